@@ -1,0 +1,37 @@
+#pragma once
+// Input of the current frame: keys that went down this frame, and the pointer (mouse now, touch
+// later) in reference-canvas pixels (1280x720, origin top-left).
+#include <array>
+
+#include "engine/scene/Math.h"
+
+namespace cc {
+
+enum class Key { R, Space, E, Escape, Count };
+
+class Input {
+public:
+    bool keyDown(Key k) const { return keysDown_[size_t(k)]; }
+    void pressKey(Key k) { keysDown_[size_t(k)] = true; }
+
+    Vec2 pointer() const { return pointer_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    bool pointerWentDown() const { return pointerDown_; }
+    bool pointerWentUp() const { return pointerUp_; }
+    void setPointer(Vec2 canvasPos) { pointer_ = canvasPos; }
+    void pointerPress() { pointerHeld_ = true; pointerDown_ = true; }
+    void pointerRelease() { pointerHeld_ = false; pointerUp_ = true; }
+
+    /// Clears the "this frame" flags; called after every frame.
+    void endFrame() {
+        keysDown_.fill(false);
+        pointerDown_ = pointerUp_ = false;
+    }
+
+private:
+    std::array<bool, size_t(Key::Count)> keysDown_{};
+    Vec2 pointer_{};
+    bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
+};
+
+}  // namespace cc

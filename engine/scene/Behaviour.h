@@ -1,0 +1,154 @@
+#pragma once
+// A behaviour: one piece of game logic attached to an object. The engine calls its lifecycle hooks
+// in the frame order of the engine (see Engine.h):
+//   created    once, when its object is instantiated (all fields of the file are set, references resolved)
+//   onEnable   when it becomes active and enabled (right after created if it is)
+//   start      once, before its first fixed step or frame update
+//   fixedUpdate / update / lateUpdate   while active and enabled
+//   onDisable  when it stops being active and enabled (also before destruction)
+//   onDestroy  once, when its object (or the behaviour itself) is destroyed
+#include <string>
+#include <variant>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+
+namespace cc {
+
+class Engine;
+class TypeEntry;
+struct Collision;
+class Collider;
+class Joint;
+
+/// The argument of a named handler: none, int, float, bool or text.
+using HandlerArg = std::variant<std::monostate, int, float, bool, std::string>;
+
+class Behaviour {
+public:
+    Behaviour() = default;
+    virtual ~Behaviour();
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const { return object_->transform(); }
+    Engine& engine() const { return object_->engine(); }
+    Handle handle() const { return handle_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+    /// The registered type, or nullptr for a behaviour made in code without registration.
+    const TypeEntry* type() const { return type_; }
+    const std::string& typeName() const;
+
+    /// Starts a routine owned by this behaviour; it runs at once up to its first wait.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle& handle);
+    void stopAllRoutines();
+    bool isRunning(RoutineHandle handle) const;
+
+    /// Calls the named handler of this behaviour after `delay` seconds of scaled time.
+    void invoke(const std::string& handler, float delay);
+    /// Cancels pending scheduled calls of this behaviour (all of them when no name is given).
+    void cancelInvoke(const std::string& handler = "");
+    bool isInvoking(const std::string& handler) const;
+
+    /// Calls a registered handler by name. Returns false when this type has no such handler or
+    /// the argument does not fit it.
+    bool callHandler(const std::string& name, const HandlerArg& arg = {});
+    bool hasHandler(const std::string& name) const;
+
+    // Physics callbacks, dispatched after each physics step (never inside it).
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onJointBreak(Joint&) {}
+
+protected:
+    virtual void created() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class TypeRegistry;
+    friend class SceneLoader;
+    GameObject* object_ = nullptr;
+    const TypeEntry* type_ = nullptr;
+    Handle handle_{};
+    uint64_t serial_ = 0;  // creation order, for stable execution order
+    bool enabled_ = true;
+    bool wasActive_ = false;  // last effective state reported through onEnable/onDisable
+    bool createdDone_ = false;
+    bool started_ = false;
+    bool destroyPending_ = false;
+};
+
+// ---- template definitions that need both GameObject and Behaviour ----
+
+template <class T>
+T* Ref<T>::resolveAs(void* p) {
+    if (!p) return nullptr;
+    if constexpr (std::is_base_of_v<GameObject, T>) {
+        return static_cast<T*>(static_cast<GameObject*>(p));
+    } else {
+        return static_cast<T*>(static_cast<Behaviour*>(p));
+    }
+}
+
+template <class T, class... Args>
+T& GameObject::addBehaviour(Args&&... args) {
+    auto b = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *b;
+    attach(std::move(b));
+    return ref;
+}
+
+template <class T>
+T* GameObject::getBehaviour() const {
+    for (auto& b : behaviours_)
+        if (!b->destroyPending_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_ && inScene_) return;
+    for (auto& b : behaviours_)
+        if (!b->destroyPending_)
+            if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+    for (auto& c : children_) c->collectInChildren(out, includeInactive);
+}
+
+template <class T>
+std::vector<T*> GameObject::getBehavioursInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    collectInChildren(out, includeInactive);
+    return out;
+}
+
+template <class T>
+T* GameObject::getBehaviourInChildren(bool includeInactive) const {
+    auto all = getBehavioursInChildren<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+T* GameObject::getBehaviourInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (auto* t = o->getBehaviour<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace cc

@@ -1,0 +1,224 @@
+#pragma once
+// The engine: the objects of the scene, the frame loop, time, routines, scheduled calls, messages
+// and the systems (physics, rendering, ...).
+//
+// One frame, in this order:
+//   1. input is read (by the app, before frame());
+//   2. messages posted by the host are delivered to their objects;
+//   3. fixed steps: scaled time accumulates; for each whole fixed step: every behaviour's
+//      fixedUpdate, the systems' fixedStep (physics and its callbacks), routines waiting for it;
+//   4. every behaviour's update; routines due this frame; scheduled calls; lateUpdate;
+//   5. render;
+//   6. routines waiting for the end of the frame; destroyed objects go; a requested scene loads.
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/EngineSystem.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace cc {
+
+class SceneLoader;
+class SettingsStore;
+
+class Engine {
+public:
+    explicit Engine(std::string contentDir = CRASHCOURSE_CONTENT_DIR);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine of this process (the most recently constructed one still alive).
+    static Engine& current();
+    static bool exists();
+
+    TypeRegistry& types() { return types_; }
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    const std::string& contentDir() const { return contentDir_; }
+    bool headless() const { return headless_; }
+    void setHeadless(bool h) { headless_ = h; }
+
+    /// The store of saved progress; set by the app (tests may leave it empty).
+    SettingsStore* settings() const { return settings_; }
+    void setSettings(SettingsStore* s) { settings_ = s; }
+
+    // ---- objects ----
+    /// A new empty object in the scene (under `parent`, or a root).
+    GameObject& createObject(const std::string& name, GameObject* parent = nullptr);
+    /// Instantiates a template by resource name ("effects/Dust"); its behaviours' created and
+    /// enabled callbacks run at once. Throws LoadError for a missing or broken template.
+    GameObject& instantiate(const std::string& templateName, GameObject* parent = nullptr);
+    GameObject& instantiate(const std::string& templateName, Vec2 position, float rotation, GameObject* parent = nullptr);
+    GameObject& instantiate(const TemplateRef& t, Vec2 position, float rotation, GameObject* parent = nullptr) {
+        return instantiate(t.name, position, rotation, parent);
+    }
+    /// Destroys the object (and its children) at the end of the frame.
+    void destroy(GameObject* object);
+    /// Destroys a behaviour at the end of the frame.
+    void destroy(Behaviour* behaviour);
+    /// Destroys the object now: disabled, destroyed callbacks, then gone.
+    void destroyImmediate(GameObject* object);
+    /// Keeps a root object alive across scene loads.
+    void dontDestroyOnLoad(GameObject* object);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    /// The first active object with this name anywhere in the scene, or nullptr.
+    GameObject* find(const std::string& name) const;
+    /// An object by path from a root ("Canvas/HUD/Score"), active or not.
+    GameObject* findPath(const std::string& path) const;
+    /// The first behaviour of type T on an active object, in scene order.
+    template <class T>
+    T* findFirst() const {
+        for (auto& r : roots_)
+            if (T* t = r->getBehaviourInChildren<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findAll() const {
+        std::vector<T*> all;
+        for (auto& r : roots_)
+            for (T* t : r->getBehavioursInChildren<T>()) all.push_back(t);
+        return all;
+    }
+
+    // ---- scenes ----
+    /// Replaces the current scene by content/scenes/NAME.json at the end of this frame.
+    void loadScene(const std::string& name);
+    /// Replaces the current scene now (start-up and tests). Throws LoadError.
+    void loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // ---- messages and calls by name ----
+    /// Queues "deliver operation `op` with `text` to the object named `objectName`" for the next
+    /// frame's message step. Safe to call from any thread.
+    void postMessage(const std::string& objectName, const std::string& op, const std::string& text);
+    /// Calls handler `op` on every behaviour of the object that has it, now. Returns how many ran.
+    int sendMessage(GameObject& object, const std::string& op, const HandlerArg& arg = {});
+
+    // ---- frame ----
+    /// Runs one frame of `realDelta` seconds of real time.
+    void frame(double realDelta);
+    bool quitRequested() const { return quitRequested_; }
+    void requestQuit() { quitRequested_ = true; }
+
+    // ---- systems ----
+    template <class T, class... Args>
+    T& addSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *s;
+        systemsByType_[std::type_index(typeid(T))] = s.get();
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        auto it = systemsByType_.find(std::type_index(typeid(T)));
+        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    T& systemOrAdd() {
+        if (T* s = system<T>()) return *s;
+        return addSystem<T>();
+    }
+
+    // ---- used by Behaviour and GameObject ----
+    RoutineHandle startRoutine(Behaviour& owner, Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopRoutinesOf(const Behaviour& owner);
+    bool isRunning(RoutineHandle handle) const;
+    void invoke(Behaviour& owner, const std::string& handler, float delay);
+    void cancelInvoke(const Behaviour& owner, const std::string& handler);
+    bool isInvoking(const Behaviour& owner, const std::string& handler) const;
+    void registerBehaviour(Behaviour& b);
+    void refreshBehaviour(Behaviour& b);
+    /// Makes a freshly built tree part of the scene: created/enabled callbacks run now.
+    void enterScene(GameObject& root);
+    SceneLoader& loader() { return *loader_; }
+    /// Takes ownership of a tree built outside the scene (the loader's), not yet entered.
+    void adoptRoot(std::unique_ptr<GameObject> root);
+    void adoptChild(GameObject& parent, std::unique_ptr<GameObject> child);
+    /// Forgets the behaviours of a tree that never entered the scene (a load that failed).
+    void discardDetached(GameObject& root) { releaseTree(root); }
+
+private:
+    friend class GameObject;
+    struct RoutineEntry {
+        uint64_t id;
+        Handle owner;
+        Routine::Handle coroutine;
+        long waitFrame;        // frame (or fixed step) in which the current wait began
+        bool running = false;
+        bool stopped = false;
+    };
+    struct InvokeEntry {
+        Handle owner;
+        std::string handler;
+        double at;
+    };
+    struct Message {
+        std::string object, op, text;
+    };
+
+    void deliverMessages();
+    void runFixedSteps();
+    void runStarts();
+    void runBehaviours(void (Behaviour::*hook)());
+    void sortBehavioursIfNeeded();
+    void resumeRoutines(bool fixedPhase, bool endOfFramePhase);
+    bool routineDue(const RoutineEntry& r, bool fixedPhase, bool endOfFramePhase) const;
+    void resume(size_t index);
+    void compactRoutines();
+    void runInvokes();
+    void flushDestroyed();
+    void destroyNow(GameObject* object);
+    void destroyBehaviourNow(Behaviour* b);
+    void releaseTree(GameObject& object);
+    void unloadScene();
+
+    std::string contentDir_;
+    bool headless_ = true;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+    TypeRegistry types_;
+    Time time_;
+    Random random_;
+    Input input_;
+    SettingsStore* settings_ = nullptr;
+    std::unique_ptr<SceneLoader> loader_;
+    std::string sceneName_;
+    std::string pendingScene_;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Behaviour*> behaviours_;  // every live behaviour, sorted by (execution order, serial)
+    bool behavioursDirty_ = false;
+    std::vector<Handle> iteration_;       // reused snapshot for one phase
+    std::vector<Handle> pendingStart_;
+    uint64_t nextSerial_ = 1;
+    double fixedAccumulator_ = 0;
+
+    std::vector<RoutineEntry> routines_;
+    uint64_t nextRoutineId_ = 1;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<Handle> destroyQueue_;
+    std::vector<Handle> destroyBehaviourQueue_;
+
+    std::mutex messagesMutex_;
+    std::deque<Message> messages_;
+
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::map<std::type_index, EngineSystem*> systemsByType_;
+};
+
+}  // namespace cc

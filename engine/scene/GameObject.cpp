@@ -1,0 +1,95 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+
+namespace cc {
+
+Handle handleOf(const GameObject* o) { return o->handle(); }
+Handle handleOf(const Behaviour* b) { return b->handle(); }
+
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), handle_(HandleTable::acquire(this)), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+    // Children and behaviours go first, so their handles are released while the parent still exists.
+    children_.clear();
+    behaviours_.clear();
+    HandleTable::release(handle_);
+}
+
+void GameObject::setLayer(int layer) { layer_ = layer; }
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (inScene_) updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::updateActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && activeSelf_ && !destroyPending_;
+    bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    if (changed && !now) {
+        for (auto& b : behaviours_) engine_.stopRoutinesOf(*b);
+    }
+    // A behaviour's enabled/disabled callbacks may add or remove behaviours; index, not iterators.
+    for (size_t i = 0; i < behaviours_.size(); ++i) engine_.refreshBehaviour(*behaviours_[i]);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->updateActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
+    if (newParent == parent_) return;
+    Vec2 worldPos = transform_.position();
+    float worldRot = transform_.rotation();
+    Vec2 worldScale = transform_.lossyScale();
+
+    std::vector<std::unique_ptr<GameObject>>& from = parent_ ? parent_->children_ : engine_.roots_;
+    auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
+    if (it == from.end()) return;
+    std::unique_ptr<GameObject> self = std::move(*it);
+    from.erase(it);
+    parent_ = newParent;
+    (newParent ? newParent->children_ : engine_.roots_).push_back(std::move(self));
+
+    if (keepWorldPose) {
+        transform_.setPosition(worldPos);
+        transform_.setRotation(worldRot);
+        Vec2 ps = newParent ? newParent->transform().lossyScale() : Vec2{1, 1};
+        transform_.setLocalScale({ps.x != 0 ? worldScale.x / ps.x : 1, ps.y != 0 ? worldScale.y / ps.y : 1});
+    }
+    if (inScene_) updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+int GameObject::siblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : engine_.roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return int(i);
+    return -1;
+}
+
+GameObject* GameObject::findChild(const std::string& nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    std::string head = nameOrPath.substr(0, slash);
+    for (auto& c : children_) {
+        if (c->name_ != head || c->destroyPending_) continue;
+        if (slash == std::string::npos) return c.get();
+        if (GameObject* g = c->findChild(nameOrPath.substr(slash + 1))) return g;
+    }
+    return nullptr;
+}
+
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+
+Behaviour& GameObject::attach(std::unique_ptr<Behaviour> b) {
+    Behaviour& ref = *b;
+    b->object_ = this;
+    behaviours_.push_back(std::move(b));
+    engine_.registerBehaviour(ref);
+    if (inScene_) engine_.refreshBehaviour(ref);
+    return ref;
+}
+
+}  // namespace cc

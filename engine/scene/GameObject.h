@@ -1,0 +1,98 @@
+#pragma once
+// A named object of the scene tree: tag, layer, active flag, transform, children and behaviours.
+// Objects are owned by their parent (or by the engine for roots); everyone else holds Ref<GameObject>.
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
+
+namespace cc {
+
+class Behaviour;
+class Engine;
+class SceneLoader;
+
+class GameObject {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool compareTag(const std::string& t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Engine& engine() const { return engine_; }
+    Handle handle() const { return handle_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Runs enabled/disabled on every behaviour whose effective state changes, at once.
+    void setActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    /// Moves this object under another parent (nullptr = a root), keeping its world pose.
+    void setParent(GameObject* newParent, bool keepWorldPose = true);
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    size_t childCount() const { return children_.size(); }
+    GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    /// Position among the parent's children (or among the roots).
+    int siblingIndex() const;
+    /// A child by name, or a descendant by a path such as "Body/Head".
+    GameObject* findChild(const std::string& nameOrPath) const;
+    /// The path from the root, "Root/Child/Grandchild".
+    std::string path() const;
+
+    template <class T, class... Args>
+    T& addBehaviour(Args&&... args);
+    /// Adds an already made behaviour (the loader uses it); runs created/enabled only when told.
+    Behaviour& attach(std::unique_ptr<Behaviour> b);
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+    template <class T>
+    T* getBehaviour() const;
+    template <class T>
+    T* getBehaviourInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getBehaviourInParent() const;
+    template <class T>
+    std::vector<T*> getBehavioursInChildren(bool includeInactive = false) const;
+
+    bool dontDestroyOnLoad() const { return persistent_; }
+    bool destroyPending() const { return destroyPending_; }
+
+private:
+    friend class Engine;
+    friend class Behaviour;
+    friend class SceneLoader;
+    void updateActiveInHierarchy(bool parentActive);
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+    Engine& engine_;
+    Handle handle_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;  // becomes true when the object enters the scene
+    bool persistent_ = false;
+    bool destroyPending_ = false;
+    bool inScene_ = false;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+}  // namespace cc

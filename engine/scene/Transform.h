@@ -1,0 +1,52 @@
+#pragma once
+// Position, z rotation (degrees) and scale of an object, local to its parent; world values are
+// composed through the parents on request.
+#include <cstdint>
+
+#include "engine/scene/Math.h"
+
+namespace cc {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vec2 localPosition() const { return localPosition_; }
+    float localRotation() const { return localRotation_; }
+    Vec2 localScale() const { return localScale_; }
+    void setLocalPosition(Vec2 p);
+    void setLocalRotation(float deg);
+    void setLocalScale(Vec2 s);
+
+    Vec2 position() const;
+    float rotation() const;  // world z angle in degrees (not wrapped)
+    Vec2 lossyScale() const;
+    void setPosition(Vec2 world);
+    void setRotation(float worldDeg);
+    void setPositionAndRotation(Vec2 world, float worldDeg);
+
+    /// World point of a point given in this transform's local space, and back.
+    Vec2 transformPoint(Vec2 local) const;
+    Vec2 inverseTransformPoint(Vec2 world) const;
+    Vec2 transformDirection(Vec2 local) const { return rotateDeg(local, rotation()); }
+    Vec2 right() const { return transformDirection({1, 0}); }
+    Vec2 up() const { return transformDirection({0, 1}); }
+
+    /// Counts every change of this transform or of a parent; physics uses it to notice
+    /// that game code moved an object.
+    uint64_t version() const;
+
+    GameObject& gameObject() const { return owner_; }
+
+private:
+    void touch() { ++version_; }
+    GameObject& owner_;
+    Vec2 localPosition_{};
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+    uint64_t version_ = 1;
+};
+
+}  // namespace cc

@@ -1,0 +1,122 @@
+#include "engine/services/FaultInjectingFileOps.h"
+
+namespace cc {
+
+const char* nameOf(FileOp op) {
+    switch (op) {
+    case FileOp::makeDirs: return "makeDirs";
+    case FileOp::readFile: return "readFile";
+    case FileOp::createFile: return "createFile";
+    case FileOp::write: return "write";
+    case FileOp::sync: return "sync";
+    case FileOp::close: return "close";
+    case FileOp::rename: return "rename";
+    case FileOp::renameNoReplace: return "renameNoReplace";
+    case FileOp::syncDir: return "syncDir";
+    case FileOp::remove: return "remove";
+    }
+    return "?";
+}
+
+FaultInjectingFileOps::FaultInjectingFileOps(FileOps& real) : real_(real) {}
+
+FaultInjectingFileOps::~FaultInjectingFileOps() {
+    for (Handle handle : openHandles_) real_.close(handle);
+}
+
+void FaultInjectingFileOps::failAt(std::size_t n, std::errc error) {
+    fault_ = Fault::fail;
+    countdown_ = n;
+    faultOp_.reset();
+    error_ = error;
+}
+
+void FaultInjectingFileOps::failNext(FileOp op, std::errc error) {
+    fault_ = Fault::fail;
+    countdown_ = 0;
+    faultOp_ = op;
+    error_ = error;
+}
+
+void FaultInjectingFileOps::stopAt(std::size_t n) {
+    fault_ = Fault::stop;
+    countdown_ = n;
+    faultOp_.reset();
+}
+
+bool FaultInjectingFileOps::faultIsDue(FileOp op) {
+    if (fault_ == Fault::none) return false;
+    if (faultOp_) return *faultOp_ == op;
+    return --countdown_ == 0;
+}
+
+std::error_code FaultInjectingFileOps::inject(FileOp op) {
+    attempted_.push_back(op);
+    if (stopped_) throw SimulatedCrash();
+    if (!faultIsDue(op)) return {};
+    const Fault due = fault_;
+    fault_ = Fault::none;
+    if (due == Fault::stop) {
+        stopped_ = true;
+        throw SimulatedCrash();
+    }
+    return std::make_error_code(error_);
+}
+
+std::error_code FaultInjectingFileOps::makeDirs(const std::filesystem::path& dir) {
+    if (auto error = inject(FileOp::makeDirs)) return error;
+    return real_.makeDirs(dir);
+}
+
+std::error_code FaultInjectingFileOps::readFile(const std::filesystem::path& file, std::string& contents) {
+    if (auto error = inject(FileOp::readFile)) return error;
+    return real_.readFile(file, contents);
+}
+
+std::error_code FaultInjectingFileOps::createFile(const std::filesystem::path& file, Handle& handle) {
+    if (auto error = inject(FileOp::createFile)) return error;
+    auto error = real_.createFile(file, handle);
+    if (!error) openHandles_.insert(handle);
+    return error;
+}
+
+std::error_code FaultInjectingFileOps::write(Handle handle, std::string_view data) {
+    if (auto error = inject(FileOp::write)) return error;
+    return real_.write(handle, data);
+}
+
+std::error_code FaultInjectingFileOps::sync(Handle handle) {
+    if (auto error = inject(FileOp::sync)) return error;
+    return real_.sync(handle);
+}
+
+std::error_code FaultInjectingFileOps::close(Handle handle) {
+    // An injected close error still releases the handle, as a real close does.
+    auto error = inject(FileOp::close);
+    openHandles_.erase(handle);
+    auto realError = real_.close(handle);
+    return error ? error : realError;
+}
+
+std::error_code FaultInjectingFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (auto error = inject(FileOp::rename)) return error;
+    return real_.rename(from, to);
+}
+
+std::error_code FaultInjectingFileOps::renameNoReplace(const std::filesystem::path& from,
+                                                       const std::filesystem::path& to) {
+    if (auto error = inject(FileOp::renameNoReplace)) return error;
+    return real_.renameNoReplace(from, to);
+}
+
+std::error_code FaultInjectingFileOps::syncDir(const std::filesystem::path& dir) {
+    if (auto error = inject(FileOp::syncDir)) return error;
+    return real_.syncDir(dir);
+}
+
+std::error_code FaultInjectingFileOps::remove(const std::filesystem::path& file) {
+    if (auto error = inject(FileOp::remove)) return error;
+    return real_.remove(file);
+}
+
+} // namespace cc

@@ -1,0 +1,120 @@
+#include "engine/services/SettingsFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <limits>
+
+namespace cc {
+
+namespace {
+
+using nlohmann::json;
+
+std::string compactText(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json toJson(const SettingsValues& values) {
+    json object = json::object();
+    for (const auto& entry : values) {
+        std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+    }
+    return object;
+}
+
+bool fitsInInt(const json& number) {
+    if (number.is_number_unsigned()) {
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    const auto wide = number.get<std::int64_t>();
+    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
+}
+
+const char* kindOf(const json& value) {
+    switch (value.type()) {
+    case json::value_t::number_float: return "a fractional number";
+    case json::value_t::boolean: return "a boolean";
+    case json::value_t::null: return "null";
+    case json::value_t::array: return "an array";
+    case json::value_t::object: return "an object";
+    default: return value.type_name();
+    }
+}
+
+DecodedSettings damaged(std::string problem) {
+    return {std::nullopt, std::move(problem)};
+}
+
+// Values of the wrong kind make the whole file damaged: a half-understood file is not loaded.
+DecodedSettings readValues(const json& object) {
+    SettingsValues values;
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else if (value.is_number_integer() && fitsInInt(value)) {
+            values.emplace(key, value.get<int>());
+        } else if (value.is_number_integer()) {
+            return damaged("the value of \"" + key + "\" is out of the integer range");
+        } else {
+            return damaged("the value of \"" + key + "\" is " + kindOf(value) + ", not an integer or a text");
+        }
+    }
+    return {std::move(values), {}};
+}
+
+} // namespace
+
+std::uint64_t fnv1a64(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char byte : bytes) {
+        hash ^= byte;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::string settingsChecksumOf(std::string_view valuesJson) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a64(valuesJson)));
+    return hex;
+}
+
+std::string encodeSettingsFile(const SettingsValues& values) {
+    const json valuesJson = toJson(values);
+    const json file = {
+        {"version", settingsFormatVersion},
+        {"values", valuesJson},
+        {"checksum", settingsChecksumOf(compactText(valuesJson))},
+    };
+    return file.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+DecodedSettings decodeSettingsFile(std::string_view text) {
+    if (text.empty()) return damaged("the file is empty");
+    json file;
+    try {
+        file = json::parse(text);
+    } catch (const json::parse_error& error) {
+        return damaged("it is not valid JSON (at byte " + std::to_string(error.byte) + ")");
+    }
+    if (!file.is_object()) return damaged("it is not a JSON object");
+
+    const auto version = file.find("version");
+    if (version == file.end() || !version->is_number_integer()) return damaged("it has no format version");
+    if (*version != settingsFormatVersion) {
+        return damaged("its format version " + version->dump() + " is unknown");
+    }
+
+    const auto values = file.find("values");
+    if (values == file.end() || !values->is_object()) return damaged("it has no \"values\" object");
+
+    const auto checksum = file.find("checksum");
+    if (checksum == file.end() || !checksum->is_string()) return damaged("it has no checksum");
+    if (checksum->get<std::string>() != settingsChecksumOf(compactText(*values))) {
+        return damaged("its checksum does not match its values");
+    }
+    return readValues(*values);
+}
+
+} // namespace cc

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace cc {
+
+using SettingsValue = std::variant<int, std::string>;
+using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
+
+// The on-disk form of the settings store, a JSON object:
+//
+//   { "version": 1,
+//     "values": { "COIN": 2000, "curDayKey": "2024/5/1" },
+//     "checksum": "<16 lowercase hex digits>" }
+//
+// The checksum is FNV-1a 64 of the compact JSON text of "values" (keys in byte order, texts as UTF-8).
+// Keys and texts are UTF-8; an invalid sequence is written as U+FFFD.
+inline constexpr int settingsFormatVersion = 1;
+
+std::uint64_t fnv1a64(std::string_view bytes);
+
+// The checksum field for a compact "values" text.
+std::string settingsChecksumOf(std::string_view valuesJson);
+
+std::string encodeSettingsFile(const SettingsValues& values);
+
+struct DecodedSettings {
+    std::optional<SettingsValues> values;  // empty when the text is not a valid settings file
+    std::string problem;                   // what is wrong with it, for the log
+};
+
+DecodedSettings decodeSettingsFile(std::string_view text);
+
+} // namespace cc

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/services/FileOps.h"
+#include "engine/services/PosixFileOps.h"
+#include "engine/services/SettingsFile.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace cc {
+
+// The game's persistent map from text keys to integers or texts, kept in `settings.json` in the data
+// folder.
+//
+// A key holds one kind of value; setting the other kind replaces it. A get never fails: an absent key,
+// or a key holding the other kind, yields the default. A set or a delete changes memory only; save()
+// writes every key at once, so that a crash at any moment leaves either the previous save or this one.
+//
+// Opening creates the data folder if needed. A missing file is an empty store. A file that cannot be
+// read or is damaged (not JSON, wrong kinds of values, bad checksum, unknown format version) is never
+// overwritten: it is renamed aside to `settings.json.damaged-N` (the first N not taken), a warning
+// names it and what was wrong, and the store starts empty. If it cannot be renamed aside, the store
+// still starts empty but refuses to save, so the damaged file stays where it is.
+class SettingsStore {
+public:
+    using WarningSink = std::function<void(const std::string& line)>;
+
+    static constexpr std::string_view fileName = "settings.json";
+
+    // Writes the line to stderr.
+    static void warnOnStderr(const std::string& line);
+
+    explicit SettingsStore(std::filesystem::path dataDir, FileOps& files = posixFileOps(),
+                           WarningSink warn = warnOnStderr);
+
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    SettingsStore(SettingsStore&&) = default;
+    SettingsStore& operator=(SettingsStore&&) = default;
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = "") const;
+    bool hasKey(std::string_view key) const;
+
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+    void deleteAll();
+
+    // Writes the whole store. On failure returns false, logs why, and leaves memory as it was and the
+    // previous file in place (except when only the final folder sync failed: the new file is then in
+    // place but may not survive a power cut). Errors are never thrown; exceptions thrown by `files`
+    // (a test's simulated crash) pass through.
+    bool save();
+
+    const std::filesystem::path& filePath() const { return file_; }
+
+private:
+    void load();
+    void keepDamagedFileAside(const std::string& problem);
+
+    std::filesystem::path dir_;
+    std::filesystem::path file_;
+    FileOps* files_;
+    WarningSink warn_;
+    SettingsValues values_;
+    bool mayOverwriteFile_ = true;
+};
+
+} // namespace cc

@@ -1,0 +1,125 @@
+// The settings store when file operations fail or the program stops in the middle of a save.
+
+#include "SettingsTestSupport.h"
+
+#include "engine/services/AtomicWrite.h"
+#include "engine/services/FaultInjectingFileOps.h"
+#include "engine/services/PosixFileOps.h"
+#include "engine/services/SettingsStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace cc::test {
+namespace {
+
+using testing::HasSubstr;
+
+const SettingsValues previousSave = {{"COIN", 100}, {"curDayKey", "2024/1/2"}, {"GIFT", 1}};
+const SettingsValues newSave = {{"COIN", 250}, {"curDayKey", "2024/1/3"}, {"MUSIC", 1}};
+const std::vector<std::string> allKeys = {"COIN", "curDayKey", "GIFT", "MUSIC"};
+
+void saveWithRealFiles(const std::filesystem::path& dir, const SettingsValues& values) {
+    SettingsStore store(dir);
+    setAll(store, values);
+    ASSERT_TRUE(store.save());
+}
+
+// Replaces everything in the store by `newSave`, in memory only.
+void changeToNewSave(SettingsStore& store) {
+    store.deleteAll();
+    setAll(store, newSave);
+}
+
+std::string reloadedContent(const std::filesystem::path& dir, Warnings& warnings) {
+    return contentOf(SettingsStore(dir, posixFileOps(), warnings.sink()), allKeys);
+}
+
+TEST(SettingsStore, FailedSaveReportsItAndKeepsMemoryAndThePreviousFile) {
+    struct Case {
+        FileOp failing;
+        bool newFileInPlace;  // only the folder sync comes after the rename
+    };
+    const Case cases[] = {
+        {FileOp::createFile, false}, {FileOp::write, false},  {FileOp::sync, false},
+        {FileOp::close, false},      {FileOp::rename, false}, {FileOp::syncDir, true},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(std::string("failing ") + nameOf(fault.failing));
+        ScratchDir dir;
+        saveWithRealFiles(dir.path(), previousSave);
+        FaultInjectingFileOps files(posixFileOps());
+        Warnings warnings;
+        SettingsStore store(dir.path(), files, warnings.sink());
+        changeToNewSave(store);
+
+        files.failNext(fault.failing, std::errc::no_space_on_device);
+        EXPECT_FALSE(store.save());
+
+        EXPECT_THAT(warnings.all(), HasSubstr("could not save"));
+        EXPECT_THAT(warnings.all(), HasSubstr(std::make_error_code(std::errc::no_space_on_device).message()));
+        EXPECT_EQ(contentOf(store, allKeys), contentOf(newSave, allKeys)) << "memory must be untouched";
+        EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(store.filePath())));
+        Warnings reloadWarnings;
+        EXPECT_EQ(reloadedContent(dir.path(), reloadWarnings),
+                  contentOf(fault.newFileInPlace ? newSave : previousSave, allKeys));
+        EXPECT_EQ(reloadWarnings.all(), "");
+
+        EXPECT_TRUE(store.save()) << "a failed save must not spoil the next one";
+        EXPECT_EQ(reloadedContent(dir.path(), reloadWarnings), contentOf(newSave, allKeys));
+    }
+}
+
+std::vector<FileOp> operationsOfOneSave() {
+    ScratchDir dir;
+    FaultInjectingFileOps files(posixFileOps());
+    SettingsStore store(dir.path(), files);
+    changeToNewSave(store);
+    const std::size_t before = files.attempted().size();
+    EXPECT_TRUE(store.save());
+    return {files.attempted().begin() + static_cast<std::ptrdiff_t>(before), files.attempted().end()};
+}
+
+TEST(SettingsStore, SaveStoppedAtAnyOperationLeavesThePreviousOrTheNewSave) {
+    const std::vector<FileOp> saveOps = operationsOfOneSave();
+    const auto rename = std::find(saveOps.begin(), saveOps.end(), FileOp::rename);
+    ASSERT_NE(rename, saveOps.end());
+    const std::size_t renameAt = static_cast<std::size_t>(rename - saveOps.begin()) + 1;
+
+    for (std::size_t n = 1; n <= saveOps.size(); ++n) {
+        SCOPED_TRACE("stopped at operation " + std::to_string(n) + ", " + nameOf(saveOps[n - 1]));
+        ScratchDir dir;
+        saveWithRealFiles(dir.path(), previousSave);
+        {
+            FaultInjectingFileOps files(posixFileOps());
+            SettingsStore store(dir.path(), files);
+            changeToNewSave(store);
+            files.stopAt(n);
+            EXPECT_THROW(store.save(), SimulatedCrash);
+        }
+        // The temporary file may be left empty, half or wholly written: it must be ignored.
+        Warnings warnings;
+        EXPECT_EQ(reloadedContent(dir.path(), warnings), contentOf(n > renameAt ? newSave : previousSave, allKeys));
+        EXPECT_EQ(warnings.all(), "");
+    }
+}
+
+TEST(SettingsStore, DamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
+    ScratchDir dir;
+    const auto file = dir / "settings.json";
+    writeText(file, "{\"version\":1,");
+    FaultInjectingFileOps files(posixFileOps());
+    files.failNext(FileOp::renameNoReplace, std::errc::permission_denied);
+    Warnings warnings;
+    SettingsStore store(dir.path(), files, warnings.sink());
+
+    EXPECT_THAT(warnings.all(), HasSubstr("could not rename it aside"));
+    store.setInt("COIN", 1);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(readText(file), "{\"version\":1,");
+}
+
+} // namespace
+} // namespace cc::test

@@ -1,0 +1,162 @@
+// The settings store as the game sees it: kinds of values, what survives a reopen, the file format,
+// and what happens to a damaged file.
+
+#include "SettingsTestSupport.h"
+
+#include "engine/services/SettingsFile.h"
+#include "engine/services/SettingsStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace cc::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(SettingsStore, AKeyHoldsOneKindAndAnyOtherReadGivesTheDefault) {
+    ScratchDir dir;
+    SettingsStore store(dir.path());
+
+    EXPECT_EQ(store.getInt("COIN"), 0);
+    EXPECT_EQ(store.getInt("COIN", 2000), 2000);
+    EXPECT_EQ(store.getString("curDayKey"), "");
+    EXPECT_EQ(store.getString("curDayKey", "0"), "0");
+    EXPECT_FALSE(store.hasKey("COIN"));
+
+    store.setInt("KEY", 5);
+    EXPECT_EQ(store.getString("KEY", "none"), "none");
+    store.setString("KEY", "2024/5/1");
+    EXPECT_EQ(store.getInt("KEY", -1), -1);
+    EXPECT_EQ(store.getString("KEY"), "2024/5/1");
+    store.setInt("KEY", 7);
+    EXPECT_EQ(store.getInt("KEY"), 7);
+    EXPECT_EQ(store.getString("KEY", "none"), "none");
+
+    store.deleteAll();
+    EXPECT_FALSE(store.hasKey("KEY"));
+}
+
+TEST(SettingsStore, OnlyASaveIsDurableAndItWritesEveryKey) {
+    ScratchDir dir;
+    const auto dataDir = dir / "nested/crashcourse";
+    const SettingsValues saved = {
+        {"FIRSTTIME", 1},
+        {"COIN", INT_MIN},
+        {"0BESTSCORE", INT_MAX},
+        {"curDayKey", "2024/5/1"},
+        {"名字 \"quoted\"\n", "文本\t\\"},
+        {"", ""},
+    };
+    const std::vector<std::string> keys = {"FIRSTTIME", "COIN", "0BESTSCORE", "curDayKey", "名字 \"quoted\"\n", ""};
+    Warnings warnings;
+
+    {
+        SettingsStore store(dataDir, posixFileOps(), warnings.sink());
+        store.setInt("COIN", 2000);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir));
+    {
+        SettingsStore store(dataDir, posixFileOps(), warnings.sink());
+        EXPECT_FALSE(store.hasKey("COIN")) << "a set without a save must not survive";
+        setAll(store, saved);  // several sets, one save
+        ASSERT_TRUE(store.save());
+        store.setInt("COIN", 5);
+    }
+    {
+        SettingsStore store(dataDir, posixFileOps(), warnings.sink());
+        EXPECT_EQ(contentOf(store, keys), contentOf(saved, keys));
+        store.deleteAll();
+    }
+    {
+        SettingsStore store(dataDir, posixFileOps(), warnings.sink());
+        EXPECT_EQ(contentOf(store, keys), contentOf(saved, keys)) << "a delete-all without a save must not survive";
+        store.deleteAll();
+        ASSERT_TRUE(store.save());
+    }
+    SettingsStore store(dataDir, posixFileOps(), warnings.sink());
+    EXPECT_EQ(contentOf(store, keys), contentOf(SettingsValues{}, keys));
+    EXPECT_EQ(warnings.all(), "");
+}
+
+// Files already on players' disks must keep loading: this pins the format, checksum included.
+TEST(SettingsStore, ReadsAVersion1FileWrittenByHand) {
+    ScratchDir dir;
+    writeText(dir / "settings.json", R"({
+  "version": 1,
+  "values": {"COIN": 2000, "curDayKey": "2024/5/1", "name": "小明"},
+  "checksum": "6687d3adf206ed52"
+})");
+    Warnings warnings;
+    SettingsStore store(dir.path(), posixFileOps(), warnings.sink());
+
+    EXPECT_EQ(store.getInt("COIN"), 2000);
+    EXPECT_EQ(store.getString("curDayKey"), "2024/5/1");
+    EXPECT_EQ(store.getString("name"), "小明");
+    EXPECT_EQ(warnings.all(), "");
+}
+
+// A well-formed file around the given compact "values" text, whatever the values are.
+std::string sealedFile(const std::string& valuesJson, int version = settingsFormatVersion) {
+    return R"({"version":)" + std::to_string(version) + R"(,"values":)" + valuesJson + R"(,"checksum":")" +
+           settingsChecksumOf(valuesJson) + "\"}";
+}
+
+TEST(SettingsStore, DamagedFileIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults) {
+    const std::string good = encodeSettingsFile({{"COIN", 2000}, {"curDayKey", "2024/5/1"}});
+    std::string tampered = good;
+    tampered.replace(tampered.find("2000"), 4, "9999");
+
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"empty", "", "empty"},
+        {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
+        {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\xff\xfe COIN", 16), "not valid JSON"},
+        {"not an object", R"([{"COIN":2000}])", "not a JSON object"},
+        {"no version", R"({"values":{"COIN":2000},"checksum":")" + settingsChecksumOf(R"({"COIN":2000})") + "\"}",
+         "no format version"},
+        {"unknown version", sealedFile(R"({"COIN":2000})", 2), "format version 2 is unknown"},
+        {"no values", R"({"version":1,"checksum":"0000000000000000"})", "no \"values\""},
+        {"no checksum", R"({"version":1,"values":{"COIN":2000}})", "no checksum"},
+        {"bad checksum", tampered, "checksum does not match"},
+        {"fractional value", sealedFile(R"({"COIN":1.5})"), "\"COIN\" is a fractional number"},
+        {"boolean value", sealedFile(R"({"COIN":true})"), "\"COIN\" is a boolean"},
+        {"null value", sealedFile(R"({"COIN":null})"), "\"COIN\" is null"},
+        {"nested value", sealedFile(R"({"COIN":{"int":1}})"), "\"COIN\" is an object"},
+        {"integer too big", sealedFile(R"({"COIN":4294967296})"), "\"COIN\" is out of the integer range"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        ScratchDir dir;
+        const auto file = dir / "settings.json";
+        const auto earlierKept = dir / "settings.json.damaged-1";
+        const auto kept = dir / "settings.json.damaged-2";
+        writeText(earlierKept, "kept by an earlier run");
+        writeText(file, damaged.text);
+
+        Warnings warnings;
+        SettingsStore store(dir.path(), posixFileOps(), warnings.sink());
+
+        EXPECT_FALSE(store.hasKey("COIN"));
+        ASSERT_EQ(warnings.lines.size(), 1u);
+        EXPECT_THAT(warnings.lines[0], HasSubstr(file.string()));
+        EXPECT_THAT(warnings.lines[0], HasSubstr(damaged.problem));
+        EXPECT_THAT(warnings.lines[0], HasSubstr(kept.string()));
+        EXPECT_EQ(readText(kept), damaged.text);
+        EXPECT_EQ(readText(earlierKept), "kept by an earlier run");
+
+        store.setInt("COIN", 1);
+        ASSERT_TRUE(store.save());
+        EXPECT_EQ(SettingsStore(dir.path()).getInt("COIN"), 1);
+        EXPECT_EQ(readText(kept), damaged.text);
+    }
+}
+
+} // namespace
+} // namespace cc::test
