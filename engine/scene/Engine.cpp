@@ -90,8 +90,9 @@ void Engine::refreshBehaviour(Behaviour& b) {
     if (o.activeInHierarchy_ && !b.createdDone_) {
         // created runs the first time the object is active, as a freshly placed object wakes up.
         b.createdDone_ = true;
+        Handle self = b.handle_;
         b.created();
-        if (!b.object_->activeInHierarchy_ || b.destroyPending_) return;
+        if (!HandleTable::resolve(self) || !b.object_->activeInHierarchy_ || b.destroyPending_) return;
     }
     bool effective = b.enabled_ && o.activeInHierarchy_ && b.createdDone_;
     if (effective == b.wasActive_) return;

@@ -35,9 +35,17 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
     if (changed && !now) {
         for (auto& b : behaviours_) engine_.stopRoutinesOf(*b);
     }
-    // A behaviour's enabled/disabled callbacks may add or remove behaviours; index, not iterators.
-    for (size_t i = 0; i < behaviours_.size(); ++i) engine_.refreshBehaviour(*behaviours_[i]);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->updateActiveInHierarchy(activeInHierarchy_);
+    // Callbacks may add or remove behaviours and children, or destroy this very object: index, not
+    // iterators, and stop as soon as this object is gone.
+    Handle self = handle_;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        engine_.refreshBehaviour(*behaviours_[i]);
+        if (!HandleTable::resolve(self)) return;
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->updateActiveInHierarchy(activeInHierarchy_);
+        if (!HandleTable::resolve(self)) return;
+    }
 }
 
 void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {

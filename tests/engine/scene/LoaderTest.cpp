@@ -1,0 +1,161 @@
+// Strict loading of scenes and templates: good files build the tree with references resolved;
+// every broken file stops with one message naming the file, the JSON pointer and what was expected.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Recorder.h"
+#include "engine/scene/Layers.h"
+
+namespace cc::test {
+namespace {
+
+class Linked : public Behaviour {
+public:
+    float speed = 0;
+    int count = 0;
+    bool flag = false;
+    std::string text;
+    Color tint;
+    Vec2 offset;
+    std::vector<float> values;
+    Ref<GameObject> other;
+    Ref<Recorder> recorder;
+    TemplateRef spawn;
+    std::vector<HandlerCall> onClick;
+    static void describe(TypeInfo<Linked>& t) {
+        t.field("speed", &Linked::speed)
+            .field("count", &Linked::count)
+            .field("flag", &Linked::flag)
+            .field("text", &Linked::text)
+            .field("tint", &Linked::tint)
+            .field("offset", &Linked::offset)
+            .field("values", &Linked::values)
+            .field("other", &Linked::other)
+            .field("recorder", &Linked::recorder)
+            .field("spawn", &Linked::spawn)
+            .field("onClick", &Linked::onClick);
+    }
+};
+
+class Loader : public ::testing::Test {
+protected:
+    Loader() : dir(std::filesystem::temp_directory_path() / ("cc-loader-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir / "scenes");
+        std::filesystem::create_directories(dir / "templates");
+        write("templates/Ball.json",
+              R"({"root": {"name": "Ball", "children": [{"name": "Core", "behaviours": [{"type": "Recorder", "label": "core"}]}]}})");
+        write("templates/BigBall.json",
+              R"({"root": {"template": "Ball", "scale": [2, 2], "overrides": {"Core": {"behaviours": [{"type": "Recorder", "label": "big"}]}}}})");
+    }
+    ~Loader() override { std::filesystem::remove_all(dir); }
+    void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    std::unique_ptr<Engine> engine() {
+        auto e = std::make_unique<Engine>(dir.string());
+        registerTestTypes(*e);
+        e->types().add<Linked>("Linked");
+        return e;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(Loader, BuildsObjectsFieldsReferencesAndTemplateVariants) {
+    write("scenes/Good.json", R"({"objects": [
+      {"name": "A", "tag": "PLATFORM", "position": [1, 2], "rotation": 30, "behaviours": [
+        {"type": "Linked", "speed": 1.5, "count": 3, "flag": true, "text": "最佳", "tint": "#ff000080",
+         "offset": [0.5, -1], "values": [1, 2], "other": "B/Child", "recorder": "B/Child", "spawn": "Ball",
+         "onClick": [{"target": "B/Child", "handler": "Say", "arg": "hi"}]}]},
+      {"name": "B", "children": [{"name": "Child", "active": false, "behaviours": [{"type": "Recorder"}]}]},
+      {"name": "Big", "template": "BigBall", "position": [5, 0]}
+    ]})");
+    auto e = engine();
+    journal().clear();
+    e->loadSceneNow("Good");
+    GameObject* a = e->find("A");
+    ASSERT_NE(a, nullptr);
+    auto* l = a->getBehaviour<Linked>();
+    EXPECT_EQ(a->tag(), "PLATFORM");
+    EXPECT_EQ(a->transform().position(), (Vec2{1, 2}));
+    EXPECT_FLOAT_EQ(l->speed, 1.5f);
+    EXPECT_EQ(l->count, 3);
+    EXPECT_EQ(l->text, "最佳");
+    EXPECT_NEAR(l->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(l->values, (std::vector<float>{1, 2}));
+    EXPECT_EQ(l->other.get(), e->findPath("B/Child"));
+    EXPECT_EQ(l->recorder.get(), e->findPath("B/Child")->getBehaviour<Recorder>());
+    EXPECT_EQ(l->spawn.name, "Ball");
+    ASSERT_EQ(l->onClick.size(), 1u);
+    EXPECT_TRUE(l->onClick[0].call());
+    EXPECT_EQ(journal().back(), "r.Say:hi");  // the inactive child has not woken; its label default stays
+    GameObject* big = e->find("Big");
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->transform().localScale(), (Vec2{2, 2}));
+    EXPECT_EQ(big->findChild("Core")->getBehaviour<Recorder>()->label, "big");
+    GameObject& spawned = e->instantiate(l->spawn, {3, 4}, 90, a);
+    EXPECT_NEAR(spawned.transform().position().x, 3, 1e-5);
+    EXPECT_EQ(spawned.parent(), a);
+}
+
+struct BrokenCase {
+    const char* what;
+    const char* scene;
+    const char* pointer;
+    const char* expected;
+};
+
+class BrokenFile : public Loader, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenFile, StopsWithOneMessageNamingFilePointerAndExpectation) {
+    const BrokenCase& c = GetParam();
+    write("scenes/Broken.json", c.scene);
+    auto e = engine();
+    try {
+        e->loadSceneNow("Broken");
+        FAIL() << "loaded a broken file: " << c.what;
+    } catch (const LoadError& err) {
+        std::string m = err.what();
+        EXPECT_NE(m.find("Broken.json"), std::string::npos) << m;
+        EXPECT_NE(m.find(std::string(c.pointer) + ": expected"), std::string::npos) << m;
+        EXPECT_NE(m.find(c.expected), std::string::npos) << m;
+    }
+    EXPECT_TRUE(e->roots().empty());  // nothing of a broken file stays in the scene
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenFile,
+    ::testing::Values(
+        BrokenCase{"bad json", R"({"objects": [ {"name": "A",, ]})", "/", "valid JSON"},
+        BrokenCase{"unknown type", R"({"objects": [{"name": "A", "behaviours": [{"type": "Nope"}]}]})",
+                   "/objects/0/behaviours/0/type", "a registered behaviour type"},
+        BrokenCase{"unknown field", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "sped": 1}]}]})",
+                   "/objects/0/behaviours/0/sped", "one of the fields"},
+        BrokenCase{"wrong value type", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "speed": "fast"}]}]})",
+                   "/objects/0/behaviours/0/speed", "a number"},
+        BrokenCase{"fraction for an int", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "count": 1.5}]}]})",
+                   "/objects/0/behaviours/0/count", "a whole number"},
+        BrokenCase{"broken reference", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "other": "Nowhere"}]}]})",
+                   "/objects/0/behaviours/0/other", "\"Nowhere\" names none"},
+        BrokenCase{"reference to the wrong behaviour",
+                   R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "recorder": "A"}]}]})",
+                   "/objects/0/behaviours/0/recorder", "referenced behaviour type"},
+        BrokenCase{"unknown handler",
+                   R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "onClick": [{"target": "A", "handler": "Fly"}]}]}]})",
+                   "/objects/0/behaviours/0/onClick/0/handler", "a handler of a behaviour"},
+        BrokenCase{"missing template", R"({"objects": [{"name": "A", "template": "Cube"}]})", "/objects/0/template",
+                   "a template under content/templates"},
+        BrokenCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour",
+                   "one of the object keys"},
+        BrokenCase{"unknown layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", "/objects/0/layer",
+                   "a defined layer"},
+        BrokenCase{"bad colour", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "tint": "red"}]}]})",
+                   "/objects/0/behaviours/0/tint", "a colour"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+}  // namespace
+}  // namespace cc::test
