@@ -1,0 +1,31 @@
+#pragma once
+// The command line of `crashcourse`.
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;
+    std::string scene;
+    std::optional<int> map;
+    std::string vehicle;
+    std::optional<int> pose;
+    std::optional<float> launch;
+    std::optional<double> seconds;
+    std::string script;
+    unsigned long seed = 1;
+    int fps = 60;
+    std::string host = "desktop";
+    std::string channel = "desktop";
+    std::string ads;
+    bool demo = false;
+    std::string screenshot;
+    int atFrame = 1;
+    bool profile = false;
+    std::optional<bool> fullscreen;
+};
+
+/// Parses the flags; throws std::invalid_argument naming the flag that is wrong or unknown.
+Options parseOptions(int argc, char** argv);
+const char* usageText();

@@ -1,0 +1,151 @@
+#include "app/ScriptRunner.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/scene/Engine.h"
+#include "engine/services/EventLine.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/ui/Button.h"
+
+using namespace cc;
+
+namespace {
+
+bool parseKey(const std::string& name, Key& out) {
+    static const std::pair<const char*, Key> keys[] = {
+        {"R", Key::R}, {"Space", Key::Space}, {"E", Key::E}, {"Escape", Key::Escape}};
+    for (auto& [n, k] : keys)
+        if (name == n) {
+            out = k;
+            return true;
+        }
+    return false;
+}
+
+/// The first active button whose click list calls `handler` on a behaviour of type `typeName`.
+Button* buttonBoundTo(Engine& engine, const std::string& typeName, const std::string& handler) {
+    for (Button* b : engine.findAll<Button>()) {
+        if (!b->isActiveAndEnabled()) continue;
+        for (const HandlerCall& call : b->onClick) {
+            GameObject* t = call.target.get();
+            if (!t || call.handler != handler) continue;
+            for (auto& behaviour : t->behaviours())
+                if (behaviour->typeName() == typeName && behaviour->hasHandler(handler)) return b;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ScriptRunner ScriptRunner::fromFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("script " + path + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return fromText(text.str(), path);
+}
+
+ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& name) {
+    ScriptRunner s;
+    s.name_ = name;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::istringstream words(line);
+        Command c{number, "", {}};
+        if (!(words >> c.verb) || c.verb[0] == '#') continue;
+        auto bad = [&](const std::string& what) {
+            throw std::runtime_error("script " + name + ":" + std::to_string(number) + ": " + what);
+        };
+        if (c.verb == "host") {
+            std::string object, op, json;
+            if (!(words >> object >> op)) bad("host needs OBJECT OPERATION JSON");
+            std::getline(words >> std::ws, json);
+            c.args = {object, op, json};
+        } else {
+            std::string w;
+            while (words >> w) c.args.push_back(w);
+        }
+        if (c.verb == "wait") {
+            char* end = nullptr;
+            if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("wait needs SECONDS");
+        } else if (c.verb == "press" || c.verb == "release" || c.verb == "click") {
+            if (c.args.size() != 1) bad(c.verb + " needs one NAME");
+        } else if (c.verb == "key") {
+            Key k;
+            if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
+        } else if (c.verb == "print") {
+            if (c.args.size() != 2 || c.args[0] != "store") bad("print needs: store KEY");
+        } else if (c.verb != "host") {
+            bad("unknown command \"" + c.verb + "\"");
+        }
+        s.commands_.push_back(std::move(c));
+    }
+    return s;
+}
+
+void ScriptRunner::fail(const Command& c, const std::string& what) const {
+    throw std::runtime_error("script " + name_ + ":" + std::to_string(c.line) + ": " + what);
+}
+
+bool ScriptRunner::step(Engine& engine, double realDelta) {
+    if (waitLeft_ > 0) {
+        waitLeft_ -= realDelta;
+        if (waitLeft_ > 1e-9) return true;
+        waitLeft_ = 0;
+    }
+    while (next_ < commands_.size()) {
+        const Command& c = commands_[next_++];
+        if (c.verb == "wait") {
+            waitLeft_ = std::strtod(c.args[0].c_str(), nullptr);
+            if (waitLeft_ > 0) return true;
+            continue;
+        }
+        run(engine, c);
+    }
+    return false;
+}
+
+GameObject& ScriptRunner::target(Engine& engine, const Command& c) const {
+    const std::string& name = c.args[0];
+    if (name.size() > 1 && name[0] == '@') {
+        size_t dot = name.find('.');
+        if (dot == std::string::npos) fail(c, "expected @Class.handler, got " + name);
+        Button* b = buttonBoundTo(engine, name.substr(1, dot - 1), name.substr(dot + 1));
+        if (!b) fail(c, "no active button is bound to " + name.substr(1));
+        return b->gameObject();
+    }
+    GameObject* o = name.find('/') == std::string::npos ? engine.find(name) : engine.findPath(name);
+    if (!o || !o->activeInHierarchy()) fail(c, "no active object named " + name);
+    return *o;
+}
+
+void ScriptRunner::run(Engine& engine, const Command& c) {
+    if (c.verb == "key") {
+        Key k;
+        parseKey(c.args[0], k);
+        engine.input().pressKey(k);
+    } else if (c.verb == "host") {
+        engine.postMessage(c.args[0], c.args[1], c.args[2]);
+    } else if (c.verb == "print") {
+        SettingsStore* store = engine.settings();
+        if (!store) fail(c, "there is no settings store");
+        EventLine line("store");
+        line.field("key", c.args[1]);
+        const std::string absent = "\x01";
+        if (!store->hasKey(c.args[1])) line.rawField("value", "null");
+        else if (store->getString(c.args[1], absent) != absent) line.field("value", store->getString(c.args[1]));
+        else line.field("value", store->getInt(c.args[1]));
+        line.print();
+    } else {
+        GameObject& o = target(engine, c);
+        Button* b = o.getBehaviour<Button>();
+        if (!b) fail(c, c.args[0] + " is not a button");
+        if (c.verb == "press") b->press();
+        else if (c.verb == "release") b->release();
+        else b->click();
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Drives a run from a script file, one command a line, as a player would:
+//   wait SECONDS                 real time, so it also passes while the game is halted
+//   press NAME / release NAME / click NAME
+//   key R|Space|E|Escape
+//   host OBJECT OPERATION JSON   a message from the host
+//   print store KEY              prints {"event":"store","key":...,"value":...}
+// NAME is an object's name or path (the first active match) or @Class.handler, the first active
+// button bound to that handler. Blank lines and lines starting with # are skipped.
+#include <string>
+#include <vector>
+
+namespace cc {
+class Engine;
+class GameObject;
+}
+
+class ScriptRunner {
+public:
+    /// Reads and checks the script; throws std::runtime_error naming the file, line and problem.
+    static ScriptRunner fromFile(const std::string& path);
+    static ScriptRunner fromText(const std::string& text, const std::string& name);
+
+    /// Runs the commands that are due before the next frame of `realDelta` seconds. Returns false once
+    /// the script has ended. Throws std::runtime_error when a command names nothing it can find.
+    bool step(cc::Engine& engine, double realDelta);
+
+private:
+    struct Command {
+        int line;
+        std::string verb;
+        std::vector<std::string> args;
+    };
+    void run(cc::Engine& engine, const Command& c);
+    cc::GameObject& target(cc::Engine& engine, const Command& c) const;
+    [[noreturn]] void fail(const Command& c, const std::string& what) const;
+
+    std::string name_;
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    double waitLeft_ = 0;
+};
