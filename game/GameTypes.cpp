@@ -1,7 +1,21 @@
 #include "game/GameTypes.h"
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/ragdoll/SlowMotionManager.h"
+#include "game/storage/DataManager.h"
+#include "game/storage/InfoStart.h"
+
+void defineGameLayers() {
+    cc::Layers::define(1, "Player");
+    cc::Layers::define(2, "VEHICLES");
+    cc::Layers::define(3, "GROUND");
+    cc::Layers::define(5, "UI");
+}
 
 void registerGameTypes(cc::TypeRegistry& registry) {
-    (void)registry;
+    defineGameLayers();
+    registry.add<SlowMotionManager>("SlowMotionManager");
+    registry.add<DataManager>("DataManager");
+    registry.add<InfoStart>("InfoStart");
 }

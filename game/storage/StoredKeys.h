@@ -1,0 +1,28 @@
+#pragma once
+// Names of the keys the game keeps in the settings store, and the store of the running engine.
+// Composed keys are plain concatenations without a separator.
+#include <string>
+
+namespace cc {
+class SettingsStore;
+}
+
+namespace StoredKeys {
+
+inline constexpr const char* COIN = "COIN";
+inline constexpr const char* FreeAdsNumber = "FreeAdsNumber";
+inline constexpr const char* CheckForAds = "CheckForAds";
+inline constexpr const char* IntAds = "IntAds";
+inline constexpr const char* Mis = "Mis";
+inline constexpr const char* Mapsown = "Mapsown";
+inline constexpr const char* Vehicleown = "Vehicleown";
+inline constexpr const char* x2Coin = "x2Coin";
+
+/// The best-score key of a map: its 0-based index in decimal followed by "BESTSCORE" ("0BESTSCORE").
+std::string bestScoreKey(int mapIndex);
+
+/// The settings store of the running engine, or nullptr when there is no engine or the app gave
+/// it no store (some tests). Readers then see every key as absent and writes go nowhere.
+cc::SettingsStore* store();
+
+}  // namespace StoredKeys
