@@ -21,7 +21,7 @@ const char* nameOf(FileOp op) {
 FaultInjectingFileOps::FaultInjectingFileOps(FileOps& real) : real_(real) {}
 
 FaultInjectingFileOps::~FaultInjectingFileOps() {
-    for (Handle handle : openHandles_) real_.close(handle);
+    for (const auto& entry : openFiles_) real_.close(entry.first);
 }
 
 void FaultInjectingFileOps::failAt(std::size_t n, std::errc error) {
@@ -58,9 +58,43 @@ std::error_code FaultInjectingFileOps::inject(FileOp op) {
     fault_ = Fault::none;
     if (due == Fault::stop) {
         stopped_ = true;
+        cutPower();
         throw SimulatedCrash();
     }
     return std::make_error_code(error_);
+}
+
+void FaultInjectingFileOps::cutPower() {
+    for (const auto& [handle, file] : openFiles_) real_.close(handle);
+    openFiles_.clear();
+    for (const auto& file : unsyncedFiles_) overwriteWithRealFiles(file, "");
+    for (auto undone = pendingRenames_.rbegin(); undone != pendingRenames_.rend(); ++undone) {
+        real_.rename(undone->to, undone->from);
+        if (undone->replacedContent) overwriteWithRealFiles(undone->to, *undone->replacedContent);
+    }
+}
+
+void FaultInjectingFileOps::overwriteWithRealFiles(const std::filesystem::path& file, std::string_view content) {
+    Handle handle{};
+    if (real_.createFile(file, handle)) return;
+    real_.write(handle, content);
+    real_.sync(handle);
+    real_.close(handle);
+}
+
+std::optional<std::string> FaultInjectingFileOps::currentContent(const std::filesystem::path& file) {
+    std::string content;
+    if (real_.readFile(file, content)) return std::nullopt;
+    return content;
+}
+
+void FaultInjectingFileOps::renamed(const std::filesystem::path& from, const std::filesystem::path& to,
+                                    std::optional<std::string> replacedContent) {
+    pendingRenames_.push_back({from, to, std::move(replacedContent)});
+    if (unsyncedFiles_.erase(from) > 0) unsyncedFiles_.insert(to);
+    for (auto& entry : openFiles_) {
+        if (entry.second == from) entry.second = to;
+    }
 }
 
 std::error_code FaultInjectingFileOps::makeDirs(const std::filesystem::path& dir) {
@@ -76,8 +110,10 @@ std::error_code FaultInjectingFileOps::readFile(const std::filesystem::path& fil
 std::error_code FaultInjectingFileOps::createFile(const std::filesystem::path& file, Handle& handle) {
     if (auto error = inject(FileOp::createFile)) return error;
     auto error = real_.createFile(file, handle);
-    if (!error) openHandles_.insert(handle);
-    return error;
+    if (error) return error;
+    openFiles_[handle] = file;
+    unsyncedFiles_.insert(file);  // emptied, and that is not durable yet
+    return {};
 }
 
 std::error_code FaultInjectingFileOps::write(Handle handle, std::string_view data) {
@@ -87,35 +123,47 @@ std::error_code FaultInjectingFileOps::write(Handle handle, std::string_view dat
 
 std::error_code FaultInjectingFileOps::sync(Handle handle) {
     if (auto error = inject(FileOp::sync)) return error;
-    return real_.sync(handle);
+    auto error = real_.sync(handle);
+    const auto file = openFiles_.find(handle);
+    if (!error && file != openFiles_.end()) unsyncedFiles_.erase(file->second);
+    return error;
 }
 
 std::error_code FaultInjectingFileOps::close(Handle handle) {
     // An injected close error still releases the handle, as a real close does.
     auto error = inject(FileOp::close);
-    openHandles_.erase(handle);
+    openFiles_.erase(handle);
     auto realError = real_.close(handle);
     return error ? error : realError;
 }
 
 std::error_code FaultInjectingFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (auto error = inject(FileOp::rename)) return error;
-    return real_.rename(from, to);
+    auto replaced = currentContent(to);
+    auto error = real_.rename(from, to);
+    if (!error) renamed(from, to, std::move(replaced));
+    return error;
 }
 
 std::error_code FaultInjectingFileOps::renameNoReplace(const std::filesystem::path& from,
                                                        const std::filesystem::path& to) {
     if (auto error = inject(FileOp::renameNoReplace)) return error;
-    return real_.renameNoReplace(from, to);
+    auto error = real_.renameNoReplace(from, to);
+    if (!error) renamed(from, to, std::nullopt);
+    return error;
 }
 
+// One folder sync makes every pending rename durable: the store keeps all its files in one folder.
 std::error_code FaultInjectingFileOps::syncDir(const std::filesystem::path& dir) {
     if (auto error = inject(FileOp::syncDir)) return error;
-    return real_.syncDir(dir);
+    auto error = real_.syncDir(dir);
+    if (!error) pendingRenames_.clear();
+    return error;
 }
 
 std::error_code FaultInjectingFileOps::remove(const std::filesystem::path& file) {
     if (auto error = inject(FileOp::remove)) return error;
+    unsyncedFiles_.erase(file);
     return real_.remove(file);
 }
 

@@ -3,9 +3,11 @@
 #include "engine/services/FileOps.h"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace cc {
@@ -20,13 +22,15 @@ struct SimulatedCrash : std::runtime_error {
 };
 
 // For tests: forwards every operation to a real FileOps, records it, and can make one of them fail
-// with an error or stop the program at it.
+// with an error or stop the machine at it.
 //
-// Operations are counted from the moment a fault is armed: n = 1 is the very next operation.
+// Operations are counted from the moment a fault is armed: n = 1 is the very next operation (n >= 1).
 // A failed operation does nothing and returns the error; later operations work again.
-// At a stop, the operation does not happen and SimulatedCrash is thrown; every later operation throws
-// too, so nothing the caller attempts afterwards reaches the disk. Handles left open by a stop are
-// closed when this object is destroyed, as the system would when the process dies.
+// A stop is a power cut just before the operation: it does not happen, data written since the file's
+// last sync is lost (the file is left empty), and renames since the last folder sync are undone (the
+// file is back under its old name and the name it took holds what it held before). Then SimulatedCrash is thrown, and every later operation throws too,
+// so nothing the caller attempts afterwards reaches the disk. Removals count as durable at once.
+// Handles left open by a stop are closed when this object is destroyed.
 class FaultInjectingFileOps final : public FileOps {
 public:
     explicit FaultInjectingFileOps(FileOps& real);
@@ -56,13 +60,26 @@ public:
 private:
     enum class Fault { none, fail, stop };
 
+    struct PendingRename {
+        std::filesystem::path from;
+        std::filesystem::path to;
+        std::optional<std::string> replacedContent;  // what `to` held before, if it existed
+    };
+
     // Records the operation; returns the injected error, or throws at a stop.
     std::error_code inject(FileOp op);
     bool faultIsDue(FileOp op);
+    void cutPower();
+    void overwriteWithRealFiles(const std::filesystem::path& file, std::string_view content);
+    std::optional<std::string> currentContent(const std::filesystem::path& file);
+    void renamed(const std::filesystem::path& from, const std::filesystem::path& to,
+                 std::optional<std::string> replacedContent);
 
     FileOps& real_;
     std::vector<FileOp> attempted_;
-    std::set<Handle> openHandles_;
+    std::map<Handle, std::filesystem::path> openFiles_;
+    std::set<std::filesystem::path> unsyncedFiles_;
+    std::vector<PendingRename> pendingRenames_;
     Fault fault_ = Fault::none;
     std::size_t countdown_ = 0;
     std::optional<FileOp> faultOp_;

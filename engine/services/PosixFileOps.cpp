@@ -54,7 +54,8 @@ std::error_code PosixFileOps::readFile(const std::filesystem::path& file, std::s
         if (got == 0) break;
         contents.append(buffer, static_cast<std::size_t>(got));
     }
-    return resultOf(::close(fd));
+    ::close(fd);  // everything has been read; closing a read-only file cannot lose anything
+    return {};
 }
 
 std::error_code PosixFileOps::createFile(const std::filesystem::path& file, Handle& handle) {

@@ -103,6 +103,7 @@ struct BrokenCase {
     const char* pointer;
     const char* expected;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
 
 class BrokenFile : public Loader, public ::testing::WithParamInterface<BrokenCase> {};
 

@@ -10,8 +10,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace cc::test {
 namespace {
 
@@ -72,38 +70,56 @@ TEST(SettingsStore, FailedSaveReportsItAndKeepsMemoryAndThePreviousFile) {
     }
 }
 
-std::vector<FileOp> operationsOfOneSave() {
+std::size_t operationsInOneSave() {
     ScratchDir dir;
     FaultInjectingFileOps files(posixFileOps());
     SettingsStore store(dir.path(), files);
     changeToNewSave(store);
     const std::size_t before = files.attempted().size();
     EXPECT_TRUE(store.save());
-    return {files.attempted().begin() + static_cast<std::ptrdiff_t>(before), files.attempted().end()};
+    return files.attempted().size() - before;
 }
 
-TEST(SettingsStore, SaveStoppedAtAnyOperationLeavesThePreviousOrTheNewSave) {
-    const std::vector<FileOp> saveOps = operationsOfOneSave();
-    const auto rename = std::find(saveOps.begin(), saveOps.end(), FileOp::rename);
-    ASSERT_NE(rename, saveOps.end());
-    const std::size_t renameAt = static_cast<std::size_t>(rename - saveOps.begin()) + 1;
-
-    for (std::size_t n = 1; n <= saveOps.size(); ++n) {
-        SCOPED_TRACE("stopped at operation " + std::to_string(n) + ", " + nameOf(saveOps[n - 1]));
+// The power goes at operation n of a save, or (past its last operation) at the first operation after
+// it. Until the save has returned, nothing of it may be durable; once it has, all of it must be.
+TEST(SettingsStore, PowerCutAtAnyOperationOfASaveLeavesThePreviousOrTheNewSave) {
+    const std::size_t saveOperations = operationsInOneSave();
+    for (std::size_t n = 1; n <= saveOperations + 1; ++n) {
+        const bool saveReturned = n > saveOperations;
+        SCOPED_TRACE("power cut at operation " + std::to_string(n) + " of " + std::to_string(saveOperations));
         ScratchDir dir;
-        saveWithRealFiles(dir.path(), previousSave);
         {
             FaultInjectingFileOps files(posixFileOps());
             SettingsStore store(dir.path(), files);
+            setAll(store, previousSave);
+            ASSERT_TRUE(store.save());
             changeToNewSave(store);
             files.stopAt(n);
+            if (saveReturned) {
+                ASSERT_TRUE(store.save());
+                store.setInt("COIN", 999);
+            }
             EXPECT_THROW(store.save(), SimulatedCrash);
         }
-        // The temporary file may be left empty, half or wholly written: it must be ignored.
+        // The temporary file may be left empty or wholly written: it must be ignored either way.
         Warnings warnings;
-        EXPECT_EQ(reloadedContent(dir.path(), warnings), contentOf(n > renameAt ? newSave : previousSave, allKeys));
+        EXPECT_EQ(reloadedContent(dir.path(), warnings), contentOf(saveReturned ? newSave : previousSave, allKeys));
         EXPECT_EQ(warnings.all(), "");
     }
+}
+
+TEST(SettingsStore, FileThatCannotBeReadIsKeptAsideNotOverwritten) {
+    ScratchDir dir;
+    saveWithRealFiles(dir.path(), previousSave);
+    const std::string saved = readText(dir / "settings.json");
+    FaultInjectingFileOps files(posixFileOps());
+    files.failNext(FileOp::readFile, std::errc::io_error);
+    Warnings warnings;
+    SettingsStore store(dir.path(), files, warnings.sink());
+
+    EXPECT_FALSE(store.hasKey("COIN"));
+    EXPECT_THAT(warnings.all(), HasSubstr("could not be read"));
+    EXPECT_EQ(readText(dir / "settings.json.damaged-1"), saved);
 }
 
 TEST(SettingsStore, DamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
