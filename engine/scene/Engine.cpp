@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/scene/Log.h"
@@ -10,7 +11,11 @@ namespace cc {
 
 namespace {
 Engine* currentEngine = nullptr;
+
+double microsecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
+}  // namespace
 
 Engine::Engine(std::string contentDir)
     : contentDir_(std::move(contentDir)), previous_(currentEngine), loader_(std::make_unique<SceneLoader>(*this)) {
@@ -255,10 +260,12 @@ int Engine::sendMessage(GameObject& object, const std::string& op, const Handler
 }
 
 void Engine::deliverMessages() {
-    std::deque<Message> batch;
+    std::vector<Message> batch;  // stays unallocated on the common frame without messages
     {
         std::lock_guard<std::mutex> lock(messagesMutex_);
-        batch.swap(messages_);
+        if (messages_.empty()) return;
+        batch.assign(std::make_move_iterator(messages_.begin()), std::make_move_iterator(messages_.end()));
+        messages_.clear();
     }
     for (auto& m : batch) {
         GameObject* o = find(m.object);
@@ -292,7 +299,9 @@ void Engine::frame(double realDelta) {
     runBehaviours(&Behaviour::lateUpdate);
     for (auto& s : systems_) s->lateFrame();
 
+    auto renderStart = std::chrono::steady_clock::now();
     for (auto& s : systems_) s->render();
+    phaseTimes_.renderUs = microsecondsSince(renderStart);
 
     resumeRoutines(false, true);
     compactRoutines();
@@ -312,12 +321,17 @@ void Engine::runFixedSteps() {
     int maxSteps = int(Time::kMaximumDeltaTime / step) + 1;
     float frameDelta = time_.deltaTime;
     time_.inFixedStep = true;
+    phaseTimes_.fixedSystemsUs = 0;
+    phaseTimes_.fixedSteps = 0;
     for (int n = 0; fixedAccumulator_ >= step && n < maxSteps; ++n) {
         fixedAccumulator_ -= step;
         ++time_.fixedStepCount;
+        ++phaseTimes_.fixedSteps;
         time_.deltaTime = step;
         runBehaviours(&Behaviour::fixedUpdate);
+        auto systemsStart = std::chrono::steady_clock::now();
         for (auto& s : systems_) s->fixedStep(step);
+        phaseTimes_.fixedSystemsUs += microsecondsSince(systemsStart);
         resumeRoutines(true, false);
     }
     if (fixedAccumulator_ >= step) fixedAccumulator_ = 0;  // steps were capped; drop the backlog

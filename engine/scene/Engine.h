@@ -30,6 +30,7 @@ namespace cc {
 
 class SceneLoader;
 class SettingsStore;
+class AchievementService;
 
 class Engine {
 public:
@@ -53,6 +54,9 @@ public:
     /// The store of saved progress; set by the app (tests may leave it empty).
     SettingsStore* settings() const { return settings_; }
     void setSettings(SettingsStore* s) { settings_ = s; }
+    /// The game service's achievements; set by the app (tests may leave it empty).
+    AchievementService* achievements() const { return achievements_; }
+    void setAchievements(AchievementService* a) { achievements_ = a; }
 
     // ---- objects ----
     /// A new empty object in the scene (under `parent`, or a root).
@@ -110,6 +114,15 @@ public:
     // ---- frame ----
     /// Runs one frame of `realDelta` seconds of real time.
     void frame(double realDelta);
+    /// Time spent in the last frame's system fixed steps (physics and its callbacks) and rendering.
+    struct PhaseTimes {
+        double fixedSystemsUs = 0;
+        double renderUs = 0;
+        int fixedSteps = 0;
+    };
+    const PhaseTimes& lastPhaseTimes() const { return phaseTimes_; }
+    /// How far scaled time has run into the next fixed step, 0..1 (renderers interpolate with it).
+    double fixedStepFraction() const { return fixedAccumulator_ / time_.fixedDeltaTime(); }
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
 
@@ -196,6 +209,7 @@ private:
     Random random_;
     Input input_;
     SettingsStore* settings_ = nullptr;
+    AchievementService* achievements_ = nullptr;
     std::unique_ptr<SceneLoader> loader_;
     std::string sceneName_;
     std::string pendingScene_;
@@ -207,6 +221,7 @@ private:
     std::vector<Handle> pendingStart_;
     uint64_t nextSerial_ = 1;
     double fixedAccumulator_ = 0;
+    PhaseTimes phaseTimes_;
 
     std::vector<RoutineEntry> routines_;
     uint64_t nextRoutineId_ = 1;
