@@ -1,0 +1,63 @@
+#include "engine/services/achievements/AchievementCatalog.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace cc {
+
+AchievementCatalog::AchievementCatalog(std::vector<AchievementEntry> entries) : entries_(std::move(entries)) {}
+
+std::filesystem::path AchievementCatalog::defaultPath(const std::filesystem::path& contentDir) {
+    return contentDir / "services" / "achievements.json";
+}
+
+AchievementCatalog AchievementCatalog::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AchievementCatalogError(file.string() + ": cannot read the achievement catalog");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parse(text, file.string());
+}
+
+AchievementCatalog AchievementCatalog::parse(std::string_view text, const std::string& source) {
+    auto fail = [&source](const std::string& what) -> AchievementCatalogError {
+        return AchievementCatalogError(source + ": " + what);
+    };
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) throw fail("not valid JSON");
+    if (!doc.is_object() || !doc.contains("achievements") || !doc["achievements"].is_array())
+        throw fail("/achievements: expected an array of achievements");
+    std::vector<AchievementEntry> entries;
+    std::set<std::string> seen;
+    const auto& list = doc["achievements"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& e = list[i];
+        std::string at = "/achievements/" + std::to_string(i);
+        if (!e.is_object()) throw fail(at + ": expected an object with \"id\" and \"title\"");
+        if (!e.contains("id") || !e["id"].is_string() || e["id"].get<std::string>().empty())
+            throw fail(at + "/id: expected a non-empty text");
+        if (e.contains("title") && !e["title"].is_string()) throw fail(at + "/title: expected a text");
+        for (const auto& [key, value] : e.items())
+            if (key != "id" && key != "title") throw fail(at + "/" + key + ": unknown field (expected id, title)");
+        AchievementEntry entry{e["id"].get<std::string>(), e.value("title", std::string())};
+        if (!seen.insert(entry.id).second) throw fail(at + "/id: \"" + entry.id + "\" appears twice");
+        entries.push_back(std::move(entry));
+    }
+    return AchievementCatalog(std::move(entries));
+}
+
+const std::string& AchievementCatalog::identifier(int number) const {
+    if (number < 1 || size_t(number) > entries_.size())
+        throw std::out_of_range("achievement " + std::to_string(number) + " is not configured (the catalog has " +
+                                std::to_string(entries_.size()) + ")");
+    return entries_[size_t(number) - 1].id;
+}
+
+const AchievementEntry* AchievementCatalog::find(std::string_view id) const {
+    for (const auto& e : entries_)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+}  // namespace cc
