@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/bridge/AdsMgr.h"
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/InfoStart.h"
@@ -18,4 +19,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<SlowMotionManager>("SlowMotionManager");
     registry.add<DataManager>("DataManager");
     registry.add<InfoStart>("InfoStart");
+    registry.add<AdsMgr>("AdsMgr");
 }

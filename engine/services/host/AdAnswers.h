@@ -1,0 +1,63 @@
+#pragma once
+// Which host methods show or close which kind of ad, and the callbacks a host answers them with.
+// Shared by the hosts that answer by themselves (the desktop stand-in, and the scripted host when
+// told to answer at once).
+//
+// A rewarded video is answered onAdShow, then onAdComplete and onAdClose when watched to the end,
+// or only onAdClose when closed early; an interstitial onAdShow and onAdClose; a banner, patch or
+// floating icon onAdShow when it appears and onAdClose when the game closes it; any ad that cannot
+// be shown onAdFailed. Every callback carries the placement number of the request.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/services/host/HostCall.h"
+#include "engine/services/host/HostOptions.h"
+
+namespace cc {
+
+enum class AdKind { None, Reward, Interstitial, Banner, Patch, FloatIcon };
+
+struct AdMethod {
+    AdKind kind = AdKind::None;
+    bool shows = false;  // false: the method closes an ad of that kind
+};
+
+/// The ad a host method is about; kind None for methods that are not ad requests.
+AdMethod adMethodOf(const std::string& method);
+const char* adKindName(AdKind kind);
+
+struct HostMessage {
+    std::string operation;
+    std::string json;
+    bool operator==(const HostMessage&) const = default;
+};
+
+/// {"type":KIND,"param":"PARAM","msg":MSG} — the payload of every ad callback.
+std::string adCallbackJson(AdKind kind, const std::string& param, const std::string& msg);
+HostMessage adCallback(const std::string& operation, AdKind kind, const std::string& param,
+                       const std::string& msg = "desktop stand-in");
+
+/// Answers ad requests at once by the rule of `mode`, and remembers which banners, patches and
+/// icons are up so that closing one answers onAdClose once.
+class AdAnswerer {
+public:
+    explicit AdAnswerer(AdsAnswer mode) : mode_(mode) {}
+
+    /// The callbacks that answer `call` now. Full-screen ads (rewarded videos, interstitials) are
+    /// answered only when the mode is not Person; banners, patches and icons in every mode.
+    std::vector<HostMessage> answer(const HostCall& call);
+
+    /// Whether the banner, patch or icon of this kind and placement is up.
+    bool isShown(AdKind kind, int32_t param) const { return shown_.count({kind, param}) != 0; }
+    /// Every banner, patch and icon that is up, by kind and placement.
+    const std::set<std::pair<AdKind, int32_t>>& shown() const { return shown_; }
+    AdsAnswer mode() const { return mode_; }
+
+private:
+    AdsAnswer mode_;
+    std::set<std::pair<AdKind, int32_t>> shown_;
+};
+
+}  // namespace cc

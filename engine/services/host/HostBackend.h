@@ -1,0 +1,42 @@
+#pragma once
+// A host app behind the bridge: the desktop stand-in, the scripted host of the tests, and later the
+// Android activity reached through JNI. The bridge owns its backend and forwards the frame to it.
+#include <string>
+
+#include "engine/services/host/HostCall.h"
+
+namespace cc {
+
+class Engine;
+class HostBridge;
+
+class HostBackend {
+public:
+    virtual ~HostBackend() = default;
+
+    /// Called once, when the bridge that owns this backend is installed. Messages for the game go
+    /// to bridge.receive(), from any thread.
+    virtual void connect(HostBridge& bridge) { bridge_ = &bridge; }
+
+    /// An outbound call. Returns the method's text result ("" for methods without one). Throws
+    /// HostCallError for a method this host does not have.
+    virtual std::string call(const HostCall& call) = 0;
+
+    /// After input is read and before the game sees it: a host showing something modal takes the
+    /// pointer and keys for itself.
+    virtual void frameBegin(Engine& engine) {}
+    /// After every behaviour's late update: timers of the host run here (on real time).
+    virtual void lateFrame(Engine& engine) {}
+    /// Draws whatever the host shows over the game.
+    virtual void render(Engine& engine) {}
+
+protected:
+    HostBridge* bridge() const { return bridge_; }
+    /// Sends a message to the game's host object (the usual address of every host message).
+    void sendToGame(const std::string& operation, const std::string& json);
+
+private:
+    HostBridge* bridge_ = nullptr;
+};
+
+}  // namespace cc

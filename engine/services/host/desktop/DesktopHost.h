@@ -1,0 +1,92 @@
+#pragma once
+// The desktop stand-in for the phone's host app, drawn over the game and plainly marked as a
+// stand-in. It implements every host method the game calls, by name, and answers the way the
+// game relies on:
+//   - a rewarded video is a full-screen overlay with a countdown (real time); it answers onAdShow,
+//     then onAdComplete when the countdown ends and onAdClose when closed, or only onAdClose when
+//     closed early;
+//   - an interstitial answers onAdShow, and onAdClose when closed; a second full-screen ad while
+//     one is up answers onAdFailed;
+//   - the banner, the patch and the floating icon are drawn where a phone shows them, answering
+//     onAdShow when they appear and onAdClose when they go;
+//   - toasts, the privacy agreement, the age notice, the payment sheet and the quit dialog are real
+//     dialogs; the quit dialog ends the app only when the player confirms.
+// With an AdsAnswer other than Person every ad is answered at once, with nothing drawn, for
+// headless runs. The getChannel result is the run's channel.
+//
+// Modal elements (full-screen ads and dialogs) take every pointer press and key of the frame;
+// the others take only presses that land on them. Escape closes the topmost modal element as the
+// phone's back key would.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/host/AdAnswers.h"
+#include "engine/services/host/HostBackend.h"
+#include "engine/services/host/HostOptions.h"
+#include "engine/services/host/desktop/HostOverlay.h"
+
+namespace cc {
+
+class DesktopHost : public HostBackend {
+public:
+    /// Real seconds a rewarded video plays before it counts as watched.
+    static constexpr float kRewardSeconds = 5.0f;
+    static constexpr float kToastSeconds = 2.0f;
+
+    explicit DesktopHost(const HostOptions& options);
+    ~DesktopHost() override;
+
+    std::string call(const HostCall& call) override;
+    void frameBegin(Engine& engine) override;
+    void lateFrame(Engine& engine) override;
+
+    /// Everything the host shows now, bottom first, in canvas pixels.
+    std::vector<OverlayElement> overlay() const;
+    /// Acts as a click on the overlay at `canvasPoint` would. Returns whether the host took it.
+    bool click(Engine& engine, Vec2 canvasPoint);
+    /// Acts as the back key would. Returns whether the host took it.
+    bool back(Engine& engine);
+    /// Whether a full-screen ad or a dialog is up.
+    bool modal() const { return ad_.has_value() || !dialogs_.empty(); }
+
+private:
+    struct FullScreenAd {
+        AdKind kind = AdKind::Reward;
+        std::string param;
+        float remaining = 0;  // real seconds of the countdown left
+        bool watched = false;
+    };
+    enum class DialogKind { Privacy, AgeNotice, Quit, Pay };
+    struct Dialog {
+        DialogKind kind;
+        std::string body;
+        std::string payParam;
+    };
+    struct Toast {
+        std::string text;
+        float remaining;
+    };
+
+    void showFullScreen(AdKind kind, const std::string& param);
+    void closeFullScreen();
+    void answer(const std::vector<HostMessage>& messages);
+    void payment(const HostCall& call);
+    void closeDialog(Engine& engine, bool confirmed);
+    void clickPersistent(const std::string& action);
+    void attachPainter(Engine& engine);
+    void addAdElements(std::vector<OverlayElement>& out) const;
+    void addDialogElements(std::vector<OverlayElement>& out) const;
+
+    HostOptions options_;
+    AdAnswerer answerer_;
+    std::optional<FullScreenAd> ad_;
+    std::vector<Dialog> dialogs_;  // the last one is on top
+    std::vector<Toast> toasts_;
+    bool pressedOnHost_ = false;
+    bool painterAttached_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace cc
