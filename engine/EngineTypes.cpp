@@ -3,7 +3,15 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 
 namespace cc {
 
@@ -11,6 +19,15 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<Animator>("Animator");
     registry.add<ParticleSystem>("ParticleSystem");
     registry.add<SoundPlayer>("SoundPlayer");
+    registry.add<Camera>("Camera");
+    registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<Canvas>("Canvas");
+    registry.add<CanvasGroup>("CanvasGroup");
+    registry.add<RectTransform>("RectTransform");
+    registry.add<Image>("Image");
+    registry.add<Text>("Text");
+    registry.add<Button>("Button");
+    registry.add<ScrollView>("ScrollView");
     (void)registry;
 }
 

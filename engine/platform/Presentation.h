@@ -1,0 +1,24 @@
+#pragma once
+// Installs what the player sees and touches into an engine: the renderer (world, then UI, then
+// overlays) and the UI's pointer routing. Headless runs get the null backend, which keeps every
+// piece of UI state but draws nothing and never touches SDL video.
+#include <string>
+
+namespace cc {
+
+class Engine;
+class SdlWindow;
+
+struct PresentationOptions {
+    bool headless = true;
+    /// The open window to draw into (required unless headless).
+    SdlWindow* window = nullptr;
+    /// A font file for labels; empty means the CJK font found on the system.
+    std::string fontPath;
+};
+
+/// Adds RenderSystem and UISystem to the engine. Call once, before the first frame, after any
+/// system that must run before rendering in the frame (systems run in the order added).
+void installPresentation(Engine& engine, const PresentationOptions& options);
+
+}  // namespace cc

@@ -1,0 +1,188 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/platform/PngImage.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/sdl/FontLocator.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/scene/Log.h"
+
+namespace cc {
+
+namespace {
+
+std::runtime_error sdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool keyOf(SDL_Keycode sym, Key& out) {
+    switch (sym) {
+    case SDLK_r: out = Key::R; return true;
+    case SDLK_SPACE: out = Key::Space; return true;
+    case SDLK_e: out = Key::E; return true;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: out = Key::Escape; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow() = default;
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::open(const WindowOptions& options) {
+    if (window_) throw std::logic_error("SdlWindow::open: the window is already open");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlError("SDL video cannot start");
+    videoInitialised_ = true;
+    pauseWhenUnfocused_ = options.pauseWhenUnfocused;
+    if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+    // Keep the desktop compositor running and the screen saver off rules alone; only make touch
+    // and mouse agree.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) throw sdlError("the window cannot be opened");
+    Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw sdlError("no SDL renderer for the window");
+    if (options.fullscreen) setFullscreen(true);
+}
+
+void SdlWindow::setFullscreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logWarning(std::string("fullscreen cannot be switched: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+}
+
+void SdlWindow::setSize(int width, int height) {
+    if (window_) SDL_SetWindowSize(window_, width, height);
+}
+
+int SdlWindow::width() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return w;
+}
+
+int SdlWindow::height() const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return h;
+}
+
+int SdlWindow::outputWidth() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlWindow::outputHeight() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlWindow::mapPointer(int x, int y, Input& input, bool press) {
+    Vec2 window{float(width()), float(height())}, output{float(outputWidth()), float(outputHeight())};
+    Vec2 at{float(x), float(y)};
+    if (press) {
+        // A press on a bar is no press: there is nothing of the game there.
+        auto canvas = pointerToCanvas(at, window, output);
+        if (!canvas) return;
+        input.setPointer(*canvas);
+        input.pointerPress();
+        return;
+    }
+    input.setPointer(pointerToCanvasClamped(at, window, output));
+}
+
+void SdlWindow::handleWindowEvent(int event, Input& input) {
+    switch (event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+    default: return;
+    }
+    // A finger or button held while the game goes away is let go, as a phone does.
+    if (isPaused() && input.pointerHeld()) input.pointerRelease();
+}
+
+bool SdlWindow::pollEvents(Input& input) {
+    bool quit = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e.window.event, input); break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            SDL_Keycode sym = e.key.keysym.sym;
+            bool altEnter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+            if (sym == SDLK_F11 || altEnter) {
+                setFullscreen(!fullscreen_);
+                break;
+            }
+            Key k;
+            if (keyOf(sym, k)) input.pressKey(k);
+            break;
+        }
+        case SDL_MOUSEMOTION: mapPointer(e.motion.x, e.motion.y, input, false); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) mapPointer(e.button.x, e.button.y, input, true);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                mapPointer(e.button.x, e.button.y, input, false);
+                if (input.pointerHeld()) input.pointerRelease();
+            }
+            break;
+        default: break;
+        }
+    }
+    return quit;
+}
+
+bool SdlWindow::isPaused() const { return minimised_ || (pauseWhenUnfocused_ && unfocused_); }
+
+void SdlWindow::waitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+void SdlWindow::present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::screenshot(const std::string& path) {
+    if (!renderer_) throw std::runtime_error("screenshot " + path + ": no window is open");
+    RgbaImage img;
+    img.width = outputWidth();
+    img.height = outputHeight();
+    img.pixels.resize(size_t(img.width) * size_t(img.height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), img.width * 4) != 0)
+        throw sdlError("screenshot " + path + ": the frame cannot be read");
+    for (Rgba8& p : img.pixels) p.a = 255;
+    writePng(path, img);
+}
+
+std::unique_ptr<RenderBackend> SdlWindow::createRenderBackend(const std::string& fontPath) {
+    if (!renderer_) throw std::logic_error("createRenderBackend: the window is not open");
+    std::string font = locateCjkFont(fontPath);
+    if (font.empty()) logError("no Chinese font found (install fonts-wqy-microhei or set CRASHCOURSE_FONT): labels are not drawn");
+    return std::make_unique<SdlRenderBackend>(renderer_, font);
+}
+
+}  // namespace cc

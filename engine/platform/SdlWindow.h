@@ -1,0 +1,83 @@
+#pragma once
+// The game's window on SDL2: resizable (1280x720 by default), high-DPI aware, vsynced; F11 and
+// Alt+Enter toggle fullscreen. Its events feed the engine's Input: R, Space, E and Escape (and the
+// Android back key) as "went down this frame", the mouse (touch arrives as mouse events) mapped
+// through the letterbox into canvas coordinates. While it is minimised or in the background the
+// game is paused: the loop runs no frames until it returns.
+//
+// Only windowed runs make one; nothing here is touched by a headless run.
+#include <memory>
+#include <string>
+
+#include "engine/input/Input.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace cc {
+
+class RenderBackend;
+
+struct WindowOptions {
+    std::string title = "Crashcourse";
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    /// Pause while the window has lost focus (always paused while minimised).
+    bool pauseWhenUnfocused = true;
+    /// An SDL render driver name ("software", "opengl"); empty lets SDL choose.
+    std::string renderDriver;
+};
+
+class SdlWindow {
+public:
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Initialises SDL video and opens the window. Throws std::runtime_error with SDL's reason.
+    void open(const WindowOptions& options);
+    bool isOpen() const { return window_ != nullptr; }
+
+    /// Handles every pending event. Returns true when the player closed the window.
+    bool pollEvents(Input& input);
+    /// True while minimised (or unfocused, when so configured): run no frames.
+    bool isPaused() const;
+    /// Sleeps until an event arrives or `timeoutMs` pass (the loop's wait while paused).
+    void waitForEvent(int timeoutMs);
+
+    /// Shows the frame drawn since the last present.
+    void present();
+    /// Writes the frame drawn since the last present as a PNG file. Throws std::runtime_error.
+    void screenshot(const std::string& path);
+
+    void setFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    /// Resizes the window (in window coordinates).
+    void setSize(int width, int height);
+    /// The window's size in window coordinates, and its drawable size in pixels.
+    int width() const;
+    int height() const;
+    int outputWidth() const;
+    int outputHeight() const;
+
+    /// A render backend drawing into this window (see installPresentation).
+    std::unique_ptr<RenderBackend> createRenderBackend(const std::string& fontPath);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    void handleWindowEvent(int event, Input& input);
+    void mapPointer(int x, int y, Input& input, bool press);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool fullscreen_ = false;
+    bool minimised_ = false;
+    bool unfocused_ = false;
+    bool pauseWhenUnfocused_ = true;
+    bool videoInitialised_ = false;
+};
+
+}  // namespace cc

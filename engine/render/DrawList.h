@@ -1,0 +1,92 @@
+#pragma once
+// One frame of drawing in window pixels (origin top-left, y down), built by the world painter,
+// the UI and the overlays, then handed whole to the backend. Consecutive fills share one mesh,
+// so a backend draws a run of shapes with one geometry call.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Affine2.h"
+#include "engine/scene/Math.h"
+
+namespace cc {
+
+/// Laid out like SDL's vertex (position, 8-bit colour, texture coordinate) so the SDL backend
+/// can pass the array as it is.
+struct DrawVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    PixelRect intersect(const PixelRect& o) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+/// A stretch of text in one colour; a '\n' inside breaks the line.
+struct TextRun {
+    std::string text;
+    Color color;
+    bool operator==(const TextRun&) const = default;
+};
+
+/// A label to draw: its runs laid out inside a rectangle given in the label's own units (y up),
+/// mapped to pixels by `toPixels`. The backend picks the pixel font size from the map's scale.
+struct TextDraw {
+    std::vector<TextRun> runs;
+    float fontSize = 32;
+    Vec2 rectMin, rectSize;
+    Affine2 toPixels;
+    TextAlign align = TextAlign::Left;
+    TextVAlign valign = TextVAlign::Top;
+    float lineSpacing = 1.0f;
+    bool wrap = false;
+};
+
+class DrawList {
+public:
+    enum class Kind { Mesh, Text, Clip };
+    struct Item {
+        Kind kind = Kind::Mesh;
+        uint32_t firstIndex = 0, indexCount = 0;  // Mesh: a range of indices()
+        size_t text = 0;                          // Text: index into texts()
+        std::optional<PixelRect> clip;            // Clip: the clip from here on (none = whole target)
+    };
+
+    void clear();
+    /// A convex polygon in pixels, counter- or clockwise.
+    void fillConvex(const Vec2* points, size_t n, Color color);
+    /// A convex polygon in local units, mapped to pixels.
+    void fillConvex(const std::vector<Vec2>& local, const Affine2& toPixels, Color color);
+    void fillRect(const PixelRect& r, Color color);
+    void addText(TextDraw text);
+    /// Clips everything after it to `r` intersected with the clip already in force.
+    void pushClip(const PixelRect& r);
+    void popClip();
+
+    const std::vector<DrawVertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<Item>& items() const { return items_; }
+    const std::vector<TextDraw>& texts() const { return texts_; }
+    /// Number of polygons filled this frame (what tests and the profile count).
+    size_t fillCount() const { return fills_; }
+
+private:
+    Item& meshItem();
+    std::vector<DrawVertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Item> items_;
+    std::vector<TextDraw> texts_;
+    std::vector<PixelRect> clipStack_;
+    std::vector<Vec2> scratch_;
+    size_t fills_ = 0;
+};
+
+}  // namespace cc

@@ -1,0 +1,32 @@
+#include "engine/render/SpriteRef.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Engine.h"
+
+namespace cc {
+
+SpriteRef SpriteRef::named(Engine& engine, const std::string& name) {
+    const VectorSprite* s = SpriteLibrary::of(engine).find(name);
+    if (!s) throw LoadError("no sprite named \"" + name + "\" under content/sprites");
+    return SpriteRef(s);
+}
+
+const std::string& SpriteRef::name() const {
+    static const std::string none;
+    return sprite_ ? sprite_->name : none;
+}
+
+void readValue(SpriteRef& out, const Json& j, LoadContext& ctx, const std::string& ptr) {
+    if (j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty())) {
+        out = SpriteRef();
+        return;
+    }
+    if (!j.is_string()) ctx.fail(ptr, "a sprite name", j);
+    const VectorSprite* s = SpriteLibrary::of(Engine::current()).find(j.get<std::string>());
+    if (!s) ctx.fail(ptr, "the name of a sprite under content/sprites", j);
+    out = SpriteRef(s);
+}
+
+}  // namespace cc

@@ -1,0 +1,80 @@
+#include "engine/render/WorldPainter.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawnPose.h"
+#include "engine/render/SpritePainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+
+#if __has_include("engine/render/particles/ParticleSystem.h")
+#include "engine/render/particles/ParticleSystem.h"
+#define CC_HAVE_PARTICLES 1
+#endif
+
+namespace cc {
+
+namespace {
+
+// Particles are drawn as small discs of their own size and colour, in world space.
+#ifdef CC_HAVE_PARTICLES
+void paintParticles(DrawList& list, const ParticleSystem& system, const Affine2& worldToPixels) {
+    SpriteShape disc;
+    disc.kind = ShapeKind::Circle;
+    std::vector<Vec2> outline;
+    float ppu = worldToPixels.uniformScale();
+    for (const Particle& p : system.particles()) {
+        if (p.size <= 0) continue;
+        disc.center = p.position;
+        disc.radius = p.size * 0.5f;
+        outline.clear();
+        shapeOutline(disc, ppu, outline);
+        list.fillConvex(outline, worldToPixels, p.color);
+    }
+}
+#endif
+
+}  // namespace
+
+void WorldPainter::collect() {
+    items_.clear();
+    size_t seq = 0;
+    for (SpriteRenderer* s : engine_.findAll<SpriteRenderer>())
+        if (s->isActiveAndEnabled() && s->sprite && s->color.a > 0) items_.push_back({s->sortingOrder, seq++, s, nullptr});
+#ifdef CC_HAVE_PARTICLES
+    for (ParticleSystem* p : engine_.findAll<ParticleSystem>())
+        if (p->isActiveAndEnabled() && !p->particles().empty()) items_.push_back({p->sortingOrder, seq++, nullptr, p});
+#endif
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
+void WorldPainter::paint(DrawList& list, const Letterbox& view) {
+    Camera* camera = Camera::main(engine_);
+    if (!camera) {
+        list.fillRect(view.rect(), Color{0, 0, 0, 1});
+        return;
+    }
+    list.fillRect(view.rect(), Color{camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1});
+    list.pushClip(view.rect());
+    Affine2 worldToPixels = camera->worldToPixels(view);
+    collect();
+    for (const Item& item : items_) {
+        if (item.sprite) {
+            const SpriteRenderer& s = *item.sprite;
+            Affine2 m = worldToPixels * drawnWorldTransform(s.gameObject());
+            if (s.flipX || s.flipY) m = m * Affine2::scaling({s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f});
+            paintSprite(list, *s.sprite.get(), m, s.color);
+        }
+#ifdef CC_HAVE_PARTICLES
+        else {
+            paintParticles(list, *static_cast<const ParticleSystem*>(item.particles), worldToPixels);
+        }
+#endif
+    }
+    list.popClip();
+}
+
+}  // namespace cc

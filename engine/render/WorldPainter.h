@@ -1,0 +1,31 @@
+#pragma once
+// Draws the world through the main camera: the camera's background over the view, then every
+// visible sprite and particle, ordered by sorting order and then scene order.
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+
+namespace cc {
+
+class Engine;
+class SpriteRenderer;
+
+class WorldPainter {
+public:
+    explicit WorldPainter(Engine& engine) : engine_(engine) {}
+    void paint(DrawList& list, const Letterbox& view);
+
+private:
+    struct Item {
+        int order;
+        size_t sequence;
+        const SpriteRenderer* sprite;
+        const void* particles;  // a particle system, when sprite is null
+    };
+    void collect();
+    Engine& engine_;
+    std::vector<Item> items_;
+};
+
+}  // namespace cc

@@ -1,0 +1,46 @@
+#pragma once
+// Draws labels with SDL2_ttf. Each piece of one colour is rendered once, in white, at the pixel
+// size it is shown at, and kept as a texture while it keeps being drawn; the run's colour tints
+// it through the vertex colours, so a colour or fade change costs no new texture.
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace cc {
+
+class SdlTextRenderer {
+public:
+    /// `fontPath` empty: labels are not drawn (the error was logged by whoever chose the font).
+    SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath);
+    ~SdlTextRenderer();
+    SdlTextRenderer(const SdlTextRenderer&) = delete;
+    SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
+
+    void draw(const TextDraw& text);
+    /// Forgets textures not drawn for a while; called once per frame.
+    void endFrame();
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    TTF_Font* font(int pixelSize);
+    const Cached* texture(int pixelSize, const std::string& text);
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Cached> cache_;
+    long frame_ = 0;
+    bool ttfReady_ = false;
+};
+
+}  // namespace cc

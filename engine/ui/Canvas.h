@@ -1,0 +1,33 @@
+#pragma once
+// The root of a UI tree: a 1280x720 reference rectangle scaled to fill the game's 16:9 view.
+// Canvases draw over the world, lower `sortingOrder` first; within one canvas children draw after
+// their parent and later siblings on top. A canvas inside another canvas's tree is part of it.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace cc {
+
+class Canvas : public Behaviour {
+public:
+    int sortingOrder = 0;
+
+    static void describe(TypeInfo<Canvas>& t) { t.field("sortingOrder", &Canvas::sortingOrder); }
+};
+
+/// Fades and locks a whole UI subtree: `alpha` multiplies every graphic below it, a group that is
+/// not `interactable` makes its buttons and scroll views ignore the pointer, and one that does not
+/// `blocksRaycasts` lets the pointer through to whatever lies under it.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    static void describe(TypeInfo<CanvasGroup>& t) {
+        t.field("alpha", &CanvasGroup::alpha)
+            .field("interactable", &CanvasGroup::interactable)
+            .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    }
+};
+
+}  // namespace cc

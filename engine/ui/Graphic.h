@@ -1,0 +1,20 @@
+#pragma once
+// Something the UI draws in its rectangle (an image or a text label). Its colour tints it; a
+// graphic with `raycastTarget` catches the pointer, so it blocks what lies beneath it even when
+// it is fully transparent.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace cc {
+
+class Graphic : public Behaviour {
+public:
+    Color color;
+    bool raycastTarget = true;
+
+    static void describe(TypeInfo<Graphic>& t) {
+        t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+    }
+};
+
+}  // namespace cc

@@ -1,0 +1,40 @@
+#pragma once
+// A text label: UTF-8 text (Chinese included) in `fontSize` canvas units, aligned in its
+// rectangle, with the rich-text colour tag when `richText` is on. Lines break at '\n', and at
+// word or character boundaries too when `wrap` is on. Labels do not catch the pointer unless
+// `raycastTarget` is set.
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
+
+namespace cc {
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 32;
+    TextAlign align = TextAlign::Left;
+    TextVAlign verticalAlign = TextVAlign::Top;
+    bool richText = true;
+    bool wrap = false;
+    float lineSpacing = 1.0f;
+
+    Text() { raycastTarget = false; }
+
+    /// The runs to draw, each in its own colour.
+    std::vector<TextRun> runs() const;
+
+    static void describe(TypeInfo<Text>& t) {
+        t.inherit<Graphic>()
+            .field("text", &Text::text)
+            .field("fontSize", &Text::fontSize)
+            .enumField("align", &Text::align, {"left", "center", "right"})
+            .enumField("verticalAlign", &Text::verticalAlign, {"top", "middle", "bottom"})
+            .field("richText", &Text::richText)
+            .field("wrap", &Text::wrap)
+            .field("lineSpacing", &Text::lineSpacing);
+    }
+};
+
+}  // namespace cc

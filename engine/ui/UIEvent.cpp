@@ -1,0 +1,21 @@
+#include "engine/ui/UIEvent.h"
+
+namespace cc {
+
+int UIEvent::addListener(std::function<void()> listener) {
+    int id = nextId_++;
+    listeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void UIEvent::removeListener(int id) {
+    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+}
+
+void UIEvent::invoke() const {
+    std::vector<Entry> snapshot = listeners_;
+    for (auto& e : snapshot)
+        if (e.fn) e.fn();
+}
+
+}  // namespace cc
