@@ -12,10 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/camera/FollowCamera.h"
 
 namespace cc {
 
 void registerEngineTypes(TypeRegistry& registry) {
+    registry.add<FollowCamera>("FollowCamera");
     registry.add<Animator>("Animator");
     registry.add<ParticleSystem>("ParticleSystem");
     registry.add<SoundPlayer>("SoundPlayer");

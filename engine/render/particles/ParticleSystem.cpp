@@ -34,9 +34,11 @@ void ParticleSystem::describe(TypeInfo<ParticleSystem>& t) {
         .handler("emit", &ParticleSystem::emit);
 }
 
-void ParticleSystem::created() {
-    maxParticles = std::max(0, maxParticles);
-    particles_.reserve(size_t(maxParticles));
+void ParticleSystem::created() { particles_.reserve(size_t(std::max(0, maxParticles))); }
+
+size_t ParticleSystem::room() const {
+    size_t limit = std::min(size_t(std::max(0, maxParticles)), particles_.capacity());
+    return particles_.size() < limit ? limit - particles_.size() : 0;
 }
 
 void ParticleSystem::onEnable() {
@@ -63,7 +65,7 @@ void ParticleSystem::clear() { particles_.clear(); }
 void ParticleSystem::emit(int count) {
     Vec2 origin = transform().position();
     float base = transform().rotation();
-    for (int i = 0; i < count && particles_.size() < size_t(maxParticles); ++i) spawn(origin, base);
+    for (int i = 0; i < count && room() > 0; ++i) spawn(origin, base);
 }
 
 void ParticleSystem::update() { simulate(unscaledTime ? engine().time().unscaledDeltaTime : engine().time().deltaTime); }
@@ -114,10 +116,10 @@ void ParticleSystem::runEmission(float dt) {
         remaining -= to - from;
         for (auto& b : bursts)
             if (b.time >= from && (b.time < to || (endsCycle && b.time <= cycle)))
-                for (int i = 0; i < b.count && particles_.size() < size_t(maxParticles); ++i) spawn(origin, base);
+                for (int i = 0; i < b.count && room() > 0; ++i) spawn(origin, base);
         rateCarry_ += rate * (to - from);
         for (; rateCarry_ >= 1; rateCarry_ -= 1)
-            if (particles_.size() < size_t(maxParticles)) spawn(origin, base);
+            if (room() > 0) spawn(origin, base);
         cycleTime_ = to;
         if (!endsCycle) break;
         if (looping) cycleTime_ = 0;

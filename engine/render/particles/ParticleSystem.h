@@ -47,7 +47,7 @@ public:
     bool playOnAwake = true;
     float rate = 0;            // particles per second while emitting
     std::vector<ParticleBurst> bursts;
-    int maxParticles = 100;
+    int maxParticles = 100;    // read when the system is created; lowering it later still caps
     float radius = 0;          // particles start anywhere within this distance of the object
     // Each particle
     ValueRange lifetime{1};
@@ -94,6 +94,7 @@ private:
     void spawn(const Vec2& origin, float baseAngle);
     Color colorAt(float lifeFraction) const;
     void finish();
+    size_t room() const;
 
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -1,0 +1,35 @@
+// The SDL2_mixer backend on SDL's dummy driver (no sound card needed): voices start on channels,
+// stop, and a voice id that has ended is ignored.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/SdlAudioBackend.h"
+
+namespace cc {
+namespace {
+
+TEST(SdlAudioBackend, PlaysAndStopsVoicesOnTheDummyDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto backend = SdlAudioBackend::open();
+    unsetenv("SDL_AUDIODRIVER");
+    if (!backend) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    AudioClipLibrary lib;
+    int a = backend->start(*lib.find("explosion"), 1, false);
+    int b = backend->start(*lib.find("music"), 0.5f, true);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(backend->sounding(a));
+    EXPECT_TRUE(backend->sounding(b));
+    backend->stop(a);
+    EXPECT_FALSE(backend->sounding(a));
+    EXPECT_TRUE(backend->sounding(b));
+    backend->stop(a);  // already stopped: nothing happens
+    backend->setVolume(b, 0);
+    EXPECT_TRUE(backend->sounding(b));
+}
+
+}  // namespace
+}  // namespace cc
