@@ -6,7 +6,7 @@
 
 /// The long-lived store of the seven progress counters. One instance per process: it belongs in the
 /// first scene, survives every scene change, and a copy placed in a later scene destroys itself
-/// when it is created, so the counters are loaded once.
+/// when it is created, so the counters are loaded once. Put it on a root object of the scene.
 ///
 /// Each counter is mirrored to its own key. The add and remove operations keep field and stored
 /// value equal and announce the new value; they do not save — the value becomes durable with the
