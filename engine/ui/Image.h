@@ -24,6 +24,9 @@ public:
     /// Held within 0..1 whatever is asked.
     void setFillAmount(float amount) { fillAmount_ = clamp01(amount); }
 
+    /// Animations switch pictures by sprite name; an unknown name keeps the current picture.
+    bool setAnimatedSprite(const std::string& spriteName) override;
+
     static void describe(TypeInfo<Image>& t) {
         t.inherit<Graphic>()
             .field("sprite", &Image::sprite)
