@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "game/scoring/ScoreManager.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/InfoStart.h"
 
@@ -19,5 +20,6 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<SlowMotionManager>("SlowMotionManager");
     registry.add<DataManager>("DataManager");
     registry.add<InfoStart>("InfoStart");
+    registry.add<ScoreManager>("ScoreManager");
     registry.add<AdsMgr>("AdsMgr");
 }

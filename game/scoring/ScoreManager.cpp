@@ -1,0 +1,150 @@
+#include "game/scoring/ScoreManager.h"
+
+#include <set>
+
+#include "engine/scene/Log.h"
+#include "engine/scene/Math.h"
+#include "engine/services/SettingsStore.h"
+#include "game/core/BadLogic.h"
+#include "game/scoring/NumberText.h"
+#include "game/storage/CoinManager.h"
+#include "game/storage/StoredKeys.h"
+
+namespace {
+
+const std::string kBestPrefix = "最佳:";
+
+/// Whole points: the product rounded to the nearest integer, halves to the even neighbour.
+int wholePoints(float perUnit, float units) { return cc::roundHalfEven(double(perUnit * units)); }
+
+}  // namespace
+
+void ScoreManager::describe(cc::TypeInfo<ScoreManager>& t) {
+    t.field("txtScore", &ScoreManager::txtScore)
+        .field("txtBestScore", &ScoreManager::txtBestScore)
+        .field("CoinEarned", &ScoreManager::CoinEarned)
+        .field("DamageScore", &ScoreManager::DamageScore)
+        .field("AirTimeScore", &ScoreManager::AirTimeScore)
+        .field("FlipScore", &ScoreManager::FlipScore)
+        .field("BoneBreakingScore", &ScoreManager::BoneBreakingScore)
+        .field("VehicleBreakingScore", &ScoreManager::VehicleBreakingScore);
+}
+
+void ScoreManager::start() {
+    Instance = this;
+    cc::SettingsStore* store = StoredKeys::store();
+    bestScore_ = store ? store->getInt(StoredKeys::bestScoreKey(BadLogic::nameMap), 0) : 0;
+    show(txtBestScore, kBestPrefix + std::to_string(bestScore_));
+    texts_.assign(kRows, std::string());
+    checkRowIndices();
+}
+
+void ScoreManager::checkRowIndices() const {
+    const std::pair<const char*, const SCORE*> rows[] = {
+        {"CoinEarned", &CoinEarned},     {"DamageScore", &DamageScore},
+        {"AirTimeScore", &AirTimeScore}, {"FlipScore", &FlipScore},
+        {"BoneBreakingScore", &BoneBreakingScore}, {"VehicleBreakingScore", &VehicleBreakingScore}};
+    std::set<int> used;
+    for (auto [name, row] : rows) {
+        if (row->index < 0 || row->index >= kRows)
+            cc::logError("ScoreManager on '" + gameObject().path() + "': " + name + ".index " +
+                         std::to_string(row->index) + " is outside the rows 0 to 5");
+        else if (!used.insert(row->index).second)
+            cc::logError("ScoreManager on '" + gameObject().path() + "': " + name + ".index " +
+                         std::to_string(row->index) + " is used by another category");
+    }
+    if (CoinEarned.index != 0)
+        cc::logError("ScoreManager on '" + gameObject().path() +
+                     "': CoinEarned.index must be 0, the end panel reads the coins from row 0");
+}
+
+void ScoreManager::SetScore(int score) {
+    curScore += score;
+    show(txtScore, std::to_string(curScore));
+}
+
+void ScoreManager::_resetScore() {
+    coinEarned_ = 0;
+    totalScore_ = 0;
+    curScore = 0;
+    show(txtScore, "0");
+}
+
+void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, float timeVehicle) {
+    cc::logDebug("Total Score: " + std::to_string(totalScore_));
+    setDameScore();
+    setTimeAir(timeAir);
+    SetBoneBreakingScore(timeBone);
+    SetFlipScore(timeFlip);
+    SetBreakVehicle(timeVehicle);
+
+    coinEarned_ = totalScore_ / 100;
+    writeRow(CoinEarned, std::to_string(coinEarned_));
+    CoinManager::coin += coinEarned_;
+    CoinManager::UpCoin();
+    refreshHudCoins();
+
+    show(txtScore, std::to_string(totalScore_));
+    if (totalScore_ > bestScore_) {
+        bestScore_ = totalScore_;
+        SaveNewBestScore();
+    }
+    setScore();
+    handProgressToMission(timeBone, timeFlip, timeAir);
+}
+
+void ScoreManager::setDameScore() {
+    writeRow(DamageScore, std::to_string(curScore));
+    totalScore_ += curScore;
+}
+
+void ScoreManager::setTimeAir(float timeAir) {
+    float t = float(roundToHundredths(double(timeAir)));
+    AirTimeScore.times = t;
+    int p = wholePoints(AirTimeScore.value, t);
+    writeRow(AirTimeScore, std::to_string(p) + " (" + floatText(t) + " 秒)");
+    totalScore_ += p;
+}
+
+void ScoreManager::SetBoneBreakingScore(float time) { scoreCountRow(BoneBreakingScore, time); }
+void ScoreManager::SetFlipScore(float time) { scoreCountRow(FlipScore, time); }
+void ScoreManager::SetBreakVehicle(float time) { scoreCountRow(VehicleBreakingScore, time); }
+
+void ScoreManager::scoreCountRow(const SCORE& category, float count) {
+    int p = wholePoints(category.value, count);
+    writeRow(category, std::to_string(p) + " (" + floatText(count) + " 次)");
+    totalScore_ += p;
+}
+
+void ScoreManager::SaveNewBestScore() {
+    show(txtBestScore, kBestPrefix + std::to_string(bestScore_));
+    if (cc::SettingsStore* store = StoredKeys::store()) {
+        store->setInt(StoredKeys::bestScoreKey(BadLogic::nameMap), bestScore_);
+        store->save();
+    }
+}
+
+void ScoreManager::setScore() {
+    // The end panel (ScoreEndGame.SetScore(texts)) connects here.
+}
+
+void ScoreManager::refreshHudCoins() {
+    // GUIManager.Instance.UpdateTextCoin() connects here.
+}
+
+void ScoreManager::handProgressToMission(float boneBreak, float flipTime, float timeAir) {
+    // MissionControl.Instance.SetCurValue(boneBreak, flipTime, timeAir) connects here when missions
+    // are built; the air time is the unrounded one.
+    (void)boneBreak;
+    (void)flipTime;
+    (void)timeAir;
+}
+
+void ScoreManager::writeRow(const SCORE& category, std::string text) {
+    if (category.index < 0 || category.index >= kRows) return;  // reported at start
+    texts_[size_t(category.index)] = std::move(text);
+}
+
+void ScoreManager::show(const cc::Ref<cc::Text>& label, const std::string& text) {
+    if (cc::Text* t = label.get()) t->text = text;
+}
