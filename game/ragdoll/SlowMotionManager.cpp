@@ -13,15 +13,19 @@ void SlowMotionManager::_SlowOnHit() {
     startRoutine(delay_SlowOnHit(realtimeCDOnHit));
 }
 
+// One routine per stretch of slow motion: each pass of the loop is one window, and the next window
+// starts where this one ended (kept in one routine so a long stretch costs no allocation per window).
 cc::Routine SlowMotionManager::delay_SlowOnHit(float time) {
-    co_await cc::waitRealSeconds(time);
-    if (countSlowOnHitLate_ == countSlowOnHit_) {  // a whole window without a request
-        slowOnHit_ = false;
-        countSlowOnHit_ = 0;
-        countSlowOnHitLate_ = 0;
-    } else {
+    for (;;) {
+        co_await cc::waitRealSeconds(time);
+        if (countSlowOnHitLate_ == countSlowOnHit_) {  // a whole window without a request
+            slowOnHit_ = false;
+            countSlowOnHit_ = 0;
+            countSlowOnHitLate_ = 0;
+            co_return;
+        }
         countSlowOnHitLate_ = countSlowOnHit_;
-        startRoutine(delay_SlowOnHit(realtimeCDOnHit));
+        time = realtimeCDOnHit;
     }
 }
 
