@@ -3,6 +3,14 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/EdgeCollider.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelJoint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -17,6 +25,14 @@
 namespace cc {
 
 void registerEngineTypes(TypeRegistry& registry) {
+    registry.add<Rigidbody>("Rigidbody");
+    registry.add<CircleCollider>("CircleCollider");
+    registry.add<BoxCollider>("BoxCollider");
+    registry.add<PolygonCollider>("PolygonCollider");
+    registry.add<EdgeCollider>("EdgeCollider");
+    registry.add<HingeJoint>("HingeJoint");
+    registry.add<WheelJoint>("WheelJoint");
+    registry.add<FixedJoint>("FixedJoint");
     registry.add<FollowCamera>("FollowCamera");
     registry.add<Animator>("Animator");
     registry.add<ParticleSystem>("ParticleSystem");

@@ -125,6 +125,10 @@ void Engine::destroyImmediate(GameObject* object) {
     if (object) destroyNow(object);
 }
 
+void Engine::destroyImmediate(Behaviour* behaviour) {
+    if (behaviour && !behaviour->destroyPending_) destroyBehaviourNow(behaviour);
+}
+
 void Engine::dontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->parent_) object->setParent(nullptr);

@@ -74,6 +74,9 @@ public:
     void destroy(Behaviour* behaviour);
     /// Destroys the object now: disabled, destroyed callbacks, then gone.
     void destroyImmediate(GameObject* object);
+    /// Destroys a behaviour now: disabled and destroyed callbacks, then gone, so references to it
+    /// read as absent at once (physics removes a broken joint this way).
+    void destroyImmediate(Behaviour* behaviour);
     /// Keeps a root object alive across scene loads.
     void dontDestroyOnLoad(GameObject* object);
 

@@ -1,0 +1,140 @@
+#include "engine/physics/CallbackDispatch.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
+
+namespace cc {
+
+namespace {
+
+template <class T>
+T* resolveAs(Handle h) {
+    return static_cast<T*>(static_cast<Behaviour*>(HandleTable::resolve(h)));
+}
+
+void listEnabled(const GameObject& o, std::vector<Handle>& out) {
+    for (auto& b : o.behaviours())
+        if (b->isActiveAndEnabled()) out.push_back(b->handle());
+}
+
+Collision collisionFor(const ContactTracker::ContactRecord& r, Collider& ours, Collider& theirs, bool oursIsA) {
+    Collision c;
+    c.collider = &theirs;
+    c.gameObject = &theirs.gameObject();
+    c.rigidbody = theirs.attachedRigidbody();
+    c.otherCollider = &ours;
+    c.otherRigidbody = ours.attachedRigidbody();
+    c.points = r.points;
+    c.pointCount = r.pointCount;
+    c.normal = oursIsA ? -r.normal : r.normal;
+    c.relativeVelocity = oursIsA ? -r.relativeVelocity : r.relativeVelocity;
+    return c;
+}
+
+}  // namespace
+
+std::vector<Handle>& CallbackDispatch::scratch() {
+    if (scratchPool_.size() <= depth_) scratchPool_.resize(depth_ + 1);
+    std::vector<Handle>& v = scratchPool_[depth_];
+    v.clear();
+    return v;
+}
+
+template <class Call>
+void CallbackDispatch::toListenersOf(Handle ours, Handle other, Call&& call) {
+    auto* mine = resolveAs<Collider>(ours);
+    if (!mine || !resolveAs<Collider>(other)) return;
+    std::vector<Handle>& listeners = scratch();
+    listEnabled(mine->gameObject(), listeners);
+    Rigidbody* body = mine->attachedRigidbody();
+    if (body && &body->gameObject() != &mine->gameObject()) listEnabled(body->gameObject(), listeners);
+    ++depth_;
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        auto* me = resolveAs<Collider>(ours);
+        auto* them = resolveAs<Collider>(other);
+        if (!me || !them) break;
+        auto* b = resolveAs<Behaviour>(listeners[i]);
+        if (b && b->isActiveAndEnabled()) call(*b, *me, *them);
+    }
+    --depth_;
+}
+
+void CallbackDispatch::deliverContacts(const std::vector<ContactTracker::ContactRecord>& records, bool enter) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const auto& r = records[i];
+        auto send = [&](bool oursIsA) {
+            toListenersOf(oursIsA ? r.a : r.b, oursIsA ? r.b : r.a, [&](Behaviour& b, Collider& me, Collider& them) {
+                Collision c = collisionFor(r, me, them, oursIsA);
+                if (enter)
+                    b.onCollisionEnter(c);
+                else
+                    b.onCollisionStay(c);
+            });
+        };
+        send(true);
+        send(false);
+    }
+}
+
+void CallbackDispatch::deliverTriggerStays(const std::vector<ContactTracker::PairRecord>& records) {
+    for (const auto& r : records) {
+        toListenersOf(r.a, r.b, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerStay(them); });
+        toListenersOf(r.b, r.a, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerStay(them); });
+    }
+}
+
+void CallbackDispatch::deliverTriggerExits(std::vector<ContactTracker::PairRecord>& exits) {
+    // A callback may append more exits (it disabled something); they are delivered in this pass.
+    for (size_t i = 0; i < exits.size(); ++i) {
+        ContactTracker::PairRecord r = exits[i];
+        toListenersOf(r.a, r.b, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerExit(them); });
+        toListenersOf(r.b, r.a, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerExit(them); });
+    }
+    exits.clear();
+}
+
+void CallbackDispatch::deliverJointBreaks(std::vector<Handle>& joints) {
+    for (size_t i = 0; i < joints.size(); ++i) {
+        Handle jh = joints[i];
+        auto* joint = resolveAs<Joint>(jh);
+        if (!joint) continue;
+        std::vector<Handle>& listeners = scratch();
+        listEnabled(joint->gameObject(), listeners);
+        ++depth_;
+        for (size_t k = 0; k < listeners.size(); ++k) {
+            auto* j = resolveAs<Joint>(jh);
+            if (!j) break;
+            auto* b = resolveAs<Behaviour>(listeners[k]);
+            if (b && b->isActiveAndEnabled()) b->onJointBreak(*j);
+        }
+        --depth_;
+        if (auto* j = resolveAs<Joint>(jh)) engine_.destroyImmediate(j);
+    }
+    joints.clear();
+}
+
+void CallbackDispatch::deliverStep(ContactTracker& t, std::vector<Handle>& brokenJoints) {
+    // Swap the lists out first: callbacks may cause new records, which belong to the next delivery.
+    std::vector<ContactTracker::ContactRecord> enters, stays;
+    std::vector<ContactTracker::PairRecord> triggerStays;
+    enters.swap(t.enters);
+    stays.swap(t.stays);
+    triggerStays.swap(t.triggerStays);
+    deliverContacts(enters, true);
+    deliverContacts(stays, false);
+    deliverTriggerStays(triggerStays);
+    deliverTriggerExits(t.triggerExits);
+    deliverJointBreaks(brokenJoints);
+    // Keep the buffers' capacity for the next step.
+    enters.clear();
+    stays.clear();
+    triggerStays.clear();
+    if (t.enters.empty()) t.enters.swap(enters);
+    if (t.stays.empty()) t.stays.swap(stays);
+    if (t.triggerStays.empty()) t.triggerStays.swap(triggerStays);
+}
+
+}  // namespace cc

@@ -1,0 +1,120 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
+
+namespace cc {
+
+void Collider::describe(TypeInfo<Collider>& t) {
+    t.field("isTrigger", &Collider::isTrigger_)
+        .field("friction", &Collider::friction_)
+        .field("bounciness", &Collider::bounciness_)
+        .field("density", &Collider::density_)
+        .field("offset", &Collider::offset_);
+}
+
+Collider::~Collider() {
+    if (world_) world_->removeCollider(*this, false);
+}
+
+void Collider::onEnable() {
+    world_ = &PhysicsWorld::of(engine());
+    world_->markPending(*this);
+}
+
+void Collider::onDisable() {
+    if (world_) world_->removing([this] { world_->removeCollider(*this, false); });
+}
+
+void Collider::onDestroy() {
+    if (world_) world_->removeCollider(*this, false);
+}
+
+void Collider::shapeChanged() {
+    if (world_ && isActiveAndEnabled()) world_->markPending(*this);
+}
+
+void Collider::setTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
+}
+
+void Collider::setFriction(float friction) {
+    friction_ = friction;
+    for (b2Fixture* f : fixtures_) f->SetFriction(friction);
+    // Box2D mixes friction when a contact is made; existing contacts keep the old mix.
+    for (b2Fixture* f : fixtures_)
+        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
+            if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) e->contact->ResetFriction();
+}
+
+void Collider::setBounciness(float bounciness) {
+    bounciness_ = bounciness;
+    for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
+    for (b2Fixture* f : fixtures_)
+        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next)
+            if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) e->contact->ResetRestitution();
+}
+
+void Collider::setDensity(float density) {
+    density_ = density;
+    for (b2Fixture* f : fixtures_) f->SetDensity(density);
+    if (rigidbody_ && world_) world_->markMassDirty(*rigidbody_);
+}
+
+void Collider::setOffset(Vec2 offset) {
+    offset_ = offset;
+    shapeChanged();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (world_ && pending_) world_->flushPending();
+    return rigidbody_;
+}
+
+bool Collider::isTouchingLayers(LayerMask mask) const {
+    if (world_ && pending_) world_->flushPending();
+    for (b2Fixture* f : fixtures_)
+        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* c = e->contact;
+            if (!c->IsTouching()) continue;
+            b2Fixture* other = c->GetFixtureA() == f ? c->GetFixtureB() : c->GetFixtureB() == f ? c->GetFixtureA() : nullptr;
+            if (!other) continue;
+            auto* oc = resolvePacked<Collider>(other->GetUserData().pointer);
+            if (oc && (mask >> oc->gameObject().layer() & 1u)) return true;
+        }
+    return false;
+}
+
+bool Collider::resizeCircleInPlace(float localRadius) {
+    if (fixtures_.size() != 1 || fixtures_[0]->GetType() != b2Shape::e_circle || !world_) return false;
+    world_->keepingPairs([&] {
+        b2Fixture* f = fixtures_[0];
+        auto* circle = static_cast<b2CircleShape*>(f->GetShape());
+        Vec2 s = gameObject().transform().lossyScale();
+        circle->m_radius = std::max(localRadius * std::max(std::fabs(s.x), std::fabs(s.y)), b2_linearSlop);
+        // Re-placing the body at its own pose refreshes the broad-phase box of the grown shape,
+        // so new overlaps are found in the next step; existing contacts simply see the new size.
+        b2Body* body = f->GetBody();
+        body->SetTransform(body->GetPosition(), body->GetAngle());
+        // Sleeping bodies under the grown circle must wake, or Box2D leaves them overlapping.
+        struct Wake : b2QueryCallback {
+            bool ReportFixture(b2Fixture* fixture) override {
+                fixture->GetBody()->SetAwake(true);
+                return true;
+            }
+        } wake;
+        b2AABB box;
+        circle->ComputeAABB(&box, body->GetTransform(), 0);
+        world_->box2d().QueryAABB(&wake, box);
+    });
+    if (rigidbody_) world_->markMassDirty(*rigidbody_);
+    return true;
+}
+
+}  // namespace cc

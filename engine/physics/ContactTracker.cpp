@@ -1,0 +1,110 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace cc {
+
+static Handle handleOf(b2Fixture* f) { return unpackHandle(f->GetUserData().pointer); }
+
+ContactTracker::PairKey ContactTracker::keyOf(Handle a, Handle b) {
+    uintptr_t pa = packHandle(a), pb = packHandle(b);
+    return pa < pb ? PairKey{pa, pb} : PairKey{pb, pa};
+}
+
+bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    auto* a = resolvePacked<Collider>(fa->GetUserData().pointer);
+    auto* b = resolvePacked<Collider>(fb->GetUserData().pointer);
+    if (!a || !b) return false;
+    return !Physics::getIgnoreLayerCollision(a->layer_, b->layer_);
+}
+
+ContactTracker::ContactRecord ContactTracker::describe(b2Contact* contact, Handle a, Handle b) const {
+    ContactRecord r;
+    r.a = a;
+    r.b = b;
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    b2Body* ba = fa->GetBody();
+    b2Body* bb = fb->GetBody();
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    r.pointCount = contact->GetManifold()->pointCount;
+    for (int i = 0; i < r.pointCount && i < 2; ++i) r.points[size_t(i)] = fromB2(wm.points[i]);
+    r.normal = fromB2(wm.normal);
+    b2Vec2 p = r.pointCount > 0 ? wm.points[0] : ba->GetWorldCenter();
+    if (r.pointCount == 0) r.points[0] = fromB2(p);
+    r.relativeVelocity = fromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+    return r;
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    Handle a = handleOf(contact->GetFixtureA()), b = handleOf(contact->GetFixtureB());
+    auto [it, fresh] = pairs_.try_emplace(keyOf(a, b));
+    PairState& s = it->second;
+    if (fresh) {
+        s.a = a;
+        s.b = b;
+        s.sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    }
+    bool starts = s.touching == 0 && !s.limbo;
+    ++s.touching;
+    s.limbo = false;
+    if (!starts) return;
+    s.beganStep = step_;
+    if (!s.sensor) enters.push_back(describe(contact, a, b));
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    Handle a = handleOf(contact->GetFixtureA()), b = handleOf(contact->GetFixtureB());
+    auto it = pairs_.find(keyOf(a, b));
+    if (it == pairs_.end()) return;
+    PairState& s = it->second;
+    if (--s.touching > 0) return;
+    bool inStep = world_ && world_->IsLocked();
+    if (!inStep && keepPairs_) {
+        s.touching = 0;
+        s.limbo = true;
+        s.limboSince = step_;
+        limbo_.push_back(it->first);
+        return;
+    }
+    if (s.sensor) (inStep ? triggerExits : removalExits).push_back({s.a, s.b});
+    pairs_.erase(it);
+}
+
+void ContactTracker::collectAfterStep() {
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        Handle a = handleOf(c->GetFixtureA()), b = handleOf(c->GetFixtureB());
+        auto it = pairs_.find(keyOf(a, b));
+        if (it == pairs_.end()) continue;
+        PairState& s = it->second;
+        if (s.seenStep == step_) continue;
+        s.seenStep = step_;
+        if (s.sensor)
+            triggerStays.push_back({a, b});
+        else if (s.beganStep != step_)
+            stays.push_back(describe(c, a, b));
+    }
+    // Box2D finds the contacts of a retyped body or a rebuilt shape again at the end of the next
+    // step at the latest; a pair still missing after two steps has really ended.
+    std::erase_if(limbo_, [this](const PairKey& key) {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end() || !it->second.limbo) return true;
+        if (step_ < it->second.limboSince + 2) return false;
+        if (it->second.sensor) triggerExits.push_back({it->second.a, it->second.b});
+        pairs_.erase(it);
+        return true;
+    });
+}
+
+void ContactTracker::clearRecords() {
+    enters.clear();
+    stays.clear();
+    triggerStays.clear();
+    triggerExits.clear();
+    removalExits.clear();
+}
+
+}  // namespace cc

@@ -1,0 +1,82 @@
+#pragma once
+// Listens to Box2D during and outside the step and only records: which collider pairs touch, the
+// contact starts of this step (with the pre-solve relative velocity), trigger exits. After the step
+// it lists the stays. Nothing here calls game code; CallbackDispatch delivers the records.
+//
+// Pairs are counted per collider pair, not per fixture, so an edge chain or a compound shape gives
+// one start and one stay per step. A pair whose contacts Box2D drops only because we rebuilt a
+// shape or switched a body's type is kept "in limbo" for two steps: if Box2D finds it again it is
+// the same contact (no new start), otherwise it ends then.
+// Engine-internal.
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Box2DConvert.h"
+
+namespace cc {
+
+class ContactTracker : public b2ContactListener, public b2ContactFilter {
+public:
+    struct ContactRecord {
+        Handle a, b;  // colliders; Box2D's fixture A and B
+        std::array<Vec2, 2> points{};
+        int pointCount = 0;
+        Vec2 normal;       // from a towards b
+        Vec2 relativeVelocity;  // b's point velocity minus a's
+    };
+    struct PairRecord {
+        Handle a, b;
+    };
+
+    // Box2D callbacks.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    void setWorld(b2World* world) { world_ = world; }
+    /// Called before each step with the step's number.
+    void beginStep(uint64_t step) { step_ = step; }
+    /// After the step: stays, trigger stays and the pairs whose limbo ran out.
+    void collectAfterStep();
+    /// While set, pairs losing their last contact outside the step go to limbo instead of ending.
+    void setKeepPairs(bool keep) { keepPairs_ = keep; }
+    /// Forgets every record (scene unload).
+    void clearRecords();
+    /// Forgets everything, including which pairs touch (world rebuilt).
+    size_t pairCount() const { return pairs_.size(); }
+
+    std::vector<ContactRecord> enters, stays;
+    std::vector<PairRecord> triggerStays, triggerExits;
+    /// Trigger exits caused by taking a collider or body out of the simulation outside the step;
+    /// the world delivers them right after the operation.
+    std::vector<PairRecord> removalExits;
+
+private:
+    struct PairState {
+        Handle a, b;
+        int touching = 0;
+        uint64_t beganStep = 0;
+        uint64_t seenStep = 0;
+        uint64_t limboSince = 0;
+        bool sensor = false;
+        bool limbo = false;
+    };
+    struct PairKey {
+        uintptr_t lo, hi;  // packed collider handles, ordered
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const { return std::hash<uintptr_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
+    };
+    static PairKey keyOf(Handle a, Handle b);
+    ContactRecord describe(b2Contact* contact, Handle a, Handle b) const;
+
+    b2World* world_ = nullptr;
+    std::unordered_map<PairKey, PairState, PairKeyHash> pairs_;
+    std::vector<PairKey> limbo_;
+    uint64_t step_ = 0;
+    bool keepPairs_ = false;
+};
+
+}  // namespace cc
