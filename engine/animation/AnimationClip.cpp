@@ -17,7 +17,7 @@ constexpr PropertyName kProperties[] = {
     {"position", AnimatedProperty::Position}, {"scale", AnimatedProperty::Scale},
     {"rotation", AnimatedProperty::Rotation}, {"alpha", AnimatedProperty::Alpha},
     {"color", AnimatedProperty::Color},       {"active", AnimatedProperty::Active},
-    {"sprite", AnimatedProperty::Sprite},
+    {"sprite", AnimatedProperty::Sprite},     {"fill", AnimatedProperty::Fill},
 };
 
 bool holdsLastKey(AnimatedProperty p) { return p == AnimatedProperty::Active || p == AnimatedProperty::Sprite; }
@@ -55,6 +55,7 @@ void readKeyValue(AnimationKey& key, AnimatedProperty property, const Json& j, L
             break;
         }
         case AnimatedProperty::Rotation:
+        case AnimatedProperty::Fill:
         case AnimatedProperty::Alpha: readValue(key.v[0], j, ctx, ptr); break;
         case AnimatedProperty::Color: {
             Color c;
@@ -81,7 +82,7 @@ AnimationTrack readTrack(const Json& j, LoadContext& ctx, const std::string& ptr
     readValue(property, j["property"], ctx, ptr + "/property");
     auto found = std::find_if(std::begin(kProperties), std::end(kProperties), [&](auto& p) { return property == p.name; });
     if (found == std::end(kProperties))
-        ctx.fail(ptr + "/property", "one of [position, scale, rotation, alpha, color, active, sprite]", j["property"]);
+        ctx.fail(ptr + "/property", "one of [position, scale, rotation, alpha, color, active, sprite, fill]", j["property"]);
     track.property = found->property;
     if (j.contains("curve")) {
         std::string curve;

@@ -9,12 +9,12 @@
 
 namespace cc {
 
-enum class AnimatedProperty { Position, Scale, Rotation, Alpha, Color, Active, Sprite };
+enum class AnimatedProperty { Position, Scale, Rotation, Alpha, Color, Active, Sprite, Fill };
 /// How numeric keys blend: straight lines, hold until the next key, or ease in and out.
 enum class KeyCurve { Linear, Step, Smooth };
 
 /// One key. Numbers sit in `v`: x, y for position and scale; v[0] for rotation (degrees), alpha
-/// and the active flag (0 or 1); r, g, b, a for colour. Pictures are named in `sprite`.
+/// the fill amount and the active flag (0 or 1); r, g, b, a for colour. Pictures are named in `sprite`.
 struct AnimationKey {
     float time = 0;
     float v[4] = {0, 0, 0, 0};

@@ -251,6 +251,7 @@ void Animator::applyTrack(const AnimationTrack& track, Binding& binding, float t
     bool shown = false;
     if (track.property == AnimatedProperty::Alpha) shown = setAnimatedAlpha(*o, k.v[0]);
     if (track.property == AnimatedProperty::Color) shown = setAnimatedColor(*o, {k.v[0], k.v[1], k.v[2], k.v[3]});
+    if (track.property == AnimatedProperty::Fill) shown = setAnimatedFill(*o, k.v[0]);
     if (track.property == AnimatedProperty::Sprite) {
         if (binding.spriteName != k.sprite || (!binding.sprite && !k.sprite.empty())) {
             const VectorSprite* found = k.sprite.empty() ? nullptr : SpriteLibrary::of(engine()).find(k.sprite);
@@ -261,7 +262,7 @@ void Animator::applyTrack(const AnimationTrack& track, Binding& binding, float t
     }
     if (!shown && !binding.warned)
         logWarning("animator on " + gameObject().path() + ": \"" + o->path() + "\" has no sprite, image, text or group that shows this animated " +
-                   (track.property == AnimatedProperty::Sprite ? "picture" : "colour"));
+                   (track.property == AnimatedProperty::Sprite ? "picture" : track.property == AnimatedProperty::Fill ? "fill" : "colour"));
     binding.warned = binding.warned || !shown;
 }
 

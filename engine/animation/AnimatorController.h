@@ -19,7 +19,8 @@
 // its trigger is set and every "when" parameter has the value given; "*" is any state, checked
 // before the current state's own transitions. Firing a transition consumes the triggers it tested.
 // Track properties: position, scale (local [x, y]), rotation (local degrees), alpha (0..1), color
-// ("#RRGGBBAA"), active (bool), sprite (a picture name); curves: linear, step, smooth.
+// ("#RRGGBBAA"), active (bool), sprite (a picture name), fill (a UI image's fill, 0..1); curves:
+// linear, step, smooth.
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,6 +3,9 @@
 #include "engine/animation/AnimatedVisual.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace cc {
 
@@ -19,6 +22,10 @@ bool setAnimatedColor(GameObject& o, const Color& c) {
         s->color = c;
         return true;
     }
+    if (auto* g = o.getBehaviour<Graphic>()) {
+        g->color = c;
+        return true;
+    }
     if (auto* v = visualOf(o)) {
         v->setAnimatedColor(c);
         return true;
@@ -27,8 +34,16 @@ bool setAnimatedColor(GameObject& o, const Color& c) {
 }
 
 bool setAnimatedAlpha(GameObject& o, float alpha) {
+    if (auto* group = o.getBehaviour<CanvasGroup>()) {
+        group->alpha = alpha;
+        return true;
+    }
     if (auto* s = o.getBehaviour<SpriteRenderer>()) {
         s->color.a = alpha;
+        return true;
+    }
+    if (auto* g = o.getBehaviour<Graphic>()) {
+        g->color.a = alpha;
         return true;
     }
     if (auto* v = visualOf(o)) {
@@ -43,8 +58,18 @@ bool setAnimatedSprite(GameObject& o, const SpriteRef& sprite) {
         s->sprite = sprite;
         return true;
     }
+    if (auto* image = o.getBehaviour<Image>()) {
+        image->sprite = sprite;
+        return true;
+    }
     if (auto* v = visualOf(o)) return v->setAnimatedSprite(sprite.name());
     return false;
+}
+
+bool setAnimatedFill(GameObject& o, float amount) {
+    auto* image = o.getBehaviour<Image>();
+    if (image) image->setFillAmount(amount);
+    return image != nullptr;
 }
 
 }  // namespace cc

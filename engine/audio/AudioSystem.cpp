@@ -23,7 +23,7 @@ AudioSystem& AudioSystem::of(Engine& engine) {
     std::unique_ptr<AudioBackend> backend;
     if (!engine.headless()) backend = openSdlAudioBackend();
     if (!backend) backend = std::make_unique<NullAudioBackend>();
-    logInfo(std::string("audio backend: ") + backend->name());
+    logDebug(std::string("audio backend: ") + backend->name());
     return engine.addSystem<AudioSystem>(engine, std::move(backend));
 }
 
@@ -31,6 +31,8 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
     for (SoundPlayer* p : players_) p->advance(0);  // settle voices before the old backend goes
     backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
+
+void AudioSystem::setPaused(bool paused) { backend_->pauseAll(paused); }
 
 void AudioSystem::setMutedWhere(bool music, bool muted) {
     for (SoundPlayer* p : players_)

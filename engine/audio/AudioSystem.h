@@ -29,6 +29,10 @@ public:
     /// Replaces the backend; every sounding voice goes quiet and stays in its player's state.
     void setBackend(std::unique_ptr<AudioBackend> backend);
 
+    /// Holds every sounding voice while no frames run (the window is minimised or lost focus), so
+    /// what is heard stays in step with the players' clocks.
+    void setPaused(bool paused);
+
     /// Mutes or unmutes the music (players on objects tagged "MUSIC") or every other player.
     void setMusicMuted(bool muted);
     void setEffectsMuted(bool muted);

@@ -41,7 +41,7 @@ void SoundPlayer::startVoice(Voice& v, bool loops) {
     v.backendLoops = loops;
     v.sentVolume = volumeFor(v);
     auto* audio = engine().system<AudioSystem>();
-    v.backendVoice = audio && isActiveAndEnabled() ? audio->backend().start(*v.clip, v.sentVolume, loops) : 0;
+    v.backendVoice = audio ? audio->backend().start(*v.clip, v.sentVolume, loops) : 0;
 }
 
 void SoundPlayer::endVoice(Voice& v) {
@@ -58,7 +58,14 @@ void SoundPlayer::syncVolume(Voice& v) {
         if (auto* audio = engine().system<AudioSystem>()) audio->backend().setVolume(v.backendVoice, now);
 }
 
+bool SoundPlayer::canPlay(const char* what) const {
+    if (isActiveAndEnabled()) return true;
+    logWarning("sound player on " + gameObject().path() + " is not active; " + what + " ignored");
+    return false;
+}
+
 void SoundPlayer::play() {
+    if (!canPlay("play")) return;
     endVoice(main_);
     if (!clip) {
         logWarning("sound player on " + gameObject().path() + " has no clip to play");
@@ -75,7 +82,7 @@ void SoundPlayer::stop() {
 }
 
 void SoundPlayer::playOneShot(const AudioClip* oneShot, float volumeScale) {
-    if (!oneShot) return;
+    if (!oneShot || !canPlay("one-shot")) return;
     if (oneShots_.size() >= size_t(kMaxOneShots)) {
         endVoice(oneShots_.front());
         oneShots_.erase(oneShots_.begin());

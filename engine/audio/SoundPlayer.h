@@ -19,7 +19,8 @@ public:
     bool mute = false;
     float volume = 1;  // 0..1; changes, and mute, reach sounding voices within the frame
 
-    /// Starts the main clip from its beginning (restarting it if it plays). One-shots go on.
+    /// Starts the main clip from its beginning (restarting it if it plays). One-shots go on. Like
+    /// playOneShot, it is refused (with a log line) while the player is not active and enabled.
     void play();
     /// Stops the main clip and every one-shot.
     void stop();
@@ -57,6 +58,7 @@ private:
         bool backendLoops = false;
         float sentVolume = -1;
     };
+    bool canPlay(const char* what) const;
     float volumeFor(const Voice& v) const;
     void startVoice(Voice& v, bool loops);
     void endVoice(Voice& v);

@@ -12,6 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/LoadContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace cc {
 namespace {
@@ -190,14 +193,32 @@ TEST(Animator, ActiveKeyCanSwitchTheAnimatedObjectItselfOff) {
     EXPECT_FALSE(s.panel->activeSelf()) << "the finished hide clip holds its last key";
 }
 
-TEST(Animator, AlphaKeysTintSpriteRenderers) {
+TEST(Animator, KeysReachSpritesImagesLabelsAndGroups) {
     Scene s(R"({"states": [{"name": "Fade", "clip": "fade"}],
-               "clips": {"fade": {"tracks": [{"target": "Box", "property": "alpha", "keys": [[0, 1], [1, 0]]}]}}})");
-    auto& sprite = s.box->addBehaviour<SpriteRenderer>();
+               "clips": {"fade": {"tracks": [
+                 {"target": "Box", "property": "alpha", "keys": [[0, 1], [1, 0]]},
+                 {"target": "Bar", "property": "fill", "keys": [[0, 0], [1, 1]]},
+                 {"target": "Bar", "property": "color", "keys": [[0, "#000000FF"], [1, "#FFFFFFFF"]]},
+                 {"target": "Group", "property": "alpha", "keys": [[0, 0], [1, 1]]},
+                 {"target": "Label", "property": "color", "curve": "step", "keys": [[0, "#FF0000FF"], [0.4, "#00FF00FF"]]}]}}})");
+    s.box->getBehaviour<Swatch>()->setEnabled(false);
+    s.engine.destroyImmediate(s.box);
+    GameObject& box = s.engine.createObject("Box", s.panel);
+    auto& sprite = box.addBehaviour<SpriteRenderer>();
     sprite.color = Color::rgba8(255, 0, 0, 255);
+    auto& bar = s.engine.createObject("Bar", s.panel).addBehaviour<Image>();
+    GameObject& group = s.engine.createObject("Group", s.panel);
+    auto& groupAlpha = group.addBehaviour<CanvasGroup>();
+    auto& groupImage = group.addBehaviour<Image>();
+    auto& label = s.engine.createObject("Label", s.panel).addBehaviour<Text>();
     s.run(0.5f);
     EXPECT_NEAR(sprite.color.a, 0.5f, 0.02f);
-    EXPECT_EQ(sprite.color.r, 1.0f);
+    EXPECT_EQ(sprite.color.r, 1.0f) << "alpha keys leave the tint's colour alone";
+    EXPECT_NEAR(bar.fillAmount(), 0.5f, 0.02f);
+    EXPECT_NEAR(bar.color.g, 0.5f, 0.02f);
+    EXPECT_NEAR(groupAlpha.alpha, 0.5f, 0.02f);
+    EXPECT_EQ(groupImage.color.a, 1.0f) << "a group fades as a whole, its image keeps its own alpha";
+    EXPECT_EQ(label.color, Color::rgba8(0, 255, 0, 255));
 }
 
 // ---------------------------------------------------------------- strict loading
