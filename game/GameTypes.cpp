@@ -4,6 +4,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "game/scoring/GUIManager.h"
+#include "game/scoring/ScoreEndGame.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/InfoStart.h"
@@ -22,4 +24,6 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<InfoStart>("InfoStart");
     registry.add<ScoreManager>("ScoreManager");
     registry.add<AdsMgr>("AdsMgr");
+    registry.add<GUIManager>("GUIManager");
+    registry.add<ScoreEndGame>("ScoreEndGame");
 }

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Text.h"
+
+class PlayerControlManager;
+class ScoreEndGame;
+
+/// The round scene's HUD and round-end coordinator. It keeps the coin label, the rest countdown,
+/// the eject button and the in-round control panel up to date for the round; it runs the end of a
+/// scored round (halt the game, show the end panel, hide the launch controls, report achievement
+/// progress); and it handles the pause, resume, again and to-menu buttons.
+///
+/// Its registration is what makes a scene a playable map: a figure placed while no HUD is
+/// registered is the home screen's intro and never scores. So it registers at its first frame
+/// ahead of every other behaviour, before the launch control places the first figure.
+///
+/// Every freeze here sets BadLogic::pause before it sets the time scale to 0, and every thaw sets
+/// the time scale to 1 before it clears the flag: while the flag is clear, slow motion rewrites the
+/// time scale every frame.
+class GUIManager : public cc::Behaviour {
+public:
+    /// The scene's HUD; set at its first frame.
+    static inline cc::InstanceSlot<GUIManager> Instance;
+
+    // Configuration (scene data).
+    cc::Ref<cc::GameObject> panelUIGPL;       // the in-round control panel shown before a launch
+    cc::Ref<cc::Text> txtCountdown;           // the countdown number while the figure rests
+    cc::Ref<PlayerControlManager> ControlManager;
+    cc::Ref<cc::GameObject> goBtnEject;       // the eject button (vehicle rounds)
+    cc::Ref<cc::Text> txtCoinmain;            // the coin balance
+    cc::Ref<ScoreEndGame> scoreEndGame;       // the end-of-round panel
+
+    /// The coin label shows CoinManager::coin.
+    void UpdateTextCoin();
+    /// Shows the countdown label (enabling it if needed) with this text.
+    void _Countdown(const std::string& text);
+    void disable_txtCountdown();
+    /// A round that ended with no damage is simply repeated: the launch control resets it.
+    void _reset();
+    void _PanelUIGPLStatus(bool status);
+    void showButtonEject();
+    void hideButtonEject();
+    /// The end of a scored round: halts the game, shows the end panel, hides the launch controls
+    /// and reports achievement progress.
+    void OnEndGame();
+    void showEndGame();
+    /// Pause and resume buttons. The pause panel itself is shown and hidden by the buttons' own
+    /// wiring in the scene.
+    void showPause();
+    void hidePause();
+    /// The end panel's retry: a fresh figure on the same map, the game running again.
+    void ClickAgain();
+    /// Back to the home screen. The time scale and the pause flag are left to the home screen.
+    void ClickToMenu();
+
+    static void describe(cc::TypeInfo<GUIManager>& t);
+
+protected:
+    void created() override;
+    void start() override;
+    void update() override;
+
+private:
+    /// The headless run's record of the round that just ended (one JSON line on stdout).
+    void printRoundEnd() const;
+};

@@ -1,0 +1,134 @@
+#include "game/scoring/ScoreEndGame.h"
+
+#include <charconv>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
+#include "game/scoring/GUIManager.h"
+#include "game/storage/CoinManager.h"
+#include "game/storage/DataManager.h"
+
+namespace {
+
+void setText(const cc::Ref<cc::Text>& label, const std::string& text) {
+    if (cc::Text* t = label.get()) t->text = text;
+}
+
+void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
+    if (cc::GameObject* o = object.get()) o->setActive(active);
+}
+
+/// A guarded feedback step: when its object is missing the log says so and the caller goes on.
+void nullAtColumn(const std::string& what) { cc::logWarning("null at column " + what); }
+
+}  // namespace
+
+void ScoreEndGame::created() {
+    if (cc::Button* b = DoubleCoinBtn.get()) b->interactable = true;
+}
+
+void ScoreEndGame::start() {
+    readCoinsBack();
+    setText(TextDoubleTxt, "");
+    setActive(TextLastEarn, false);
+    setActive(TexDouble, false);
+}
+
+void ScoreEndGame::SetScore(const std::vector<std::string>& texts) {
+    for (size_t i = 0; i < TEXTS.size() && i < texts.size(); ++i) setText(TEXTS[i], texts[i]);
+    readCoinsBack();
+}
+
+void ScoreEndGame::readCoinsBack() {
+    if (TEXTS.empty() || !TEXTS[0]) {
+        cc::logError("ScoreEndGame on '" + gameObject().path() + "': no coin row (TEXTS entry 0) to read the coins from");
+        return;
+    }
+    const std::string& row = TEXTS[0]->text;
+    int value = 0;
+    auto [end, ec] = std::from_chars(row.data(), row.data() + row.size(), value);
+    if (row.empty() || ec != std::errc() || end != row.data() + row.size()) {
+        cc::logError("ScoreEndGame on '" + gameObject().path() + "': the coin row \"" + row +
+                     "\" is not a whole number of coins");
+        return;
+    }
+    CoinsEarn = value;
+}
+
+void ScoreEndGame::SHOW() {
+    gameObject().setActive(true);
+    if (cc::Animator* a = anim.get()) {
+        a->setEnabled(true);
+        a->reset();
+        a->setTrigger("show");
+    }
+}
+
+void ScoreEndGame::endShow() {
+    if (cc::Animator* a = anim.get()) a->setEnabled(false);
+    engine().time().timeScale = 0;
+}
+
+void ScoreEndGame::DoubleCoinCall() {
+    if (cc::Button* b = DoubleCoinBtn.get(); b && b->interactable) {
+        b->interactable = false;
+        b->gameObject().setActive(false);
+    }
+}
+
+void ScoreEndGame::DoubleCoinCallBack() {
+    setActive(TextLastEarn, true);
+    setActive(TexDouble, true);
+    cc::logDebug(std::to_string(CoinsEarn));
+    setText(TextLastEarnTxt, std::to_string(CoinsEarn));
+    setText(TextDoubleTxt, std::to_string(2 * CoinsEarn));
+    if (!TEXTS.empty()) setText(TEXTS[0], "");
+    SetCoins(2 * CoinsEarn);
+}
+
+void ScoreEndGame::SetCoins(int c) {
+    CoinManager::coin += c;
+    CoinManager::UpCoin();
+
+    if (GUIManager* gui = engine().findFirst<GUIManager>())
+        gui->UpdateTextCoin();
+    else
+        nullAtColumn("no GUIManager in the scene to refresh the coin label");
+
+    if (DataManager* data = DataManager::Instance.get())
+        data->AddX2Coins(1);
+    else
+        nullAtColumn("no DataManager to count the coin doubling");
+}
+
+void ScoreEndGame::setCoinBtn(bool b) {
+    if (cc::Button* button = DoubleCoinBtn.get()) button->interactable = b;
+}
+
+void ScoreEndGame::ResetDoubleCoinText() {
+    setActive(TextLastEarn, false);
+    setActive(TexDouble, false);
+    setText(TextLastEarnTxt, "");
+    setText(TextDoubleTxt, "");
+    if (cc::Button* b = DoubleCoinBtn.get()) {
+        b->interactable = true;
+        b->gameObject().setActive(true);
+    }
+}
+
+void ScoreEndGame::HideAnimation() {
+    cc::Animator* a = anim.get();
+    if (!a) return;
+    a->setBool("On", false);
+    a->setTrigger("Off");
+    // The show animation disabled the animator at its end; the hide transition needs it running.
+    // Its clip deactivates the panel when it has played.
+    a->setEnabled(true);
+}
+
+void ScoreEndGame::ResetAnimationParameters() {
+    if (cc::Animator* a = anim.get()) {
+        a->setBool("On", false);
+        a->setBool("Off", false);
+    }
+}
