@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
 #include "engine/services/EventLine.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -24,16 +25,24 @@ bool parseKey(const std::string& name, Key& out) {
     return false;
 }
 
-/// The first active button whose click list calls `handler` on a behaviour of type `typeName`.
+bool callsHandler(const std::vector<HandlerCall>& calls, const std::string& typeName, const std::string& handler) {
+    for (const HandlerCall& call : calls) {
+        GameObject* t = call.target.get();
+        if (!t || call.handler != handler) continue;
+        for (auto& behaviour : t->behaviours())
+            if (behaviour->typeName() == typeName && behaviour->hasHandler(handler)) return true;
+    }
+    return false;
+}
+
+/// The first active button whose click, press or release list calls `handler` on a behaviour of
+/// type `typeName`.
 Button* buttonBoundTo(Engine& engine, const std::string& typeName, const std::string& handler) {
     for (Button* b : engine.findAll<Button>()) {
         if (!b->isActiveAndEnabled()) continue;
-        for (const HandlerCall& call : b->onClick) {
-            GameObject* t = call.target.get();
-            if (!t || call.handler != handler) continue;
-            for (auto& behaviour : t->behaviours())
-                if (behaviour->typeName() == typeName && behaviour->hasHandler(handler)) return b;
-        }
+        if (callsHandler(b->onClick, typeName, handler) || callsHandler(b->onPress, typeName, handler) ||
+            callsHandler(b->onRelease, typeName, handler))
+            return b;
     }
     return nullptr;
 }
@@ -144,8 +153,7 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         GameObject& o = target(engine, c);
         Button* b = o.getBehaviour<Button>();
         if (!b) fail(c, c.args[0] + " is not a button");
-        if (c.verb == "press") b->press();
-        else if (c.verb == "release") b->release();
-        else b->click();
+        bool used = c.verb == "press" ? b->press() : c.verb == "release" ? b->release() : b->click();
+        if (!used) logInfo("script: " + c.args[0] + " did not respond to " + c.verb + " (not interactable)");
     }
 }

@@ -1,0 +1,42 @@
+#include "app/Profiler.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/services/EventLine.h"
+
+namespace {
+
+std::string stats(const std::vector<FrameSample>& samples, double FrameSample::*field) {
+    std::vector<double> v;
+    v.reserve(samples.size());
+    for (auto& s : samples) v.push_back(s.*field);
+    double mean = 0, p99 = 0;
+    if (!v.empty()) {
+        for (double x : v) mean += x;
+        mean /= double(v.size());
+        std::sort(v.begin(), v.end());
+        p99 = v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))];
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "{\"mean_us\":%.1f,\"p99_us\":%.1f}", mean, p99);
+    return text;
+}
+
+}  // namespace
+
+void Profiler::print(size_t warmUpFrames) const {
+    double allocs = 0;
+    size_t counted = 0;
+    for (size_t i = warmUpFrames; i < samples_.size(); ++i, ++counted) allocs += double(samples_[i].allocations);
+    cc::EventLine line("profile");
+    line.field("frames", static_cast<long long>(samples_.size()))
+        .rawField("physics", stats(samples_, &FrameSample::physicsUs))
+        .rawField("dispatch", stats(samples_, &FrameSample::dispatchUs))
+        .rawField("behaviours", stats(samples_, &FrameSample::behavioursUs))
+        .rawField("render", stats(samples_, &FrameSample::renderUs))
+        .rawField("frame", stats(samples_, &FrameSample::frameUs))
+        .field("allocs_per_frame", counted ? allocs / double(counted) : 0.0);
+    line.print();
+}

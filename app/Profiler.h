@@ -1,0 +1,29 @@
+#pragma once
+// Per-frame timings of a run, printed as one JSON line at the end:
+// {"event":"profile","frames":N,"physics":{"mean_us":..,"p99_us":..},"dispatch":{..},"behaviours":{..},
+//  "render":{..},"frame":{..},"allocs_per_frame":..}
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct FrameSample {
+    double physicsUs = 0;    // inside Box2D's step
+    double dispatchUs = 0;   // our physics wrappers and callback dispatch
+    double behavioursUs = 0; // everything else in the frame's logic
+    double renderUs = 0;
+    double frameUs = 0;
+    uint64_t allocations = 0;
+};
+
+class Profiler {
+public:
+    Profiler() { samples_.reserve(1 << 16); }
+    void add(const FrameSample& s) {
+        if (samples_.size() < samples_.capacity()) samples_.push_back(s);
+    }
+    /// Frames before this index are warm-up and do not count towards allocs_per_frame.
+    void print(size_t warmUpFrames) const;
+
+private:
+    std::vector<FrameSample> samples_;
+};
