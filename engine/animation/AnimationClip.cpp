@@ -124,16 +124,21 @@ AnimationEvent readEvent(const Json& j, LoadContext& ctx, const std::string& ptr
 
 }  // namespace
 
-AnimationKey AnimationTrack::sample(float t) const {
-    if (t <= keys.front().time) return keys.front();
-    if (t >= keys.back().time) return keys.back();
+SampledValue AnimationTrack::sample(float t) const {
+    auto hold = [](const AnimationKey& k) {
+        SampledValue out;
+        for (int i = 0; i < 4; ++i) out.v[i] = k.v[i];
+        out.sprite = &k.sprite;
+        return out;
+    };
+    if (t <= keys.front().time) return hold(keys.front());
+    if (t >= keys.back().time) return hold(keys.back());
     auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float time, const AnimationKey& k) { return time < k.time; });
     const AnimationKey& b = *next;
     const AnimationKey& a = *(next - 1);
-    if (holdsLastKey(property) || b.time <= a.time) return a;
+    SampledValue out = hold(a);
+    if (holdsLastKey(property) || b.time <= a.time) return out;
     float f = shape(curve, (t - a.time) / (b.time - a.time));
-    AnimationKey out = a;
-    out.time = t;
     for (int i = 0; i < 4; ++i) out.v[i] = a.v[i] + (b.v[i] - a.v[i]) * f;
     return out;
 }

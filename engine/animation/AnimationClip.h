@@ -21,6 +21,12 @@ struct AnimationKey {
     std::string sprite;
 };
 
+/// A track's value at some time: the numbers as in a key, and the picture of the key in force.
+struct SampledValue {
+    float v[4] = {0, 0, 0, 0};
+    const std::string* sprite = nullptr;
+};
+
 struct AnimationTrack {
     std::string target;  // path below the animated object ("Panel/Icon"); empty: the object itself
     AnimatedProperty property = AnimatedProperty::Position;
@@ -29,7 +35,7 @@ struct AnimationTrack {
 
     /// The value at clip time t. Before the first key the first holds, after the last the last;
     /// the active flag and pictures always hold the last key at or before t.
-    AnimationKey sample(float t) const;
+    SampledValue sample(float t) const;
 };
 
 struct AnimationEvent {

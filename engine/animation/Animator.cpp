@@ -233,7 +233,7 @@ void Animator::applyTrack(const AnimationTrack& track, Binding& binding, float t
         }
         binding.object = o;
     }
-    AnimationKey k = track.sample(t);
+    SampledValue k = track.sample(t);
     Transform& tr = o->transform();
     switch (track.property) {
         case AnimatedProperty::Position:
@@ -253,10 +253,11 @@ void Animator::applyTrack(const AnimationTrack& track, Binding& binding, float t
     if (track.property == AnimatedProperty::Color) shown = setAnimatedColor(*o, {k.v[0], k.v[1], k.v[2], k.v[3]});
     if (track.property == AnimatedProperty::Fill) shown = setAnimatedFill(*o, k.v[0]);
     if (track.property == AnimatedProperty::Sprite) {
-        if (binding.spriteName != k.sprite || (!binding.sprite && !k.sprite.empty())) {
-            const VectorSprite* found = k.sprite.empty() ? nullptr : SpriteLibrary::of(engine()).find(k.sprite);
+        const std::string& name = *k.sprite;
+        if (binding.spriteName != name || (!binding.sprite && !name.empty())) {
+            const VectorSprite* found = name.empty() ? nullptr : SpriteLibrary::of(engine()).find(name);
             binding.sprite = SpriteRef(found);
-            binding.spriteName = k.sprite;
+            binding.spriteName = name;
         }
         shown = setAnimatedSprite(*o, binding.sprite);
     }

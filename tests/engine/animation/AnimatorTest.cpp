@@ -275,6 +275,10 @@ protected:
         std::filesystem::create_directories(dir / "templates");
         std::filesystem::create_directories(dir / "animations");
         write("animations/Panel.json", kPanel);
+        std::filesystem::create_directories(dir / "sprites");
+        write("sprites/frames.json", R"({"sprites": {
+            "frameA": {"size": [1, 1], "shapes": [{"circle": {"center": [0, 0], "radius": 0.5}, "color": "#FF0000"}]},
+            "frameB": {"size": [1, 1], "shapes": [{"circle": {"center": [0, 0], "radius": 0.5}, "color": "#00FF00"}]}}})");
     }
     ~AnimatorLoading() override { std::filesystem::remove_all(dir); }
     void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
@@ -314,6 +318,30 @@ TEST_F(AnimatorLoading, GoodSceneLoadsAndRuns) {
     EXPECT_EQ(calls[1], "endShow");
     EXPECT_EQ(calls[2], "note:tick");
     EXPECT_EQ(anim->currentState(), "Shown");
+}
+
+TEST_F(AnimatorLoading, SpriteKeysFlipThePicture) {
+    const char* flipBook = R"({"states": [{"name": "Play", "clip": "flip"}],
+        "clips": {"flip": {"loop": true, "length": 0.2,
+                           "tracks": [{"target": "Box", "property": "sprite", "keys": [[0, "frameA"], [0.1, "frameB"]]}]}}})";
+    write("scenes/S.json", R"({"objects": [{"name": "Packet", "behaviours": [{"type": "Animator", "controller": )" +
+                               std::string(flipBook) + R"(}], "children": [{"name": "Box", "behaviours": [{"type": "SpriteRenderer"}]}]}]})");
+    Engine e(dir.string());
+    registerEngineTypes(e.types());
+    e.loadSceneNow("S");
+    auto* sprite = e.findPath("Packet/Box")->getBehaviour<SpriteRenderer>();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 21; ++i) {  // 0.35 s: two loops and a half
+        e.frame(1.0 / 60);
+        if (seen.empty() || seen.back() != sprite->sprite.name()) seen.push_back(sprite->sprite.name());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"frameA", "frameB", "frameA", "frameB"}));
+
+    std::string bad = flipBook;
+    bad.replace(bad.find("frameB"), 6, "frameZ");
+    std::string err = loadError(R"({"objects": [{"name": "Packet", "behaviours": [{"type": "Animator", "controller": )" + bad +
+                                R"(}], "children": [{"name": "Box"}]}]})");
+    EXPECT_NE(err.find("not \"frameZ\""), std::string::npos) << err;
 }
 
 TEST_F(AnimatorLoading, BrokenReferencesStopTheLoad) {
