@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/PresentationOrder.h"
 #include "engine/animation/VisualTargets.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
@@ -67,7 +68,8 @@ void Animator::describe(TypeInfo<Animator>& t) {
         .field("unscaledTime", &Animator::unscaledTime)
         .handler("setTrigger", &Animator::setTrigger)
         .handler("resetTrigger", &Animator::resetTrigger)
-        .handler("reset", &Animator::reset);
+        .handler("reset", &Animator::reset)
+        .executionOrder(kPresentationOrder);
 }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> c) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/PresentationOrder.h"
 #include "engine/scene/Engine.h"
 
 namespace cc {
@@ -14,7 +15,8 @@ void FollowCamera::describe(TypeInfo<FollowCamera>& t) {
         .field("smoothness", &FollowCamera::smoothness)
         .field("offset", &FollowCamera::offset)
         .field("unscaledTime", &FollowCamera::unscaledTime)
-        .handler("removeAllCameraTargets", &FollowCamera::removeAllCameraTargets);
+        .handler("removeAllCameraTargets", &FollowCamera::removeAllCameraTargets)
+        .executionOrder(kPresentationOrder);
 }
 
 void FollowCamera::start() { anchorHere(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/PresentationOrder.h"
 #include "engine/scene/Engine.h"
 
 namespace cc {
@@ -31,7 +32,8 @@ void ParticleSystem::describe(TypeInfo<ParticleSystem>& t) {
         .handler("play", &ParticleSystem::play)
         .handler("stop", &ParticleSystem::stop)
         .handler("clear", &ParticleSystem::clear)
-        .handler("emit", &ParticleSystem::emit);
+        .handler("emit", &ParticleSystem::emit)
+        .executionOrder(kPresentationOrder);
 }
 
 void ParticleSystem::created() { particles_.reserve(size_t(std::max(0, maxParticles))); }

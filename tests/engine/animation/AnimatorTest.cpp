@@ -38,6 +38,20 @@ public:
     }
 };
 
+// Sets a trigger from its own per-frame update, as game code does.
+class ShowOnce : public Behaviour {
+public:
+    Ref<Animator> anim;
+    bool done = false;
+    static void describe(TypeInfo<ShowOnce>&) {}
+
+protected:
+    void update() override {
+        if (!done && anim) anim->setTrigger("show");
+        done = true;
+    }
+};
+
 // A UI-like visual that is neither a sprite renderer nor anything else the engine knows.
 class Swatch : public Behaviour, public AnimatedVisual {
 public:
@@ -118,6 +132,16 @@ TEST(Animator, TriggerPlaysTheStateAndItsEventsCallTheObjectsHandlers) {
     EXPECT_FALSE(s.anim->enabled()) << "the handler disabled the machine";
     EXPECT_EQ(s.box->transform().localScale(), Vec2(1, 1));
     EXPECT_EQ(s.swatch->color, Color::rgba8(255, 128, 0, 255));
+}
+
+TEST(Animator, TriggerSetInAGameUpdateIsTakenInThatFrame) {
+    Scene s;
+    s.engine.types().add<ShowOnce>("ShowOnce");
+    auto& game = s.engine.createObject("Game").addBehaviour<ShowOnce>();
+    game.anim = s.anim;
+    s.run(1.0f / 60);
+    EXPECT_EQ(s.anim->currentState(), "Showing");
+    EXPECT_GT(s.anim->stateTime(), 0.0f);
 }
 
 TEST(Animator, RealTimeMachineRunsAtTimeScaleZeroAndScaledOneStandsStill) {
