@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/PresentationOrder.h"
+#include "engine/render/DrawnPose.h"
 #include "engine/scene/Engine.h"
 
 namespace cc {
@@ -51,7 +52,7 @@ Vec2 FollowCamera::goal() const {
     for (const CameraTarget& t : targets) {
         GameObject* o = t.target.get();
         if (!o) continue;
-        Vec2 p = o->transform().position() + t.offset;
+        Vec2 p = drawnWorldTransform(*o).apply({0, 0}) + t.offset;
         float h = t.influenceH * t.blend, v = t.influenceV * t.blend;
         wx += h, sx += h * p.x;
         wy += v, sy += v * p.y;

@@ -8,7 +8,8 @@
 // changed, so a fresh target draws the camera over smoothly instead of making it jump. The camera
 // then covers the way to that centre with `smoothness` (seconds of lag; 0 follows exactly). It
 // moves on scaled time, so it stands still while the game is halted. Disabling the behaviour stops
-// the following and keeps the targets.
+// the following and keeps the targets. Targets count where they are drawn this frame (a body
+// between its last two physics states), so the view glides with the figure at any frame rate.
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
