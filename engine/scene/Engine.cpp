@@ -24,7 +24,7 @@ Engine::Engine(std::string contentDir)
 
 Engine::~Engine() {
     // The scene goes before the systems it uses (physics bodies leave the world first).
-    for (auto& s : systems_) s->sceneUnloading();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloading();
     while (!roots_.empty()) destroyNow(roots_.back().get());
     for (auto& r : routines_)
         if (r.coroutine) r.coroutine.destroy();
@@ -236,7 +236,7 @@ void Engine::loadSceneNow(const std::string& name) {
 }
 
 void Engine::unloadScene() {
-    for (auto& s : systems_) s->sceneUnloading();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneUnloading();
     for (size_t i = roots_.size(); i-- > 0;) {
         if (i >= roots_.size()) continue;
         if (!roots_[i]->persistent_) destroyNow(roots_[i].get());
@@ -290,7 +290,9 @@ void Engine::frame(double realDelta) {
     time_.realtime += real;
     ++time_.frameCount;
 
-    for (auto& s : systems_) s->frameBegin();
+    // Systems are walked by index throughout: a service may start on first use (the first sound
+    // player, tween or animation file) from inside any phase, growing the list.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameBegin();
     deliverMessages();
     runStarts();
     runFixedSteps();
@@ -301,16 +303,16 @@ void Engine::frame(double realDelta) {
     resumeRoutines(false, false);
     runInvokes();
     runBehaviours(&Behaviour::lateUpdate);
-    for (auto& s : systems_) s->lateFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->lateFrame();
 
     auto renderStart = std::chrono::steady_clock::now();
-    for (auto& s : systems_) s->render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();
     phaseTimes_.renderUs = microsecondsSince(renderStart);
 
     resumeRoutines(false, true);
     compactRoutines();
     flushDestroyed();
-    for (auto& s : systems_) s->frameEnd();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameEnd();
     input_.endFrame();
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);
@@ -334,7 +336,7 @@ void Engine::runFixedSteps() {
         time_.deltaTime = step;
         runBehaviours(&Behaviour::fixedUpdate);
         auto systemsStart = std::chrono::steady_clock::now();
-        for (auto& s : systems_) s->fixedStep(step);
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->fixedStep(step);
         phaseTimes_.fixedSystemsUs += microsecondsSince(systemsStart);
         resumeRoutines(true, false);
     }
