@@ -5,22 +5,30 @@
 #include <memory>
 
 #include "app/AllocationCounter.h"
+#include "app/LaunchDriver.h"
 #include "app/Profiler.h"
 #include "app/ScriptRunner.h"
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/Presentation.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/EventLine.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/services/host/InstallHostBridge.h"
 #include "game/GameTypes.h"
+#include "game/core/BadLogic.h"
 
 using namespace cc;
 
 namespace {
 
-const char* const kDefaultScene = "Home";
+// The round scene until the home screen is built.
+const char* const kDefaultScene = "Main";
 constexpr double kRoundTimeLimit = 180;  // frame-clock seconds a --launch run waits for its round to end
 
 bool roundEventPrinted(size_t from) {
@@ -42,7 +50,11 @@ public:
         engine_.setSettings(store_.get());
         registerEngineTypes(engine_.types());
         registerGameTypes(engine_.types());
+        defineGameLayers();
         if (!options_.script.empty()) script_ = std::make_unique<ScriptRunner>(ScriptRunner::fromFile(options_.script));
+        if (options_.launch) launch_ = std::make_unique<LaunchDriver>(*options_.launch, options_.pose.value_or(0));
+        if (options_.map) BadLogic::nameMap = *options_.map;
+        installServices();
         try {
             engine_.loadSceneNow(options_.scene.empty() ? kDefaultScene : options_.scene);
         } catch (const LoadError& e) {
@@ -53,20 +65,61 @@ public:
     }
 
 private:
+    void installServices() {
+        if (!options_.headless) {
+            WindowOptions w;
+            w.fullscreen = options_.fullscreen.value_or(false);
+            window_ = std::make_unique<SdlWindow>();
+            window_->open(w);
+        }
+        installHostBridge(engine_, HostOptions::fromFlags(options_.host, options_.channel, options_.ads, options_.demo));
+        PresentationOptions p;
+        p.headless = options_.headless;
+        p.window = window_.get();
+        installPresentation(engine_, p);
+        AudioSystem::of(engine_);
+    }
+
+    /// The step of the next frame: the fixed frame clock when headless or taking a screenshot
+    /// (so the picture is the same on every run), else real time.
+    double nextStep() {
+        if (!window_ || !options_.screenshot.empty()) return 1.0 / options_.fps;
+        return clock_.tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    }
+
+    /// Window events; false once the player closed the window. Waits while the window is paused.
+    bool windowReady() {
+        if (!window_) return true;
+        while (true) {
+            if (window_->pollEvents(engine_.input())) return false;
+            if (!window_->isPaused()) return true;
+            clock_.pause();
+            window_->waitForEvent(100);
+        }
+    }
+
     int loop() {
-        const double dt = 1.0 / options_.fps;
         double elapsed = 0;
         double limit = options_.seconds ? *options_.seconds : (options_.launch && !script_ ? kRoundTimeLimit : -1);
         size_t eventsBefore = EventLine::printed().size();
-        while (!engine_.quitRequested()) {
+        long frames = 0;
+        while (!engine_.quitRequested() && windowReady()) {
+            double dt = nextStep();
             if (script_ && !script_->step(engine_, dt)) break;
+            if (launch_) launch_->beforeFrame(engine_);
             profiledFrame(dt);
+            ++frames;
             elapsed += dt;
-            if (options_.launch && !script_ && roundEventPrinted(eventsBefore)) break;
+            if (window_ && !options_.screenshot.empty() && frames >= options_.atFrame) {
+                window_->screenshot(options_.screenshot);
+                break;
+            }
+            if (window_) window_->present();
+            if (options_.launch && !script_ && options_.headless && roundEventPrinted(eventsBefore)) break;
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }
         if (options_.profile) profiler_.print(size_t(options_.fps) * 2);
-        if (options_.launch && !script_ && !roundEventPrinted(eventsBefore)) {
+        if (options_.launch && !script_ && options_.headless && !roundEventPrinted(eventsBefore)) {
             EventLine("timeout").print();
             return 3;
         }
@@ -98,9 +151,12 @@ private:
     }
 
     const Options& options_;
+    std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
     Engine engine_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<LaunchDriver> launch_;
+    FrameClock clock_;
     Profiler profiler_;
 };
 

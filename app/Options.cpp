@@ -85,5 +85,7 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--windowed") o.fullscreen = false;
         else throw std::invalid_argument("unknown flag " + flag + " (see --help)");
     }
+    if (o.headless && !o.screenshot.empty())
+        throw std::invalid_argument("--screenshot needs a window: drop --headless (use Xvfb where there is no display)");
     return o;
 }
