@@ -6,7 +6,9 @@
 #include "engine/scene/Math.h"
 #include "engine/services/SettingsStore.h"
 #include "game/core/BadLogic.h"
+#include "game/scoring/GUIManager.h"
 #include "game/scoring/NumberText.h"
+#include "game/scoring/ScoreEndGame.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/StoredKeys.h"
 
@@ -20,7 +22,8 @@ int wholePoints(float perUnit, float units) { return cc::roundHalfEven(double(pe
 }  // namespace
 
 void ScoreManager::describe(cc::TypeInfo<ScoreManager>& t) {
-    t.field("txtScore", &ScoreManager::txtScore)
+    t.field("_scoreUI", &ScoreManager::_scoreUI)
+        .field("txtScore", &ScoreManager::txtScore)
         .field("txtBestScore", &ScoreManager::txtBestScore)
         .field("CoinEarned", &ScoreManager::CoinEarned)
         .field("DamageScore", &ScoreManager::DamageScore)
@@ -82,7 +85,7 @@ void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, fl
     writeRow(CoinEarned, std::to_string(coinEarned_));
     CoinManager::coin += coinEarned_;
     CoinManager::UpCoin();
-    refreshHudCoins();
+    if (GUIManager* hud = GUIManager::Instance.get()) hud->UpdateTextCoin();
 
     show(txtScore, std::to_string(totalScore_));
     if (totalScore_ > bestScore_) {
@@ -125,11 +128,7 @@ void ScoreManager::SaveNewBestScore() {
 }
 
 void ScoreManager::setScore() {
-    // The end panel (ScoreEndGame.SetScore(texts)) connects here.
-}
-
-void ScoreManager::refreshHudCoins() {
-    // GUIManager.Instance.UpdateTextCoin() connects here.
+    if (ScoreEndGame* panel = _scoreUI.get()) panel->SetScore(texts_);
 }
 
 void ScoreManager::handProgressToMission(float boneBreak, float flipTime, float timeAir) {

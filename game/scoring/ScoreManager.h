@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/scoring/SCORE.h"
 
+class ScoreEndGame;
+
 /// The score of the running round on the map scene. During the round only damage counts, added
 /// per scoring impact and shown at once. When the figure has come to rest, SetScoreALL turns the
 /// round's air time, broken bones, flips and wrecked vehicle parts into points in one pass, writes
@@ -21,6 +23,7 @@ public:
 
     // Configuration (scene data). The six row indices are distinct and within 0..5, and the coins
     // row is row 0: the end panel reads row 0 back as the round's coins.
+    cc::Ref<ScoreEndGame> _scoreUI;  // the end-of-round panel that receives the six rows
     cc::Ref<cc::Text> txtScore;      // damage score during the round, total after it
     cc::Ref<cc::Text> txtBestScore;  // "最佳:" and the map's best
     SCORE CoinEarned;                // only its index is used
@@ -70,7 +73,6 @@ private:
     void writeRow(const SCORE& category, std::string text);
     void show(const cc::Ref<cc::Text>& label, const std::string& text);
     void checkRowIndices() const;
-    void refreshHudCoins();
     void handProgressToMission(float boneBreak, float flipTime, float timeAir);
 
     int totalScore_ = 0;

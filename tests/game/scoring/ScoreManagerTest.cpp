@@ -7,6 +7,8 @@
 #include "../storage/StoreFixture.h"
 #include "engine/scene/Log.h"
 #include "engine/services/FaultInjectingFileOps.h"
+#include "game/scoring/GUIManager.h"
+#include "game/scoring/ScoreEndGame.h"
 #include "game/scoring/ScoreManager.h"
 
 namespace cc::test {
@@ -184,6 +186,30 @@ TEST_F(ScoreManagerTest, AResetClearsTheRoundButKeepsTheBestAndTheRows) {
     EXPECT_EQ(score->text, "0");
     EXPECT_EQ(best->text, "最佳:1080");
     EXPECT_EQ(m.texts(), rows);
+}
+
+TEST_F(ScoreManagerTest, TheRowsGoToTheEndPanelAndTheCoinsToTheHud) {
+    GameObject& panelObject = engine.createObject("EndPanel");
+    panelObject.setActive(false);
+    auto& panel = panelObject.addBehaviour<ScoreEndGame>();
+    for (int i = 0; i < ScoreManager::kRows; ++i)
+        panel.TEXTS.push_back(&engine.createObject("Row" + std::to_string(i)).addBehaviour<Text>());
+    panelObject.setActive(true);
+    GameObject& hudObject = engine.createObject("HUD");
+    hudObject.setActive(false);
+    auto& hud = hudObject.addBehaviour<GUIManager>();
+    Text& coinLabel = engine.createObject("Coins").addBehaviour<Text>();
+    hud.txtCoinmain = &coinLabel;
+    store->setInt("COIN", 40);
+    hudObject.setActive(true);  // the HUD loads the balance when it is created
+    ScoreManager& m = makeScoreKeeper();
+    m._scoreUI = &panel;
+
+    m.SetScore(310);
+    m.SetScoreALL(0, 0, 0, 0);
+    for (int i = 0; i < ScoreManager::kRows; ++i) EXPECT_EQ(panel.TEXTS[size_t(i)]->text, m.texts()[size_t(i)]) << i;
+    EXPECT_EQ(panel.CoinsEarn, 3);
+    EXPECT_EQ(coinLabel.text, "43");
 }
 
 TEST_F(ScoreManagerTest, TheRoundEndLogsTheTotalBeforeThePass) {
