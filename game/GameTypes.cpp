@@ -3,6 +3,13 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/core/DirectionAddForce.h"
+#include "game/core/PlayerControlManager.h"
+#include "game/ragdoll/CharracterManager.h"
+#include "game/ragdoll/CollisionControl.h"
+#include "game/ragdoll/FileSetup.h"
+#include "game/ragdoll/HitControl.h"
+#include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreEndGame.h"
@@ -26,4 +33,11 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<AdsMgr>("AdsMgr");
     registry.add<GUIManager>("GUIManager");
     registry.add<ScoreEndGame>("ScoreEndGame");
+    registry.add<DirectionAddForce>("DirectionAddForce");
+    registry.add<PlayerControlManager>("PlayerControlManager");
+    registry.add<PlayerMovement>("PlayerMovement");
+    registry.add<CollisionControl>("CollisionControl");
+    registry.add<FileSetup>("FileSetup");
+    registry.add<HitControl>("HitControl");
+    registry.add<CharracterManager>("CharracterManager");
 }

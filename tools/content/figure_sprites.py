@@ -14,6 +14,8 @@ import json
 import math
 import os
 
+import jsonfmt
+
 # Tintable greys: white takes the body colour as it is, the rim a darker shade of it.
 RIM = "#A9A9A9"
 FILL = "#FFFFFF"
@@ -270,6 +272,16 @@ def lower_leg():
     return main, status, bone
 
 
+def launch_arrow():
+    """The launch direction shown at the current pose's marker: three chevrons pointing along +x."""
+    shapes = []
+    for i, (x, alpha) in enumerate(((0.55, "66"), (0.95, "99"), (1.35, "DD"))):
+        w, h, t = 0.22, 0.26, 0.09
+        shapes.append(polygon([(x, 0), (x - w, h), (x - w - t, h), (x - t, 0)], "#FFFFFF" + alpha))
+        shapes.append(polygon([(x, 0), (x - t, 0), (x - w - t, -h), (x - w, -h)], "#FFFFFF" + alpha))
+    return shapes
+
+
 PARTS = {
     "pelvis": pelvis,
     "spine": lambda: spine_part(SPINE),
@@ -291,10 +303,9 @@ def main():
         sprites["figure_" + name] = sprite(body)
         sprites["figure_" + name + "_status"] = sprite(status)
         sprites["figure_" + name + "_bone"] = sprite(bone)
+    sprites["figure_launch_arrow"] = sprite(launch_arrow())
     out = os.path.join("content", "sprites", "figure.json")
-    with open(out, "w") as f:
-        json.dump({"sprites": sprites}, f, indent=1)
-        f.write("\n")
+    jsonfmt.write(out, {"sprites": sprites})
     print("wrote", out, len(sprites), "sprites")
 
 

@@ -1,0 +1,180 @@
+#include "game/core/PlayerControlManager.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
+#include "game/core/BadLogic.h"
+#include "game/ragdoll/PlayerMovement.h"
+#include "game/scoring/GUIManager.h"
+#include "game/scoring/NumberText.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace {
+
+constexpr float kTurnAbove = 1.15f;  // the bar shows full for the last 0.15 of the rise
+constexpr float kTurnBelow = -0.15f;
+
+}  // namespace
+
+void PlayerControlManager::created() {
+    cc::Physics::ignoreLayerCollision(0, 0, false);
+    if (!Instance) Instance = this;
+}
+
+void PlayerControlManager::start() {
+    currentIndexPose = 0;
+    maxIndexPose = int(POSE.size());
+    if (!isVehicles && POSE.empty()) {
+        cc::logError("PlayerControlManager on \"" + gameObject().path() + "\" has no POSE: no figure to place");
+        return;
+    }
+    placeFigure(0);
+    offDirection();
+}
+
+void PlayerControlManager::update() {
+    if (engine().input().keyDown(cc::Key::R)) click_Reset();
+    if (pressing) runPowerBar(engine().time().deltaTime);
+}
+
+void PlayerControlManager::runPowerBar(float dt) {
+    timer += dt;
+    if (isUp) value = timer / durationClick;
+    if (isDown) value = (durationClick - timer) / durationClick;
+    if (value > kTurnAbove) {
+        timer = 0;
+        isUp = false;
+        isDown = true;
+    }
+    if (value < kTurnBelow) {
+        timer = 0;
+        isUp = true;
+        isDown = false;
+    }
+    if (progressBar) progressBar->setFillAmount(value);
+}
+
+void PlayerControlManager::OnStartPress() {
+    GUIManager::Instance->_PanelUIGPLStatus(false);
+    if (btnView && btnView->activeSelf()) btnView->setActive(false);
+    isUp = true;
+    isDown = false;
+    pressing = true;
+    timer = 0;
+}
+
+void PlayerControlManager::OnFinishPress() {
+    pressing = false;
+    float ratio = progressBar ? progressBar->fillAmount() : 0.0f;
+    BadLogic::playing = true;
+    if (btnPlay) btnPlay->setActive(false);
+    if (btnReset) btnReset->setActive(true);
+    if (ratio > 1) ratio = 1;
+    if (ratio <= 0) ratio = 0;
+    cc::logDebug("ratio = " + floatText(ratio));
+    if (!isVehicles && playerMovement) playerMovement->_ADDFORCE(ratio);
+}
+
+void PlayerControlManager::placeFigure(float duration) {
+    if (isVehicles) createWithVehicles(duration);
+    else createNewPlayer(POSE[size_t(currentIndexPose)], duration);
+}
+
+void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration) {
+    curPlayerPref = pose.playerPref;
+    curDirection = pose.directionAddForce;
+    pressing = false;
+    if (progressBar) progressBar->setFillAmount(0);
+
+    cc::GameObject& figure = engine().instantiate(curPlayerPref.name);
+    if (transPlay) figure.transform().setPosition(transPlay->transform().position());
+
+    playerMovement = figure.getBehaviour<PlayerMovement>();
+    if (!playerMovement) {
+        cc::logError("figure template \"" + curPlayerPref.name + "\" has no PlayerMovement on its root");
+        return;
+    }
+    playerMovement->_Start();
+    playerMovement->directionI = curDirection;
+    if (curDirection) {
+        if (curDirection->PosStart) figure.transform().setPosition(curDirection->PosStart->transform().position());
+        playerMovement->power = curDirection->power;
+    }
+    if (procamera) procamera->addCameraTarget(figure, 1, 1, duration, {0, 0});
+    GUIManager::Instance->_PanelUIGPLStatus(true);
+}
+
+void PlayerControlManager::createWithVehicles(float duration) {
+    // The vehicle roster places the vehicle with its seated figure and gives the camera its target.
+    (void)duration;
+    pressing = false;
+    if (progressBar) progressBar->setFillAmount(0);
+    GUIManager::Instance->_PanelUIGPLStatus(true);
+}
+
+void PlayerControlManager::offDirection() {
+    for (size_t i = 0; i < POSE.size(); ++i)
+        if (DirectionAddForce* marker = POSE[i].directionAddForce.get())
+            marker->gameObject().setActive(int(i) == currentIndexPose);
+}
+
+void PlayerControlManager::NextPose() {
+    if (isVehicles) return;  // the seat pose belongs to the vehicle
+    currentIndexPose = currentIndexPose + 1 < maxIndexPose ? currentIndexPose + 1 : 0;
+    _choosePose();
+}
+
+void PlayerControlManager::PrevPose() {
+    if (isVehicles) return;
+    currentIndexPose = currentIndexPose <= 0 ? maxIndexPose - 1 : currentIndexPose - 1;
+    _choosePose();
+}
+
+void PlayerControlManager::_choosePose() {
+    if (POSE.empty()) return;
+    if (procamera) procamera->removeAllCameraTargets();
+    removeFigure();
+    createNewPlayer(POSE[size_t(currentIndexPose)], 0);
+    offDirection();
+}
+
+void PlayerControlManager::removeFigure() {
+    if (playerMovement) engine().destroy(&playerMovement->gameObject());
+    playerMovement = nullptr;
+}
+
+void PlayerControlManager::click_Reset() {
+    if (procamera) procamera->setEnabled(true);
+    if (progressBar) progressBar->gameObject().setActive(true);
+    GUIManager::Instance->disable_txtCountdown();
+    ScoreManager::Instance->_resetScore();
+    if (procamera) procamera->removeAllCameraTargets();
+    removeFigure();
+    if (isVehicles || !POSE.empty()) placeFigure(0.5f);
+    if (btnPlay) btnPlay->setActive(true);
+    if (btnReset) btnReset->setActive(false);
+    GUIManager::Instance->hideButtonEject();
+}
+
+void PlayerControlManager::click_ResetInGame() { click_Reset(); }
+
+void PlayerControlManager::_OnEndGame() {
+    if (btnReset) btnReset->setActive(false);
+    if (progressBar) progressBar->gameObject().setActive(false);
+}
+
+void PlayerControlManager::ModeReivew(bool status) {
+    if (btnPlay) btnPlay->setActive(status);
+    if (btnReset) btnReset->setActive(status);
+    if (status && btnReset) btnReset->setActive(false);
+}
+
+void PlayerControlManager::StatusCam(bool status) {
+    if (procamera) procamera->setEnabled(status);
+}
+
+void PlayerControlManager::addTargetToCamera(cc::GameObject& target) {
+    if (!procamera) return;
+    procamera->removeAllCameraTargets();
+    procamera->addCameraTarget(target, 1, 1, 0, {0, 0});
+}

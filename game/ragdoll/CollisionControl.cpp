@@ -1,0 +1,166 @@
+#include "game/ragdoll/CollisionControl.h"
+
+#include "engine/physics/Collision.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Log.h"
+#include "game/ragdoll/ImpactMeasure.h"
+#include "game/ragdoll/PlayerMovement.h"
+#include "game/ragdoll/SlowMotionManager.h"
+#include "game/scoring/GUIManager.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace {
+
+constexpr float kFlashStep = 0.1f;     // the bruise shows full, then half, each this long
+constexpr float kSkeletonTime = 1.0f;
+constexpr float kSeatPlay = 10.0f;     // a seated part keeps within this many degrees of its seat angle
+
+/// The torso bends forward further than its limits say: each spine part adds its share.
+float spineWidening(const std::string& name) {
+    if (name == "spine") return 15;
+    if (name == "spine (1)") return 20;
+    if (name == "spine (2)") return 30;
+    return 0;
+}
+
+void checkPair(std::vector<float>& pair, const char* field, const cc::GameObject& part) {
+    if (pair.size() == 2) return;
+    cc::logError(std::string("CollisionControl on \"") + part.path() + "\": " + field + " needs [lower, upper], has " +
+                 std::to_string(pair.size()) + " values");
+    pair.resize(2);
+}
+
+}  // namespace
+
+void CollisionControl::created() {
+    hingeJoint2D = gameObject().getBehaviour<cc::HingeJoint>();
+    movement = gameObject().getBehaviourInParent<PlayerMovement>();
+    withVehicles = movement && movement->withVehicles;
+    checkPair(angleNormal, "angleNormal", gameObject());
+    checkPair(angleOnJump, "angleOnJump", gameObject());
+
+    angleNormal[1] += spineWidening(gameObject().name());
+
+    if (!withVehicles) {
+        _setAngleNormal();
+    } else if (hingeJoint2D) {
+        const float j = hingeJoint2D->jointAngle();
+        angleIdleWithVehicle = {j - kSeatPlay, j + kSeatPlay};
+        setLimits(angleIdleWithVehicle[0], angleIdleWithVehicle[1]);
+    }
+}
+
+void CollisionControl::start() {
+    sprMain = gameObject().getBehaviour<cc::SpriteRenderer>();
+    if (SETUP) colorBase = SETUP->colorNormal[HidenBody ? 1 : 0];
+    if (sprMain) sprMain->color = colorBase;
+
+    if (sprStatus) {
+        const cc::Color bruise = sprStatus->color;
+        colorStatus = {uint8_t(bruise.r * 255 + 0.5f), uint8_t(bruise.g * 255 + 0.5f), uint8_t(bruise.b * 255 + 0.5f), 0};
+        showStatus();
+        sprStatus->setEnabled(true);
+    }
+    if (sprHit) sprHit->setEnabled(false);
+
+    if (gameObject().name() == "head")
+        if (cc::GameObject* neck = gameObject().findChild("spine"))
+            if (auto* neckSprite = neck->getBehaviour<cc::SpriteRenderer>()) neckSprite->color = colorBase;
+
+    intro = !GUIManager::Instance;
+}
+
+void CollisionControl::setLimits(float lower, float upper) {
+    angleLimit.min = lower;
+    angleLimit.max = upper;
+    if (hingeJoint2D) hingeJoint2D->setLimits(angleLimit);
+}
+
+void CollisionControl::_setAngleNormal() { setLimits(angleNormal[0], angleNormal[1]); }
+
+void CollisionControl::_setAngleOnJump() { setLimits(angleOnJump[0], angleOnJump[1]); }
+
+void CollisionControl::showStatus() {
+    if (sprStatus) sprStatus->color = colorStatus.toColor();
+}
+
+void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
+    if (!movement || !movement->dame) return;
+    totalTemp = 0;
+    static const int playerLayer = cc::Layers::indexOf("Player");
+    if ((collision.gameObject && collision.gameObject->layer() == playerLayer) || blockdame) return;
+    blockdame = true;
+
+    const float force = hingeJoint2D ? hingeJoint2D->reactionForce().length() : 0.0f;
+    totalTemp = force;
+    const ImpactMeasure impact = ImpactMeasure::of(force, maxForce, intro);
+    if (impact.scores && ScoreManager::Instance) ScoreManager::Instance->SetScore(impact.score);
+    colorStatus.a = uint8_t(impact.alpha);
+
+    if (impact.skeletonFlash) movement->showBoneALL();
+    showbone = impact.showbone();
+    _switchColor();
+}
+
+void CollisionControl::_switchColor() {
+    if (isShowbomeAll) return;
+    startRoutine(bruiseFlash());
+}
+
+cc::Routine CollisionControl::bruiseFlash() {
+    if (showbone) {
+        _setAngleNormal();
+        if (movement) movement->countTimeBone += 1;
+        if (!intro && SlowMotionManager::Instance) SlowMotionManager::Instance->_SlowOnHit();
+    }
+    showStatus();
+    if (showbone && sprHit) sprHit->setEnabled(true);
+    co_await cc::waitSeconds(kFlashStep);
+
+    colorStatus.a = uint8_t(colorStatus.a / 2);
+    showStatus();
+    co_await cc::waitSeconds(kFlashStep);
+
+    colorStatus.a = 0;
+    showStatus();
+    if (showbone) {
+        if (sprHit) sprHit->setEnabled(false);
+        showbone = false;
+    }
+    blockdame = false;
+}
+
+void CollisionControl::showBoneAll() { startRoutine(skeletonFlash()); }
+
+cc::Routine CollisionControl::skeletonFlash() {
+    isShowbomeAll = true;
+    blockdame = true;
+    if (sprHit) sprHit->setEnabled(true);
+    colorStatus.a = 255;
+    showStatus();
+    co_await cc::waitSeconds(kSkeletonTime);
+
+    blockdame = false;
+    if (sprHit) sprHit->setEnabled(false);
+    colorStatus.a = 0;
+    showStatus();
+    isShowbomeAll = false;
+    if (movement) movement->isShowBoneall = false;
+}
+
+void CollisionControl::_TakeDame() {
+    if (!movement || !movement->dame) return;
+    totalTemp = 0;
+    if (blockdame) return;
+    blockdame = true;
+    if (maxForce > 0) {
+        colorStatus.a = 0;
+    } else {
+        colorStatus.a = 255;
+        if (!intro && ScoreManager::Instance) ScoreManager::Instance->SetScore(0);
+    }
+    showbone = colorStatus.a >= 220;
+    _switchColor();
+    movement->_takeDameALL();
+}

@@ -1,0 +1,178 @@
+#include "game/ragdoll/PlayerMovement.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Engine.h"
+#include "game/core/BadLogic.h"
+#include "game/core/PlayerControlManager.h"
+#include "game/ragdoll/CollisionControl.h"
+#include "game/ragdoll/FlipCount.h"
+#include "game/scoring/GUIManager.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace {
+
+constexpr float kRestSpeed = 1.0f;       // below it the root counts as resting
+constexpr float kTakeOffSpeed = 10.0f;   // above it an on-foot figure is flying
+constexpr float kRestTime = 3.0f;        // the countdown's start value
+constexpr float kCountdownShown = 2.5f;  // the countdown shows once the timer is below this
+constexpr float kRoundOver = -0.4f;
+constexpr float kInertiaFrozen = 0.34f;  // body parts turn sluggishly until the figure flies
+constexpr float kInertiaFlying = 0.05f;
+
+}  // namespace
+
+void PlayerMovement::created() {
+    collisionControl.clear();
+    for (const auto& part : rg2dchils)
+        collisionControl.push_back(part ? part->gameObject().getBehaviour<CollisionControl>() : nullptr);
+    powerEject = localEject ? powerLocalEject : BadLogic::powerEject;
+    changeLimit = false;
+}
+
+void PlayerMovement::_Start() {
+    if (pointStart) transform().setPosition(pointStart->transform().position());
+    if (rg2d) rg2d->setKinematic(true);
+    _KinematicOfRg2dChils(true);
+    setInertia(kInertiaFrozen);
+    checking = changeLimit = setOnSidedown = jump = false;
+    dame = true;
+    angleMove = 0;
+    intro = !GUIManager::Instance;
+}
+
+void PlayerMovement::_ADDFORCE(float ratioTemp) {
+    ratio = ratioTemp;
+    _AddForceAtPosition();
+}
+
+void PlayerMovement::_AddForceAtPosition() {
+    checking = true;
+    if (rg2d && rg2d->isKinematic()) rg2d->setKinematic(false);
+    _KinematicOfRg2dChils(false);
+    startRoutine(delay__AddForceAtPosition());
+}
+
+cc::Routine PlayerMovement::delay__AddForceAtPosition() {
+    co_await cc::endOfFrame();
+    // A plain force, acting over the next physics step: the push is power × ratio × one step.
+    if (rg2d && directionI)
+        rg2d->addForceAtPosition(directionI->Direction * (power * ratio), directionI->transform().position());
+    timerAir = 0;
+    setOnSidedown = false;
+    jump = true;
+}
+
+void PlayerMovement::StartWithVehicles() {
+    checking = true;
+    changeLimit = false;
+    if (rg2d) rg2d->setKinematic(false);
+    _KinematicOfRg2dChils(false);
+    setInertia(kInertiaFrozen);
+}
+
+void PlayerMovement::_Eject(cc::Vec2 direction) {
+    setAllRgToJump();
+    if (rg2d) rg2d->addForce(direction * powerEject);
+}
+
+void PlayerMovement::setInertia(float value) {
+    for (const auto& part : rg2dchils)
+        if (part) part->setInertia(value);
+}
+
+void PlayerMovement::setAllRgToJump() {
+    for (const auto& part : collisionControl)
+        if (part) part->_setAngleOnJump();
+    changeLimit = false;
+}
+
+void PlayerMovement::setAllToNormal() {
+    for (const auto& part : collisionControl)
+        if (part) part->_setAngleNormal();
+}
+
+void PlayerMovement::showBoneALL() {
+    if (isShowBoneall) return;
+    isShowBoneall = true;
+    for (const auto& part : collisionControl)
+        if (part) part->showBoneAll();
+}
+
+void PlayerMovement::_takeDameALL() {
+    for (const auto& part : collisionControl)
+        if (part) part->_TakeDame();
+}
+
+void PlayerMovement::_KinematicOfRg2dChils(bool status) {
+    for (const auto& part : rg2dchils)
+        if (part) part->setKinematic(status);
+}
+
+void PlayerMovement::update() {
+    const float dt = engine().time().deltaTime;
+    // A test key: launch again with the stored ratio. A seated figure has no marker to push along.
+    if (engine().input().keyDown(cc::Key::Space) && directionI) _AddForceAtPosition();
+
+    const float v = rg2d ? rg2d->velocity().length() : 0.0f;
+    if (checking) detectRest(v, dt);
+
+    if (!withVehicles && jump && !setOnSidedown && v > kTakeOffSpeed) {
+        setOnSidedown = true;
+        setInertia(kInertiaFlying);
+        setAllRgToJump();
+    }
+
+    countFlip(angleOnCircle(transform().rotation()), addFlipTime, angleMove);
+
+    if (isAir) timerAir += dt;
+}
+
+void PlayerMovement::detectRest(float v, float dt) {
+    if (v >= kRestSpeed) {
+        timer = kRestTime;
+        dame = true;
+        if (!intro) {
+            GUIManager::Instance->disable_txtCountdown();
+            if (PlayerControlManager::Instance) PlayerControlManager::Instance->StatusCam(true);
+        }
+        return;
+    }
+    timer -= dt;
+    if (timer >= kCountdownShown) return;
+    if (!intro) {
+        GUIManager::Instance->_Countdown(std::to_string(cc::roundHalfEven(timer + 1)));
+        if (PlayerControlManager::Instance) PlayerControlManager::Instance->StatusCam(false);
+    }
+    dame = false;
+    if (timer < kRoundOver) {
+        if (!intro) endRound();
+        dame = false;
+        checking = false;
+    }
+}
+
+void PlayerMovement::endRound() {
+    if (ScoreManager::Instance->curScore <= 0) {
+        GUIManager::Instance->_reset();  // nothing scored: the attempt is simply repeated
+        return;
+    }
+    const float vehicleBreaks = 0;  // on foot nothing of a vehicle can break
+    ScoreManager::Instance->SetScoreALL(timerAir, float(countTimeBone), angleMove, vehicleBreaks);
+    BadLogic::playing = false;
+    GUIManager::Instance->OnEndGame();
+    GUIManager::Instance->disable_txtCountdown();
+}
+
+void PlayerMovement::onTriggerStay(cc::Collider& other) {
+    const cc::GameObject& area = other.gameObject();
+    if (area.compareTag("PLATFORM")) {
+        isAir = false;
+    } else if (area.compareTag("CheckEnd") && !changeLimit) {
+        setAllToNormal();
+        changeLimit = true;
+    }
+}
+
+void PlayerMovement::onTriggerExit(cc::Collider& other) {
+    if (other.gameObject().compareTag("PLATFORM")) isAir = true;
+}

@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Writes the figure templates under content/templates/figures/.
+
+Figure.json is the crash-test figure standing upright: the root (pelvis) with PlayerMovement, three
+spine parts, head, arms and legs, each a body on a hinge joint with a CollisionControl, its picture,
+its bruise overlay and its bone picture. The pose variants build on it and only turn its parts.
+
+A hinge's angle is measured from the pose the joint is made in, so a variant that bends a joint
+also shifts that joint's limits by the bend: the anatomical range stays the same in every pose.
+The pictures come from figure_sprites.py and share its measurements.
+Run from the repository root: python3 tools/content/figure_templates.py
+"""
+import json
+import math
+import os
+
+import jsonfmt
+
+BODY = "#F2C14E"        # palette[0]: the near side and the torso
+FAR_SIDE = "#C99A35"    # palette[1]: the limbs on the far side
+BRUISE = "#8E1530"
+
+FRICTION = 0.7
+MASS_SCALE = 1.7   # body part masses below are relative; the figure weighs about 26 kg
+BOUNCE = 0.05
+
+
+def r(v):
+    return round(v, 4)
+
+
+def capsule_outline(length, radius, extra_bottom=0.0):
+    """An 8-point outline of a capsule hanging from the origin down to -length."""
+    k = 0.7071 * radius
+    bottom = -length - extra_bottom
+    return [[r(radius), 0], [r(k), r(k)], [r(-k), r(k)], [r(-radius), 0],
+            [r(-radius), r(bottom)], [r(-k), r(bottom - k)], [r(k), r(bottom - k)], [r(radius), r(bottom)]]
+
+
+def chamfered_box(center, size, cut):
+    cx, cy = center
+    hw, hh = size[0] / 2, size[1] / 2
+    pts = [(hw, -hh + cut), (hw, hh - cut), (hw - cut, hh), (-hw + cut, hh),
+           (-hw, hh - cut), (-hw, -hh + cut), (-hw + cut, -hh), (hw - cut, -hh)]
+    return [[r(cx + x), r(cy + y)] for x, y in pts]
+
+
+SHIN_AND_FOOT = [[-0.055, 0.04], [0.055, 0.04], [0.064, -0.3], [0.17, -0.37], [0.165, -0.435],
+                 [-0.05, -0.435], [-0.064, -0.38]]
+
+# name, parent path, local position, picture, collider, mass, sorting order, far side,
+# normal limits, jump limits, maxForce.
+# Limits are anatomical, in degrees from standing; the spine parts' upper normal limits are written
+# without the widening the body part adds itself when it is created (15, 20 and 30 degrees).
+SPINE_WIDENING = {"spine": 15, "spine (1)": 20, "spine (2)": 30}
+
+
+def parts():
+    torso = [
+        ("spine", "", (0, 0.07), "spine", ("poly", chamfered_box((0, 0.07), (0.27, 0.18), 0.05)), 1.0, 48, False,
+         (-20, 25), (-35, 35), 650),
+        ("spine (1)", "spine", (0, 0.14), "spine1", ("poly", chamfered_box((0, 0.07), (0.29, 0.18), 0.05)), 1.0, 51, False,
+         (-15, 25), (-30, 30), 650),
+        ("spine (2)", "spine/spine (1)", (0, 0.14), "chest", ("poly", chamfered_box((0, 0.12), (0.34, 0.27), 0.07)), 1.6, 54,
+         False, (-15, 35), (-30, 30), 700),
+        ("head", "spine/spine (1)/spine (2)", (0.01, 0.25), "head", ("circle", 0.125, (0.02, 0.19)), 0.9, 57, False,
+         (-35, 35), (-50, 50), 520),
+    ]
+    limbs = []
+    for side, far, base in (("B", True, 30), ("F", False, 60)):
+        chest = "spine/spine (1)/spine (2)"
+        limbs += [
+            ("legUpper_" + side, "", (0, -0.06), "upperLeg", ("poly", capsule_outline(0.34, 0.075)), 0.9, base, far,
+             (-35, 115), (-50, 125), 620),
+            ("legLower_" + side, "legUpper_" + side, (0, -0.37), "lowerLeg", ("poly", SHIN_AND_FOOT), 0.6, base + 3, far,
+             (-145, 0), (-150, 3), 560),
+            ("armUpper_" + side, chest, (0, 0.19), "upperArm", ("poly", capsule_outline(0.25, 0.055)), 0.45, base + 6, far,
+             (-70, 175), (-90, 180), 500),
+            ("armLower_" + side, chest + "/armUpper_" + side, (0, -0.27), "lowerArm",
+             ("poly", capsule_outline(0.21, 0.05, extra_bottom=0.08)), 0.35, base + 9, far, (0, 145), (-5, 150), 460),
+        ]
+    return torso + limbs
+
+
+ROOT = "Figure"
+
+
+def path_of(parent, name):
+    return "/".join(p for p in (ROOT, parent, name) if p)
+
+
+def collider(spec):
+    kind = spec[0]
+    common = {"friction": FRICTION, "bounciness": BOUNCE}
+    if kind == "circle":
+        return dict({"type": "CircleCollider", "radius": spec[1], "offset": list(spec[2])}, **common)
+    return dict({"type": "PolygonCollider", "points": spec[1]}, **common)
+
+
+def overlay(name, picture, order, color, active=True):
+    return {"name": name, "active": active,
+            "behaviours": [{"type": "SpriteRenderer", "sprite": picture, "color": color, "sortingOrder": order}]}
+
+
+def body_part(name, parent, local, picture, shape, mass, order, far, normal, jump, max_force):
+    connected = path_of("", parent) if parent else ROOT
+    lower, upper = normal
+    upper -= SPINE_WIDENING.get(name, 0)
+    me = path_of(parent, name)
+    obj = {
+        "name": name,
+        "layer": "Player",
+        "position": [r(local[0]), r(local[1])],
+        "behaviours": [
+            {"type": "Rigidbody", "mass": r(mass * MASS_SCALE)},
+            collider(shape),
+            {"type": "HingeJoint", "connectedBody": connected, "anchor": [0, 0], "useLimits": True,
+             "limits": {"min": lower, "max": upper}},
+            {"type": "SpriteRenderer", "sprite": "figure_" + picture, "color": FAR_SIDE if far else BODY,
+             "sortingOrder": order},
+            {"type": "CollisionControl", "SETUP": ROOT + "/palette", "HidenBody": far, "maxForce": max_force,
+             "sprStatus": me + "/status", "sprHit": me + "/bone",
+             "angleNormal": [lower, upper], "angleOnJump": list(jump)},
+        ],
+        "children": [
+            overlay("status", "figure_" + picture + "_status", order + 1, BRUISE),
+            overlay("bone", "figure_" + picture + "_bone", order + 2, "#FFFFFF"),
+        ],
+    }
+    if name == "head":
+        obj["children"].insert(0, {"name": "spine", "behaviours": [
+            {"type": "SpriteRenderer", "sprite": "figure_neck", "color": BODY, "sortingOrder": 42}]})
+    return obj
+
+
+def base_figure():
+    table = parts()
+    objects = {}
+    root_children = [{"name": "palette", "behaviours": [{"type": "FileSetup", "colorNormal": [BODY, FAR_SIDE]}]}]
+    for spec in table:
+        name, parent = spec[0], spec[1]
+        obj = body_part(*spec)
+        objects[path_of(parent, name)] = obj
+        if parent:
+            objects[path_of("", parent)]["children"].append(obj)
+        else:
+            root_children.append(obj)
+    root = {
+        "name": ROOT,
+        "layer": "Player",
+        "behaviours": [
+            {"type": "Rigidbody", "mass": r(1.4 * MASS_SCALE)},
+            {"type": "PolygonCollider", "points": chamfered_box((0, 0), (0.30, 0.22), 0.06), "friction": FRICTION,
+             "bounciness": BOUNCE},
+            {"type": "SpriteRenderer", "sprite": "figure_pelvis", "color": BODY, "sortingOrder": 45},
+            {"type": "PlayerMovement", "rg2d": ROOT, "rg2dchils": [path_of(s[1], s[0]) for s in table]},
+        ],
+        "children": root_children,
+    }
+    return {"root": root}
+
+
+# Pose variants: the rotation of each part relative to its parent (degrees, counter-clockwise; the
+# figure faces +x, so a positive hip angle swings the leg forward), and the root's own rotation.
+POSES = {
+    "FigureSprint": {  # a sprinter's start: low, leaning into the push
+        "": -28,
+        "spine": -8, "spine (1)": -6, "spine (2)": -6, "head": 30,
+        "legUpper_F": 95, "legLower_F": -110, "legUpper_B": -10, "legLower_B": -45,
+        "armUpper_F": -50, "armLower_F": 40, "armUpper_B": 60, "armLower_B": 70,
+    },
+    "FigureDive": {  # arms up for a superhero take-off
+        "": -12,
+        "spine (1)": 4, "spine (2)": 6, "head": 10,
+        "armUpper_F": 165, "armLower_F": 10, "armUpper_B": 150, "armLower_B": 20,
+        "legUpper_F": 5, "legLower_F": -10, "legUpper_B": -15, "legLower_B": -25,
+    },
+    "FigureTuck": {  # a cannonball: knees to the chest, arms round the shins
+        "": 15,
+        "spine": -10, "spine (1)": -12, "spine (2)": -12, "head": -15,
+        "legUpper_F": 105, "legLower_F": -135, "legUpper_B": 100, "legLower_B": -130,
+        "armUpper_F": 55, "armLower_F": 80, "armUpper_B": 45, "armLower_B": 95,
+    },
+}
+
+
+def variant(angles):
+    table = {s[0]: s for s in parts()}
+    overrides = {}
+    for name, angle in angles.items():
+        if not name:
+            continue
+        spec = table[name]
+        parent = spec[1]
+        normal_lo, normal_hi = spec[8]
+        jump_lo, jump_hi = spec[9]
+        normal_hi -= SPINE_WIDENING.get(name, 0)
+        # The joint is made in this pose, so its zero is the bent angle.
+        shifted = {"min": r(normal_lo - angle), "max": r(normal_hi - angle)}
+        key = "/".join(p for p in (parent, name) if p)
+        overrides[key] = {
+            "rotation": angle,
+            "behaviours": [
+                {"type": "HingeJoint", "limits": shifted},
+                {"type": "CollisionControl", "angleNormal": [shifted["min"], shifted["max"]],
+                 "angleOnJump": [r(jump_lo - angle), r(jump_hi - angle)]},
+            ],
+        }
+    root = {"template": "figures/Figure", "name": ROOT}
+    if angles.get(""):
+        root["rotation"] = angles[""]
+    root["overrides"] = overrides
+    return {"root": root}
+
+
+# ---------------------------------------------------------------- the launch control
+
+DECK_TOP = 1.5   # the launch deck of every map is at this height; the figure stands 0.8 m from its front edge
+STAND_X = 0.0
+POWER = 11000.0 * MASS_SCALE
+FOOT_CLEARANCE = 0.05  # the frozen figure hovers this much above the deck, so the launch yank is no impact
+
+# pose template, marker offset from the pelvis (world), launch angle (degrees), power factor
+LAUNCHES = [
+    ("figures/Figure", (-0.04, -0.12), 38, 1.0),
+    ("figures/FigureSprint", (-0.05, -0.1), 20, 1.15),
+    ("figures/FigureDive", (0.0, -0.15), 52, 1.0),
+    ("figures/FigureTuck", (0.0, -0.3), 45, 0.9),
+]
+
+
+def lowest_point(angles):
+    """The lowest collider point of a pose, relative to the pelvis (the root's origin)."""
+    table = {s[0]: s for s in parts()}
+    frames = {"": ((0.0, 0.0), angles.get("", 0.0))}
+    lowest = -0.11  # the pelvis itself
+
+    def frame(key):
+        if key in frames:
+            return frames[key]
+        name = key.split("/")[-1]
+        spec = table[name]
+        (px, py), prot = frame(spec[1])
+        lx, ly = spec[2]
+        c, s_ = math.cos(math.radians(prot)), math.sin(math.radians(prot))
+        here = ((px + lx * c - ly * s_, py + lx * s_ + ly * c), prot + angles.get(name, 0.0))
+        frames[key] = here
+        return here
+
+    for spec in table.values():
+        (ox, oy), rot = frame("/".join(p for p in (spec[1], spec[0]) if p))
+        c, s_ = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+        shape = spec[4]
+        if shape[0] == "circle":
+            cx, cy = shape[2]
+            lowest = min(lowest, oy + cx * s_ + cy * c - shape[1])
+        else:
+            for x, y in shape[1]:
+                lowest = min(lowest, oy + x * s_ + y * c)
+    return lowest
+
+
+def launch_control():
+    poses, children = [], [{"name": "transPlay", "position": [STAND_X, DECK_TOP + 1.0]}]
+    for i, (template, marker, angle, factor) in enumerate(LAUNCHES):
+        variant_name = template.split("/")[-1]
+        angles = POSES.get(variant_name, {})
+        pelvis = (STAND_X, r(DECK_TOP - lowest_point(angles) + FOOT_CLEARANCE))
+        at = (pelvis[0] + marker[0], pelvis[1] + marker[1])
+        direction = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
+        name = "Pose" + str(i)
+        children.append({
+            "name": name,
+            "position": [r(at[0]), r(at[1])],
+            "behaviours": [{"type": "DirectionAddForce", "posEnd": "LaunchControl/" + name + "/end",
+                            "PosStart": "LaunchControl/" + name + "/start", "power": r(POWER * factor)}],
+            "children": [
+                {"name": "end", "position": [r(2 * direction[0]), r(2 * direction[1])]},
+                {"name": "start", "position": [r(pelvis[0] - at[0]), r(pelvis[1] - at[1])]},
+                {"name": "arrow", "position": [0.3, 0], "rotation": angle, "behaviours": [
+                    {"type": "SpriteRenderer", "sprite": "figure_launch_arrow", "sortingOrder": 80}]},
+            ],
+        })
+        poses.append({"directionAddForce": "LaunchControl/" + name, "playerPref": template})
+    root = {"name": "LaunchControl", "behaviours": [
+        {"type": "PlayerControlManager", "durationClick": 1.2, "transPlay": "LaunchControl/transPlay", "POSE": poses}],
+            "children": children}
+    return {"root": root}
+
+
+def write(name, doc):
+    out = os.path.join("content", "templates", "figures", name + ".json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    jsonfmt.write(out, doc)
+    print("wrote", out)
+
+
+def main():
+    for name, angles in POSES.items():
+        for part, angle in angles.items():
+            if not part:
+                continue
+            spec = next(s for s in parts() if s[0] == part)
+            lo, hi = spec[8]
+            assert lo <= angle <= hi, (name, part, angle, "outside", spec[8])
+    write("Figure", base_figure())
+    for name, angles in POSES.items():
+        write(name, variant(angles))
+    out = os.path.join("content", "templates", "round", "LaunchControl.json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    jsonfmt.write(out, launch_control())
+    print("wrote", out)
+
+
+if __name__ == "__main__":
+    main()
