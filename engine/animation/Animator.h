@@ -22,7 +22,9 @@ class Animator;
 
 /// The "controller" field: the name of a file under content/animations/, or the controller
 /// itself inline. Loading checks it, and checks that every track target exists below the
-/// animator's object and every event names a handler of a behaviour on that object.
+/// animator's object, every event names a handler of a behaviour on that object and every picture
+/// exists. The check runs when the file holding the animator has been read, so an animator in a
+/// template must find its children and handlers in that template, not in what a scene adds to it.
 struct AnimatorControllerRef {
     explicit AnimatorControllerRef(Animator& owner) : owner(&owner) {}
     Animator* owner;
