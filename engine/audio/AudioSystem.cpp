@@ -22,8 +22,7 @@ AudioSystem& AudioSystem::of(Engine& engine) {
     if (auto* a = engine.system<AudioSystem>()) return *a;
     std::unique_ptr<AudioBackend> backend;
     if (!engine.headless()) backend = openSdlAudioBackend();
-    if (!backend) backend = std::make_unique<NullAudioBackend>();
-    logDebug(std::string("audio backend: ") + backend->name());
+    if (!backend) backend = std::make_unique<NullAudioBackend>();  // the backend said why, once
     return engine.addSystem<AudioSystem>(engine, std::move(backend));
 }
 

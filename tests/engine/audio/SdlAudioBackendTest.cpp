@@ -1,11 +1,15 @@
 // The SDL2_mixer backend on SDL's dummy driver (no sound card needed): voices start on channels,
-// stop, and a voice id that has ended is ignored.
+// stop, and a voice id that has ended is ignored; without any device a windowed run falls back to
+// silence.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
 
 namespace cc {
 namespace {
@@ -29,6 +33,26 @@ TEST(SdlAudioBackend, PlaysAndStopsVoicesOnTheDummyDevice) {
     backend->stop(a);  // already stopped: nothing happens
     backend->setVolume(b, 0);
     EXPECT_TRUE(backend->sounding(b));
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(SdlAudioBackend, WithoutADeviceAWindowedRunPlaysSilentlyAfterOneLogLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Engine e;
+    e.setHeadless(false);
+    LogCapture log;
+    AudioSystem& audio = AudioSystem::of(e);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_STREQ(audio.backend().name(), "null");
+    int soundLines = 0;
+    for (auto& line : log.lines()) soundLines += line.find("no sound") != std::string::npos;
+    EXPECT_EQ(soundLines, 1);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace
