@@ -3,6 +3,9 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/scoring/MissionManager.h"
+#include "game/scoring/MissionControl.h"
+#include "game/rewards/AdBtns.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/ragdoll/CharracterManager.h"
@@ -31,6 +34,9 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<InfoStart>("InfoStart");
     registry.add<ScoreManager>("ScoreManager");
     registry.add<AdsMgr>("AdsMgr");
+    registry.add<MissionManager>("MissionManager");
+    registry.add<MissionControl>("MissionControl");
+    registry.add<AdBtns>("AdBtns");
     registry.add<GUIManager>("GUIManager");
     registry.add<ScoreEndGame>("ScoreEndGame");
     registry.add<DirectionAddForce>("DirectionAddForce");

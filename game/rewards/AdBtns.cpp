@@ -1,0 +1,69 @@
+#include "game/rewards/AdBtns.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
+#include "game/bridge/AdsMgr.h"
+#include "game/scoring/GUIManager.h"
+#include "game/scoring/ScoreEndGame.h"
+#include "game/storage/CoinManager.h"
+#include "game/storage/DataManager.h"
+
+namespace {
+
+constexpr const char* kFreeCoins = "FreeCoinsByVedio";
+constexpr const char* kTwoCoins = "TwoCoinsByVedio";
+
+void nullAtColumn(const std::string& what) { cc::logWarning("null at column " + what); }
+
+}  // namespace
+
+void AdBtns::FreeCoinsByVedio() { requestVideo(kFreeCoins); }
+void AdBtns::TwoCoinsByVedio() { requestVideo(kTwoCoins); }
+
+void AdBtns::requestVideo(const char* offer) {
+    ClickType = offer;
+    AdsMgr* ads = AdsMgr::ins.get();
+    if (!ads) {
+        cc::logError(std::string("AdBtns.") + offer + ": no AdsMgr to ask for a video");
+        return;
+    }
+    ads->RequestRewardVideoAd([engine = &engine()] { payOffer(*engine); });
+}
+
+void AdBtns::CallBack() { payOffer(engine()); }
+void AdBtns::SetCoins(int c) { payCoins(engine(), c); }
+
+void AdBtns::payOffer(cc::Engine& engine) {
+    if (ClickType == kTwoCoins) {
+        if (ScoreEndGame* panel = engine.findFirst<ScoreEndGame>())
+            panel->DoubleCoinCallBack();
+        else
+            cc::logError("AdBtns.CallBack: no end panel in the scene to pay the doubling; nothing paid");
+    } else if (ClickType == kFreeCoins) {
+        payCoins(engine, 1000);
+    }
+}
+
+void AdBtns::payCoins(cc::Engine& engine, int c) {
+    CoinManager::coin += c;
+    CoinManager::UpCoin();
+
+    if (GUIManager* gui = engine.findFirst<GUIManager>())
+        gui->UpdateTextCoin();
+    else
+        nullAtColumn("no GUIManager in the scene to refresh the coin label");
+    // The success sound joins here once the scene has its sound script.
+    if (DataManager* data = DataManager::Instance.get())
+        data->AddX2Coins(1);
+    else
+        nullAtColumn("no DataManager to count the payout");
+}
+
+void AdBtns::GetFreeCoins() {
+    SetCoins(200);
+    if (cc::GameObject* panel = FreeCoins.get()) panel->setActive(false);
+}
+
+void AdBtns::GetFreeCoinsOff() {
+    if (cc::GameObject* panel = FreeCoins.get()) panel->setActive(false);
+}
