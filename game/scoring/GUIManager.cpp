@@ -1,10 +1,13 @@
 #include "game/scoring/GUIManager.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
 #include "engine/services/EventLine.h"
+#include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/ragdoll/PlayerMovement.h"
+#include "game/scoring/MissionControl.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/RoundEndAchievements.h"
 #include "game/scoring/ScoreEndGame.h"
@@ -17,6 +20,21 @@ void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
     if (cc::GameObject* o = object.get()) o->setActive(active);
 }
 
+/// The host bridge manager, or nullptr (with a debug line) in a scene run without one.
+AdsMgr* ads(const char* from) {
+    AdsMgr* a = AdsMgr::ins.get();
+    if (!a) cc::logDebug(std::string("GUIManager.") + from + ": no AdsMgr; no ad asked for");
+    return a;
+}
+
+/// Leaving the end panel (retry or menu): the patch goes and interstitial 2 is asked for.
+void leaveEndPanelAds(const char* from) {
+    if (AdsMgr* a = ads(from)) {
+        a->ClosePatchAd(10001);
+        a->RequestNativeInterstitialAd2();
+    }
+}
+
 }  // namespace
 
 void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
@@ -26,6 +44,7 @@ void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
         .field("goBtnEject", &GUIManager::goBtnEject)
         .field("txtCoinmain", &GUIManager::txtCoinmain)
         .field("scoreEndGame", &GUIManager::scoreEndGame)
+        .field("missionControl", &GUIManager::missionControl)
         .handler("UpdateTextCoin", &GUIManager::UpdateTextCoin)
         .handler("_Countdown", &GUIManager::_Countdown)
         .handler("disable_txtCountdown", &GUIManager::disable_txtCountdown)
@@ -55,12 +74,16 @@ void GUIManager::start() {
     setActive(panelUIGPL, true);
     disable_txtCountdown();
     hideButtonEject();
+    if (MissionControl* m = missionControl.get()) m->showMission();
     if (ScoreEndGame* panel = scoreEndGame.get()) panel->gameObject().setActive(false);
 }
 
 void GUIManager::update() {
     // Desktop testing: the end panel without scoring, freezing or reports.
-    if (engine().input().keyDown(cc::Key::E)) showEndGame();
+    if (engine().input().keyDown(cc::Key::E)) {
+        showEndGame();
+        if (MissionControl* m = missionControl.get()) m->ShowMissioEndgame();
+    }
 }
 
 void GUIManager::UpdateTextCoin() {
@@ -91,6 +114,7 @@ void GUIManager::OnEndGame() {
     BadLogic::pause = true;
     engine().time().timeScale = 0;
     showEndGame();
+    if (MissionControl* m = missionControl.get()) m->ShowMissioEndgame();
     if (PlayerControlManager* control = ControlManager.get()) control->_OnEndGame();
     RoundEndAchievements::report();
     if (engine().headless()) printRoundEnd();
@@ -101,6 +125,7 @@ void GUIManager::showEndGame() {
 }
 
 void GUIManager::showPause() {
+    if (AdsMgr* a = ads("showPause")) a->RequestNativeInterstitialAd2();
     BadLogic::pause = true;
     engine().time().timeScale = 0;
 }
@@ -111,13 +136,21 @@ void GUIManager::hidePause() {
 }
 
 void GUIManager::ClickAgain() {
+    leaveEndPanelAds("ClickAgain");
     if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->click_Reset();
+    if (MissionControl* m = missionControl.get()) {
+        m->resetsaukhiHoanthanh();
+        m->showMission();
+    }
     if (ScoreEndGame* panel = engine().findFirst<ScoreEndGame>()) panel->HideAnimation();
     engine().time().timeScale = 1;
     BadLogic::pause = false;
 }
 
-void GUIManager::ClickToMenu() { engine().loadScene("Home"); }
+void GUIManager::ClickToMenu() {
+    leaveEndPanelAds("ClickToMenu");
+    engine().loadScene("Home");
+}
 
 void GUIManager::printRoundEnd() const {
     ScoreManager* score = ScoreManager::Instance.get();

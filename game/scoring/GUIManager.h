@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
+class MissionControl;
 class PlayerControlManager;
 class ScoreEndGame;
 
@@ -32,6 +33,7 @@ public:
     cc::Ref<cc::GameObject> goBtnEject;       // the eject button (vehicle rounds)
     cc::Ref<cc::Text> txtCoinmain;            // the coin balance
     cc::Ref<ScoreEndGame> scoreEndGame;       // the end-of-round panel
+    cc::Ref<MissionControl> missionControl;   // the mission and its banner
 
     /// The coin label shows CoinManager::coin.
     void UpdateTextCoin();

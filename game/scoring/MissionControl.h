@@ -10,8 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/scoring/MISSION.h"
-
-class MissionManager;
+#include "game/scoring/MissionManager.h"
 
 class MissionControl : public cc::Behaviour {
 public:

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "game/rewards/AdBtns.h"
 #include "game/scoring/GUIManager.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/DataManager.h"
@@ -74,6 +75,17 @@ void ScoreEndGame::DoubleCoinCall() {
         b->interactable = false;
         b->gameObject().setActive(false);
     }
+    if (AdBtns* offers = engine().findFirst<AdBtns>())
+        offers->TwoCoinsByVedio();
+    else
+        cc::logError("ScoreEndGame.DoubleCoinCall: no AdBtns in the scene to ask for the video");
+}
+
+void ScoreEndGame::CoinCall() {
+    if (AdBtns* offers = engine().findFirst<AdBtns>())
+        offers->FreeCoinsByVedio();
+    else
+        cc::logError("ScoreEndGame.CoinCall: no AdBtns in the scene to ask for the video");
 }
 
 void ScoreEndGame::DoubleCoinCallBack() {

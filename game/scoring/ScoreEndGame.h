@@ -36,6 +36,8 @@ public:
     void endShow();
     /// The double-coin button: one doubling per round, so the button goes away at the first tap.
     void DoubleCoinCall();
+    /// The free-coins button: a rewarded video that pays 1000 coins when watched.
+    void CoinCall();
     /// Pays the doubling once the rewarded video has completed: the panel shows the round's coins
     /// and their double, and the double is credited.
     void DoubleCoinCallBack();
@@ -61,6 +63,7 @@ public:
             .handler("SHOW", &ScoreEndGame::SHOW)
             .handler("endShow", &ScoreEndGame::endShow)
             .handler("DoubleCoinCall", &ScoreEndGame::DoubleCoinCall)
+            .handler("CoinCall", &ScoreEndGame::CoinCall)
             .handler("DoubleCoinCallBack", &ScoreEndGame::DoubleCoinCallBack)
             .handler("SetCoins", &ScoreEndGame::SetCoins)
             .handler("setCoinBtn", &ScoreEndGame::setCoinBtn)

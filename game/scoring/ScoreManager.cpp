@@ -7,6 +7,7 @@
 #include "engine/services/SettingsStore.h"
 #include "game/core/BadLogic.h"
 #include "game/scoring/GUIManager.h"
+#include "game/scoring/MissionControl.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreEndGame.h"
 #include "game/storage/CoinManager.h"
@@ -132,11 +133,8 @@ void ScoreManager::setScore() {
 }
 
 void ScoreManager::handProgressToMission(float boneBreak, float flipTime, float timeAir) {
-    // MissionControl.Instance.SetCurValue(boneBreak, flipTime, timeAir) connects here when missions
-    // are built; the air time is the unrounded one.
-    (void)boneBreak;
-    (void)flipTime;
-    (void)timeAir;
+    // The air time is the unrounded one.
+    if (MissionControl* mission = MissionControl::Instance.get()) mission->SetCurValue(boneBreak, flipTime, timeAir);
 }
 
 void ScoreManager::writeRow(const SCORE& category, std::string text) {
