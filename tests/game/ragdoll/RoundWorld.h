@@ -74,6 +74,7 @@ public:
         control->btnReset = reset;
         control->btnView = view;
         control->procamera = follow;
+        if (gui) gui->ControlManager = control;
     }
     ~RoundWorld() {
         Physics::resetLayerCollisions();
@@ -95,6 +96,13 @@ public:
         bar->setFillAmount(ratio);
         control->pressing = false;
         control->OnFinishPress();
+    }
+    /// Presses play, holds it for `n` frames and releases; returns the launched figure's ratio.
+    float holdAndRelease(int n) {
+        control->OnStartPress();
+        frames(n);
+        control->OnFinishPress();
+        return figure() ? figure()->ratio : -1.0f;
     }
 
     Engine engine;
