@@ -215,7 +215,8 @@ std::vector<OverlayElement> DesktopHost::overlay() const {
         out.push_back({{390, 560.0f - 58.0f * float(toasts_.size() - 1 - i), 500, 50}, {0, 0, 0, 0.78f},
                        toasts_[i].text, 24, {1, 1, 1, 1}, ""});
     addDialogElements(out);
-    if (!out.empty()) out.push_back({{8, 8, 300, 30}, {0.7f, 0.1f, 0.1f, 0.9f}, kStandIn, 18, {1, 1, 1, 1}, ""});
+    // Under the HUD's coin box, where it hides nothing the player reads.
+    if (!out.empty()) out.push_back({{8, 96, 300, 30}, {0.7f, 0.1f, 0.1f, 0.9f}, kStandIn, 18, {1, 1, 1, 1}, ""});
     return out;
 }
 
@@ -223,7 +224,7 @@ void DesktopHost::addAdElements(std::vector<OverlayElement>& out) const {
     for (auto [kind, param] : answerer_.shown()) {
         std::string id = std::to_string(int(kind)) + ":" + std::to_string(param);
         if (kind == AdKind::Banner) {
-            out.push_back({{340, 644, 600, 72}, kAdFill, "横幅广告 " + std::to_string(param) + "（模拟）", 24, kDark,
+            out.push_back({{340, 656, 600, 64}, kAdFill, "横幅广告 " + std::to_string(param) + "（模拟）", 24, kDark,
                            "click:" + id});
         } else if (kind == AdKind::Patch) {
             out.push_back({{24, 460, 320, 170}, kAdFill, "贴片广告 " + std::to_string(param) + "（模拟）", 24, kDark,
