@@ -19,6 +19,11 @@
 #include "game/scoring/ScoreManager.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/InfoStart.h"
+#include "game/vehicles/RigidbodyContact.h"
+#include "game/vehicles/VehiclesCreatePlayer.h"
+#include "game/vehicles/VehiclesManager.h"
+#include "game/vehicles/VehiclesMovement.h"
+#include "game/vehicles/WheelScript.h"
 
 void defineGameLayers() {
     cc::Layers::define(1, "Player");
@@ -46,4 +51,9 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<FileSetup>("FileSetup");
     registry.add<HitControl>("HitControl");
     registry.add<CharracterManager>("CharracterManager");
+    registry.add<VehiclesManager>("VehiclesManager");
+    registry.add<VehiclesCreatePlayer>("VehiclesCreatePlayer");
+    registry.add<VehiclesMovement>("VehiclesMovement");
+    registry.add<RigidbodyContact>("RigidbodyContact");
+    registry.add<WheelScript>("WheelScript");
 }

@@ -8,6 +8,8 @@
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/vehicles/VehiclesManager.h"
+#include "game/vehicles/VehiclesMovement.h"
 
 namespace {
 
@@ -72,7 +74,11 @@ void PlayerControlManager::OnFinishPress() {
     if (ratio > 1) ratio = 1;
     if (ratio <= 0) ratio = 0;
     cc::logDebug("ratio = " + floatText(ratio));
-    if (!isVehicles && playerMovement) playerMovement->_ADDFORCE(ratio);
+    if (isVehicles) {
+        if (vehiclesMovement) vehiclesMovement->_MoveVehicles(ratio);
+    } else if (playerMovement) {
+        playerMovement->_ADDFORCE(ratio);
+    }
 }
 
 void PlayerControlManager::placeFigure(float duration) {
@@ -105,10 +111,16 @@ void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration)
 }
 
 void PlayerControlManager::createWithVehicles(float duration) {
-    // The vehicle roster places the vehicle with its seated figure and gives the camera its target.
-    (void)duration;
     pressing = false;
     if (progressBar) progressBar->setFillAmount(0);
+    VehiclesManager* roster = vehiclesManager ? vehiclesManager.get() : VehiclesManager::Instance.get();
+    if (!roster) cc::logError("PlayerControlManager on \"" + gameObject().path() + "\" rides a vehicle but has no vehicle roster");
+    vehiclesMovement = roster ? roster->create_vehiclesMovement() : nullptr;
+    if (vehiclesMovement) {
+        vehiclesMovement->_Start();
+        if (procamera && vehiclesMovement->playerMovenent)
+            procamera->addCameraTarget(vehiclesMovement->playerMovenent->gameObject(), 1, 1, duration, {0, 0});
+    }
     GUIManager::Instance->_PanelUIGPLStatus(true);
 }
 
@@ -119,13 +131,19 @@ void PlayerControlManager::offDirection() {
 }
 
 void PlayerControlManager::NextPose() {
-    if (isVehicles) return;  // the seat pose belongs to the vehicle
+    if (isVehicles) {  // the seat pose belongs to the vehicle
+        if (vehiclesMovement) vehiclesMovement->NextPose();
+        return;
+    }
     currentIndexPose = currentIndexPose + 1 < maxIndexPose ? currentIndexPose + 1 : 0;
     _choosePose();
 }
 
 void PlayerControlManager::PrevPose() {
-    if (isVehicles) return;
+    if (isVehicles) {
+        if (vehiclesMovement) vehiclesMovement->PrevPose();
+        return;
+    }
     currentIndexPose = currentIndexPose <= 0 ? maxIndexPose - 1 : currentIndexPose - 1;
     _choosePose();
 }
@@ -139,6 +157,8 @@ void PlayerControlManager::_choosePose() {
 }
 
 void PlayerControlManager::removeFigure() {
+    if (vehiclesMovement) vehiclesMovement->RemoveOb();  // the vehicle takes its seated figure along
+    vehiclesMovement = nullptr;
     if (playerMovement) engine().destroy(&playerMovement->gameObject());
     playerMovement = nullptr;
 }
@@ -171,6 +191,15 @@ void PlayerControlManager::ModeReivew(bool status) {
 
 void PlayerControlManager::StatusCam(bool status) {
     if (procamera) procamera->setEnabled(status);
+}
+
+void PlayerControlManager::__OnClickEject() {
+    if (vehiclesMovement) vehiclesMovement->_Eject();
+    GUIManager::Instance->hideButtonEject();
+}
+
+void PlayerControlManager::OutVehicle() {
+    if (vehiclesMovement) vehiclesMovement->OutVehicle();
 }
 
 void PlayerControlManager::addTargetToCamera(cc::GameObject& target) {

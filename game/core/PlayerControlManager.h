@@ -18,8 +18,10 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/core/PoseType.h"
+#include "game/vehicles/VehiclesManager.h"
 
 class PlayerMovement;
+class VehiclesMovement;
 
 /// The launch control of the round scene. It places the figure at the start of the course in the
 /// current pose, runs the power bar while the play button is held, launches the figure with the
@@ -40,6 +42,7 @@ public:
     cc::Ref<cc::FollowCamera> procamera;
     std::vector<PoseType> POSE;          // the on-foot poses in cycling order
     bool isVehicles = false;             // the figure rides a vehicle instead of launching on foot
+    cc::Ref<VehiclesManager> vehiclesManager;  // the vehicle roster (the registered one when unset)
 
     // ---- state ----
     bool pressing = false;               // the play button is held and the bar moves
@@ -47,6 +50,7 @@ public:
     bool isUp = false, isDown = false;   // the bar is rising / falling
     float value = 0;                     // the bar's raw value; runs outside [0, 1] near the turns
     cc::Ref<PlayerMovement> playerMovement;  // the current on-foot figure
+    cc::Ref<VehiclesMovement> vehiclesMovement;  // the current vehicle
     cc::TemplateRef curPlayerPref;
     cc::Ref<DirectionAddForce> curDirection;
     int currentIndexPose = 0;
@@ -69,6 +73,10 @@ public:
     void createNewPlayer(const PoseType& pose, float duration);
     void createWithVehicles(float duration);
     void offDirection();
+    /// The eject button: throws the figure out of the vehicle.
+    void __OnClickEject();
+    /// A body part touches the vehicle: forwarded to it.
+    void OutVehicle();
 
     static void describe(cc::TypeInfo<PlayerControlManager>& t) {
         t.field("progressBar", &PlayerControlManager::progressBar)
@@ -80,6 +88,7 @@ public:
             .field("procamera", &PlayerControlManager::procamera)
             .field("POSE", &PlayerControlManager::POSE)
             .field("isVehicles", &PlayerControlManager::isVehicles)
+            .field("vehiclesManager", &PlayerControlManager::vehiclesManager)
             .handler("OnStartPress", &PlayerControlManager::OnStartPress)
             .handler("OnFinishPress", &PlayerControlManager::OnFinishPress)
             .handler("NextPose", &PlayerControlManager::NextPose)
@@ -89,6 +98,8 @@ public:
             .handler("_OnEndGame", &PlayerControlManager::_OnEndGame)
             .handler("ModeReivew", &PlayerControlManager::ModeReivew)
             .handler("StatusCam", &PlayerControlManager::StatusCam)
+            .handler("__OnClickEject", &PlayerControlManager::__OnClickEject)
+            .handler("OutVehicle", &PlayerControlManager::OutVehicle)
             // After the HUD (default order 0), which must be registered when the first figure is placed.
             .executionOrder(100);
     }

@@ -8,6 +8,7 @@
 #include "game/ragdoll/FlipCount.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/vehicles/VehiclesMovement.h"
 
 namespace {
 
@@ -156,7 +157,9 @@ void PlayerMovement::endRound() {
         GUIManager::Instance->_reset();  // nothing scored: the attempt is simply repeated
         return;
     }
-    const float vehicleBreaks = 0;  // on foot nothing of a vehicle can break
+    float vehicleBreaks = 0;  // on foot nothing of a vehicle can break
+    if (withVehicles && PlayerControlManager::Instance && PlayerControlManager::Instance->vehiclesMovement)
+        vehicleBreaks = PlayerControlManager::Instance->vehiclesMovement->CountBreakVehicles();
     ScoreManager::Instance->SetScoreALL(timerAir, float(countTimeBone), angleMove, vehicleBreaks);
     BadLogic::playing = false;
     GUIManager::Instance->OnEndGame();
