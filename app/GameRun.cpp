@@ -19,6 +19,7 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/EventLine.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/services/achievements/DesktopAchievementService.h"
 #include "engine/services/host/InstallHostBridge.h"
 #include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
@@ -48,6 +49,9 @@ public:
         engine_.setHeadless(options_.headless);
         engine_.random().seed(options_.seed);
         engine_.setSettings(store_.get());
+        achievements_ = std::make_unique<DesktopAchievementService>(
+            AchievementCatalog::load(AchievementCatalog::defaultPath(engine_.contentDir())), dir);
+        engine_.setAchievements(achievements_.get());
         registerEngineTypes(engine_.types());
         registerGameTypes(engine_.types());
         defineGameLayers();
@@ -154,6 +158,7 @@ private:
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
     Engine engine_;
     std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<DesktopAchievementService> achievements_;
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<LaunchDriver> launch_;
     FrameClock clock_;

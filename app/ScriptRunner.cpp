@@ -8,6 +8,7 @@
 #include "engine/scene/Log.h"
 #include "engine/services/EventLine.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/ui/Button.h"
 
 using namespace cc;
@@ -138,7 +139,10 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         parseKey(c.args[0], k);
         engine.input().pressKey(k);
     } else if (c.verb == "host") {
-        engine.postMessage(c.args[0], c.args[1], c.args[2]);
+        // Through the bridge's own inbound checks, exactly as a message from the host app arrives.
+        HostBridge* bridge = HostBridge::of(engine);
+        if (!bridge) fail(c, "this run has no host bridge");
+        bridge->receive(c.args[0], c.args[1], c.args[2]);
     } else if (c.verb == "print") {
         SettingsStore* store = engine.settings();
         if (!store) fail(c, "there is no settings store");
