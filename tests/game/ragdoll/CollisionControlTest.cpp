@@ -1,0 +1,316 @@
+// Body-part impacts as the figure's parts judge them: the force their hinge carries, the score it
+// adds, the bruise flash, broken bones and slow motion, the deaf window, the skeleton flash.
+//
+// A part hangs still from the figure's frozen root on its hinge, so the hinge carries the part's
+// weight: a part of mass M measures an impact as M × 9.81 newtons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineTypes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layers.h"
+#include "engine/ui/Text.h"
+#include "game/GameTypes.h"
+#include "game/core/BadLogic.h"
+#include "game/ragdoll/CollisionControl.h"
+#include "game/ragdoll/FileSetup.h"
+#include "game/ragdoll/PlayerMovement.h"
+#include "game/ragdoll/SlowMotionManager.h"
+#include "game/scoring/GUIManager.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace cc::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 50;
+const Color kBruise = Color::rgba8(140, 20, 50);
+
+struct PartSpec {
+    std::string name = "part";
+    float mass = 100;
+    float maxForce = 2000;
+    bool hidden = false;
+};
+
+class HangingFigure {
+public:
+    explicit HangingFigure(std::vector<PartSpec> parts = {PartSpec{}}, bool withHud = true, bool seated = false) {
+        registerEngineTypes(engine.types());
+        registerGameTypes(engine.types());
+        BadLogic::playing = BadLogic::pause = false;
+        if (withHud) {
+            GameObject& hud = engine.createObject("HUD");
+            hud.addBehaviour<GUIManager>();
+            GameObject& scoreObject = engine.createObject("Score");
+            scoreObject.setActive(false);
+            score = &scoreObject.addBehaviour<ScoreManager>();
+            SCORE* rows[] = {&score->CoinEarned, &score->DamageScore, &score->AirTimeScore,
+                             &score->FlipScore, &score->BoneBreakingScore, &score->VehicleBreakingScore};
+            for (int i = 0; i < 6; ++i) rows[i]->index = i;
+            scoreObject.setActive(true);
+            slow = &engine.createObject("Slow").addBehaviour<SlowMotionManager>();
+            slow->timeSacleOnHit = 0.25f;
+            slow->realtimeCDOnHit = 0.5f;
+        }
+        GameObject& paletteObject = engine.createObject("Palette");
+        palette = &paletteObject.addBehaviour<FileSetup>();
+        palette->colorNormal = {Color::rgba8(240, 190, 80), Color::rgba8(200, 150, 50)};
+
+        GameObject& root = engine.createObject("Figure");
+        root.setLayer(Layers::indexOf("Player"));
+        root.setActive(false);
+        Rigidbody& anchor = root.addBehaviour<Rigidbody>();
+        anchor.setKinematic(true);
+        figure = &root.addBehaviour<PlayerMovement>();
+        figure->rg2d = &anchor;
+        figure->withVehicles = seated;
+        float x = 0;
+        for (const PartSpec& spec : parts) {
+            GameObject& o = engine.createObject(spec.name, &root);
+            o.setLayer(Layers::indexOf("Player"));
+            o.transform().setLocalPosition({x, 0});
+            x += 1;
+            Rigidbody& body = o.addBehaviour<Rigidbody>();
+            body.setMass(spec.mass);
+            auto& box = o.addBehaviour<BoxCollider>();
+            box.setSize({0.2f, 0.4f});
+            box.setOffset({0, -0.2f});
+            auto& hinge = o.addBehaviour<HingeJoint>();
+            hinge.setConnectedBody(&anchor);
+            hinge.setUseLimits(true);
+            o.addBehaviour<SpriteRenderer>();
+            SpriteRenderer& status = engine.createObject("status", &o).addBehaviour<SpriteRenderer>();
+            status.color = kBruise;
+            SpriteRenderer& bone = engine.createObject("bone", &o).addBehaviour<SpriteRenderer>();
+            CollisionControl& part = o.addBehaviour<CollisionControl>();
+            part.SETUP = palette;
+            part.HidenBody = spec.hidden;
+            part.maxForce = spec.maxForce;
+            part.sprStatus = &status;
+            part.sprHit = &bone;
+            part.angleNormal = {-60, 60};
+            part.angleOnJump = {-90, 90};
+            figure->rg2dchils.push_back(&body);
+            this->parts.push_back(&part);
+        }
+        wall = &engine.createObject("Wall");
+        root.setActive(true);
+        frames(10);  // the parts settle on their hinges
+    }
+    ~HangingFigure() {
+        Physics::resetLayerCollisions();
+        BadLogic::playing = BadLogic::pause = false;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
+    void seconds(double s) { frames(int(s / kFrame + 0.5)); }
+    /// The force the part's hinge carries now: what an impact would measure.
+    float force(size_t i = 0) const { return parts[i]->hingeJoint2D->reactionForce().length(); }
+    /// The part starts touching `other` (the wall unless told).
+    void hit(size_t i = 0, GameObject* other = nullptr) {
+        Collision c;
+        c.gameObject = other ? other : wall;
+        c.pointCount = 1;
+        c.points[0] = parts[i]->transform().position();
+        static_cast<Behaviour&>(*parts[i]).onCollisionEnter(c);
+    }
+    int overlayAlpha(size_t i = 0) const { return int(parts[i]->sprStatus->color.a * 255 + 0.5f); }
+    bool boneShown(size_t i = 0) const { return parts[i]->sprHit->enabled(); }
+    int damage() const { return score ? score->curScore : 0; }
+
+    Engine engine;
+    ScoreManager* score = nullptr;
+    SlowMotionManager* slow = nullptr;
+    FileSetup* palette = nullptr;
+    PlayerMovement* figure = nullptr;
+    std::vector<CollisionControl*> parts;
+    GameObject* wall = nullptr;
+};
+
+TEST(CollisionControl, AtTheFirstFrameThePartTakesItsPaletteColourAndHidesItsOverlays) {
+    HangingFigure w({PartSpec{"near"}, PartSpec{"far", 100, 2000, true}});
+    EXPECT_EQ(w.parts[0]->sprMain->color, w.palette->colorNormal[0]);
+    EXPECT_EQ(w.parts[1]->sprMain->color, w.palette->colorNormal[1]);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(w.overlayAlpha(i), 0);
+        EXPECT_TRUE(w.parts[i]->sprStatus->enabled());
+        EXPECT_FALSE(w.boneShown(i));
+        EXPECT_EQ(w.parts[i]->colorStatus.r, 140) << "the overlay keeps its bruise colour";
+    }
+}
+
+TEST(CollisionControl, ImpactsScoreBruiseAndBreakBonesByTheirHingeForce) {
+    struct Case {
+        const char* what;
+        float maxForceOverF;  // maxForce as a multiple of the force the hit measures
+        float rate;           // score per newton
+        bool bone;
+    };
+    const Case cases[] = {
+        {"a half-strength impact", 2.0f, 0.1f, false},
+        {"alpha 200 bleeds but breaks nothing", 255.0f / 200.5f, 0.1f, false},
+        {"alpha 220 breaks the bone", 255.0f / 221.0f, 0.1f, true},
+        {"at maxForce: full strength, double rate", 1.0f, 0.2f, true},
+        {"far past maxForce", 0.25f, 0.2f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HangingFigure w;
+        const float f = w.force();
+        ASSERT_NEAR(f, 100 * 9.81f, 20.0f);
+        w.parts[0]->maxForce = f * c.maxForceOverF;
+        w.hit();
+        const int alpha = std::min(255, int(f / w.parts[0]->maxForce * 255));
+        EXPECT_NEAR(w.parts[0]->totalTemp, f, 1e-3f);
+        EXPECT_EQ(w.damage(), int(f * c.rate));
+        EXPECT_EQ(w.overlayAlpha(), alpha);
+        EXPECT_EQ(w.boneShown(), c.bone);
+        EXPECT_EQ(w.figure->countTimeBone, c.bone ? 1 : 0);
+        EXPECT_EQ(w.slow->slowOnHit(), c.bone) << "a broken bone asks for slow motion";
+        EXPECT_TRUE(w.parts[0]->blockdame);
+    }
+}
+
+TEST(CollisionControl, GentleImpactsOnlyBruise) {
+    HangingFigure w({PartSpec{"part", 15}});  // about 147 N, under the 200 N that scores
+    w.hit();
+    EXPECT_EQ(w.damage(), 0);
+    EXPECT_GT(w.overlayAlpha(), 0);
+}
+
+TEST(CollisionControl, TheBruiseFlashesFullThenHalfAndThePartIsDeafFor0Point2Seconds) {
+    HangingFigure w;
+    w.hit();
+    const int first = w.damage();
+    const int alpha = w.overlayAlpha();
+    ASSERT_GT(first, 0);
+    ASSERT_GT(alpha, 100);
+
+    w.seconds(0.06);
+    EXPECT_EQ(w.overlayAlpha(), alpha);
+    w.hit();
+    EXPECT_EQ(w.damage(), first) << "deaf while the flash runs";
+
+    w.seconds(0.08);  // 0.14 s after the hit
+    EXPECT_EQ(w.overlayAlpha(), alpha / 2);
+    EXPECT_TRUE(w.parts[0]->blockdame);
+
+    w.seconds(0.1);  // 0.24 s
+    EXPECT_EQ(w.overlayAlpha(), 0);
+    EXPECT_FALSE(w.parts[0]->blockdame);
+    w.hit();
+    EXPECT_GT(w.damage(), first) << "listening again";
+}
+
+TEST(CollisionControl, TheBoneShowsForTheFlashAndTheLimitsGoBackToNormal) {
+    HangingFigure w;
+    w.parts[0]->_setAngleOnJump();
+    w.parts[0]->maxForce = w.force() / 2;
+    w.hit();
+    EXPECT_TRUE(w.boneShown());
+    EXPECT_EQ(w.parts[0]->hingeJoint2D->limits().min, -60.0f);
+    EXPECT_EQ(w.parts[0]->hingeJoint2D->limits().max, 60.0f);
+    w.seconds(1.0);  // 0.2 s of game time, slowed by the slow motion the bone asked for
+    EXPECT_FALSE(w.boneShown());
+    EXPECT_FALSE(w.parts[0]->showbone);
+}
+
+TEST(CollisionControl, ContactsThatAreNotImpacts) {
+    struct Case {
+        const char* what;
+        bool otherIsPlayer;
+        bool dame;
+    };
+    const Case cases[] = {{"another part of the figure", true, true}, {"while damage is off", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HangingFigure w;
+        GameObject& other = w.engine.createObject("Other");
+        if (c.otherIsPlayer) other.setLayer(Layers::indexOf("Player"));
+        w.figure->dame = c.dame;
+        w.hit(0, &other);
+        EXPECT_EQ(w.damage(), 0);
+        EXPECT_EQ(w.overlayAlpha(), 0);
+        EXPECT_FALSE(w.parts[0]->blockdame);
+    }
+}
+
+TEST(CollisionControl, AboveAMillionNewtonsTheWholeSkeletonFlashesAndNoBoneCounts) {
+    HangingFigure w({PartSpec{"a", 2.1e5f, 1000}, PartSpec{"b", 1, 1000}});
+    const float f = w.force(0);
+    ASSERT_GT(f, 1e6f);
+    w.hit(0);
+    EXPECT_EQ(w.damage(), int(f * 0.2f)) << "it still scores";
+    EXPECT_EQ(w.figure->countTimeBone, 0);
+    EXPECT_FALSE(w.slow->slowOnHit());
+    EXPECT_TRUE(w.figure->isShowBoneall);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(w.parts[i]->isShowbomeAll);
+        EXPECT_TRUE(w.boneShown(i));
+        EXPECT_EQ(w.overlayAlpha(i), 255);
+    }
+    w.hit(1);
+    EXPECT_EQ(w.damage(), int(f * 0.2f)) << "every part is deaf during the flash";
+
+    w.seconds(0.9);
+    EXPECT_TRUE(w.boneShown(1));
+    w.seconds(0.2);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(w.boneShown(i));
+        EXPECT_EQ(w.overlayAlpha(i), 0);
+        EXPECT_FALSE(w.parts[i]->blockdame);
+    }
+    EXPECT_FALSE(w.figure->isShowBoneall);
+}
+
+TEST(CollisionControl, TheIntroFigureBruisesButNeverScoresOrSlowsTheGame) {
+    HangingFigure w({PartSpec{}}, /*withHud=*/false);
+    EXPECT_TRUE(w.parts[0]->intro);
+    w.parts[0]->maxForce = w.force() / 2;
+    w.hit();
+    EXPECT_EQ(w.overlayAlpha(), 255);
+    EXPECT_EQ(w.figure->countTimeBone, 1);
+    EXPECT_EQ(w.engine.time().timeScale, 1.0f);
+}
+
+TEST(CollisionControl, TakeDameMarksEveryPartAtOnce) {
+    HangingFigure w({PartSpec{"a"}, PartSpec{"b"}, PartSpec{"c"}});
+    w.parts[1]->_TakeDame();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(w.parts[i]->blockdame) << i;
+        EXPECT_EQ(w.overlayAlpha(i), 0) << "a part with a maxForce shows no bruise";
+    }
+    EXPECT_EQ(w.damage(), 0);
+    w.seconds(0.3);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(w.parts[i]->blockdame) << i;
+}
+
+TEST(CollisionControl, TheSpinePartsBendFurtherThanTheirLimitsSay) {
+    HangingFigure w({PartSpec{"spine"}, PartSpec{"spine (1)"}, PartSpec{"spine (2)"}, PartSpec{"head"}});
+    const float upper[] = {75, 80, 90, 60};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(w.parts[i]->angleNormal[1], upper[i]) << w.parts[i]->gameObject().name();
+        EXPECT_FLOAT_EQ(w.parts[i]->hingeJoint2D->limits().max, upper[i]);
+    }
+}
+
+TEST(CollisionControl, ASeatedPartIsHeldWithin10DegreesOfItsSeatAngle) {
+    HangingFigure w({PartSpec{}}, true, /*seated=*/true);
+    const float j = w.parts[0]->hingeJoint2D->jointAngle();
+    EXPECT_NEAR(w.parts[0]->angleIdleWithVehicle[0], j - 10, 0.5f);
+    EXPECT_NEAR(w.parts[0]->hingeJoint2D->limits().min, -10, 0.5f);
+    EXPECT_NEAR(w.parts[0]->hingeJoint2D->limits().max, 10, 0.5f);
+}
+
+}  // namespace
+}  // namespace cc::test
