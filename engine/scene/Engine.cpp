@@ -499,7 +499,7 @@ void Engine::runInvokes() {
             ++i;
             continue;
         }
-        InvokeEntry e = invokes_[i];
+        InvokeEntry e = std::move(invokes_[i]);
         invokes_.erase(invokes_.begin() + long(i));
         auto* b = static_cast<Behaviour*>(HandleTable::resolve(e.owner));
         if (b && b->gameObject().activeInHierarchy()) b->callHandler(e.handler);

@@ -15,6 +15,51 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
+namespace {
+// Free lists of routine frames by size class (64-byte steps up to 4 KiB; larger frames use the heap).
+constexpr std::size_t kClassBytes = 64;
+constexpr std::size_t kClasses = 64;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+FreeBlock*& freeList(std::size_t sizeClass) {
+    static FreeBlock* lists[kClasses] = {};
+    return lists[sizeClass];
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every frame is a fresh heap block, so a use after a routine ended is caught.
+std::size_t sizeClassOf(std::size_t) { return kClasses; }
+#else
+std::size_t sizeClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
+#endif
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    std::size_t c = sizeClassOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    FreeBlock*& head = freeList(c);
+    if (head) {
+        FreeBlock* block = head;
+        head = block->next;
+        return block;
+    }
+    return ::operator new(c * kClassBytes);
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    std::size_t c = sizeClassOf(size);
+    if (c >= kClasses) {
+        ::operator delete(p);
+        return;
+    }
+    auto* block = static_cast<FreeBlock*>(p);
+    block->next = freeList(c);
+    freeList(c) = block;
+}
+
 static WaitAwaiter timed(WaitKind kind, float seconds) {
     Engine& e = Engine::current();
     double now = kind == WaitKind::ScaledSeconds ? e.time().time : e.time().realtime;

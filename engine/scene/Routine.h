@@ -4,6 +4,7 @@
 // deactivating the owner's object or by destroying the owner) destroys its frame; a routine that
 // stops itself while running is destroyed once it next suspends.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -27,6 +28,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Routine frames come from a pool of reused blocks, so starting routines during a round
+        // (on every hit, say) does not allocate once the pool has warmed up.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
