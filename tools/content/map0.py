@@ -248,17 +248,24 @@ def log_picture(width, length):
 
 
 def gantry_picture(span, height):
-    """The frame the log hangs from: two posts and a beam; the origin is the hinge at the beam."""
+    """The frame the log hangs from: two posts, a beam with corner braces, feet; the origin is the
+    hinge under the middle of the beam."""
     hs = span / 2
-    return sprite([box((-hs, -height / 2), (0.3, height), STEEL), box((hs, -height / 2), (0.3, height), STEEL),
-                   box((0, 0.1), (span + 0.5, 0.35), STEEL_DARK), box((0, 0.17), (span + 0.5, 0.1), STEEL_LIGHT),
-                   capsule((-hs, -height + 0.5), (0, -0.05), 0.05, STEEL_LIGHT),
-                   capsule((hs, -height + 0.5), (0, -0.05), 0.05, STEEL_LIGHT),
-                   circle((0, 0), 0.16, HAZARD_K), circle((0, 0), 0.08, HUB)])
+    shapes = []
+    for x in (-hs, hs):
+        shapes += [box((x, -height / 2), (0.3, height), STEEL), box((x - 0.06, -height / 2), (0.06, height), STEEL_LIGHT),
+                   box((x, -height + 0.12), (0.8, 0.24), STEEL_DARK)]
+        inward = 1 if x < 0 else -1
+        shapes.append(capsule((x, -1.2), (x + inward * 1.0, -0.05), 0.06, STEEL_LIGHT))
+    shapes += [box((0, 0.1), (span + 0.5, 0.35), STEEL_DARK), box((0, 0.17), (span + 0.5, 0.1), STEEL_LIGHT),
+               circle((0, 0), 0.16, HAZARD_K), circle((0, 0), 0.08, HUB)]
+    return sprite(shapes)
 
 
 def rope_picture(length):
-    return sprite([capsule((0, 0), (0, -length), 0.05, "#8C6A43"), capsule((0, 0), (0, -length), 0.025, "#B08B5E")])
+    """Two ropes from the log's top up to the hinge."""
+    return sprite([capsule((-0.2, 0), (0, length), 0.045, "#8C6A43"), capsule((0.2, 0), (0, length), 0.045, "#8C6A43"),
+                   capsule((-0.2, 0), (0, length), 0.02, "#B08B5E"), capsule((0.2, 0), (0, length), 0.02, "#B08B5E")])
 
 
 def plateau_picture(width, height):
