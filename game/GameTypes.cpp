@@ -8,6 +8,7 @@
 #include "game/rewards/AdBtns.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/menus/LoadScence.h"
 #include "game/ragdoll/CharracterManager.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FileSetup.h"
@@ -56,4 +57,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<VehiclesMovement>("VehiclesMovement");
     registry.add<RigidbodyContact>("RigidbodyContact");
     registry.add<WheelScript>("WheelScript");
+    registry.add<LoadScence>("LoadScence");
 }

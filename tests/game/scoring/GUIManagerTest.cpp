@@ -5,7 +5,6 @@
 #include "HudFixture.h"
 #include "engine/services/achievements/AchievementService.h"
 #include "game/ragdoll/SlowMotionManager.h"
-#include "game/scoring/ScoreManager.h"
 
 namespace cc::test {
 namespace {
@@ -16,21 +15,6 @@ protected:
 
     /// A slow-motion keeper that, while the game is not halted, writes the time scale every frame.
     void addSlowMotion() { engine.createObject("SlowMotion").addBehaviour<SlowMotionManager>(); }
-
-    /// A score keeper with coins in row 0, damage 1, air 2, bones 3, flips 4, vehicle 5.
-    ScoreManager& addScoreKeeper() {
-        GameObject& o = engine.createObject("ScoreManager");
-        o.setActive(false);
-        auto& m = o.addBehaviour<ScoreManager>();
-        m.CoinEarned = {0, 0, 0};
-        m.DamageScore = {0, 0, 1};
-        m.AirTimeScore = {100, 0, 2};
-        m.BoneBreakingScore = {50, 0, 3};
-        m.FlipScore = {30, 0, 4};
-        m.VehicleBreakingScore = {40, 0, 5};
-        o.setActive(true);
-        return m;
-    }
 };
 
 TEST_F(GUIManagerTest, CreationLoadsTheBalanceAndStartPreparesTheRound) {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "../storage/StoreFixture.h"
+#include "engine/EngineTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreEndGame.h"
+#include "game/scoring/ScoreManager.h"
 
 namespace cc::test {
 
@@ -23,7 +25,7 @@ inline const char* kEndPanelController = R"({
               { "name": "Shown" },
               { "name": "Hiding", "clip": "hide" } ],
   "transitions": [ { "from": "*", "to": "Showing", "trigger": "show" },
-                   { "from": "Shown", "to": "Hiding", "trigger": "Off" } ],
+                   { "from": "*", "to": "Hiding", "trigger": "Off" } ],
   "clips": {
     "show": { "length": 0.5, "tracks": [ { "target": "", "property": "scale", "keys": [[0, [0.5, 0.5]], [0.5, [1, 1]]] } ],
               "events": [ { "time": 0.5, "handler": "endShow" } ] },
@@ -31,6 +33,8 @@ inline const char* kEndPanelController = R"({
 
 class HudFixture : public StoreFixture {
 protected:
+    HudFixture() { registerEngineTypes(engine.types()); }
+
     /// Builds the HUD and the end panel; `withHud` false leaves out the GUIManager.
     void buildHud(bool withHud = true) {
         countdown = &text("Countdown");
@@ -48,6 +52,23 @@ protected:
         gui->txtCoinmain = coins;
         gui->scoreEndGame = endGame;
         o.setActive(true);
+    }
+
+    /// A score keeper writing into the end panel: coins in row 0, damage 1, air 2, bones 3, flips 4,
+    /// vehicle 5.
+    ScoreManager& addScoreKeeper() {
+        GameObject& o = engine.createObject("ScoreManager");
+        o.setActive(false);
+        auto& m = o.addBehaviour<ScoreManager>();
+        m._scoreUI = endGame;
+        m.CoinEarned = {0, 0, 0};
+        m.DamageScore = {0, 0, 1};
+        m.AirTimeScore = {100, 0, 2};
+        m.BoneBreakingScore = {50, 0, 3};
+        m.FlipScore = {30, 0, 4};
+        m.VehicleBreakingScore = {40, 0, 5};
+        o.setActive(true);
+        return m;
     }
 
     /// Runs frames of real time `seconds` long in 1/60 s steps.
