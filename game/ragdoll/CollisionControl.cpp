@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Log.h"
+#include "game/core/PlayerControlManager.h"
 #include "game/ragdoll/ImpactMeasure.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
@@ -88,7 +89,7 @@ void CollisionControl::showStatus() {
 void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     if (!movement || !movement->dame) return;
     totalTemp = 0;
-    static const int playerLayer = cc::Layers::indexOf("Player");
+    const int playerLayer = cc::Layers::indexOf("Player");
     if ((collision.gameObject && collision.gameObject->layer() == playerLayer) || blockdame) return;
     blockdame = true;
 
@@ -101,6 +102,12 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     if (impact.skeletonFlash) movement->showBoneALL();
     showbone = impact.showbone();
     _switchColor();
+}
+
+void CollisionControl::onCollisionStay(const cc::Collision& collision) {
+    const int vehicleLayer = cc::Layers::indexOf("VEHICLES");
+    if (intro || !collision.gameObject || collision.gameObject->layer() != vehicleLayer) return;
+    if (PlayerControlManager::Instance) PlayerControlManager::Instance->OutVehicle();
 }
 
 void CollisionControl::_switchColor() {

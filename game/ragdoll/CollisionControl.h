@@ -73,6 +73,9 @@ protected:
     void created() override;
     void start() override;
     void onCollisionEnter(const cc::Collision& collision) override;
+    /// Touching the vehicle after leaving the seat makes the vehicle check again whether the two
+    /// should keep passing through each other.
+    void onCollisionStay(const cc::Collision& collision) override;
 
 private:
     void setLimits(float lower, float upper);
