@@ -1,0 +1,93 @@
+// Whole rounds through the real binary, headless: a full-power launch crashes, scores, pays and
+// stores its coins and the map's best, the same way on every run; a launch with no power tumbles
+// into nothing and resets itself.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/services/SettingsStore.h"
+#include "engine/services/SettingsTestSupport.h"
+
+namespace cc::test {
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::vector<std::string> lines;  // stdout, line by line
+
+    /// The last line that carries this event, or "".
+    std::string event(const std::string& name) const {
+        const std::string tag = "{\"event\":\"" + name + "\"";
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->rfind(tag, 0) == 0) return *it;
+        return "";
+    }
+};
+
+GameRun runGame(const std::string& args, const ScratchDir& data) {
+    std::string command = std::string(CRASHCOURSE_BINARY) + " --headless " + args + " --data-dir '" +
+                          data.path().string() + "' 2>/dev/null";
+    GameRun run;
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return run;
+    std::string line;
+    for (int c; (c = std::fgetc(out)) != EOF;) {
+        if (c != '\n') {
+            line += char(c);
+        } else {
+            run.lines.push_back(line);
+            line.clear();
+        }
+    }
+    int status = ::pclose(out);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+/// The whole number after "key": in a one-line JSON object; fails the test when it is missing.
+long field(const std::string& json, const std::string& key) {
+    size_t at = json.find("\"" + key + "\":");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no \"" << key << "\" in " << json;
+        return -1;
+    }
+    return std::strtol(json.c_str() + at + key.size() + 3, nullptr, 10);
+}
+
+TEST(HeadlessRound, FullPowerLaunchScoresPaysAndStoresTheSameRoundEveryTime) {
+    ScratchDir first, second;
+    GameRun a = runGame("--launch 1 --seed 1", first);
+    ASSERT_EQ(a.status, 0);
+    std::string round = a.event("round_end");
+    ASSERT_FALSE(round.empty()) << "no round_end line";
+    EXPECT_GT(field(round, "damage"), 0);
+    EXPECT_GE(field(round, "bones"), 1);
+    EXPECT_NE(round.find("\"rows\":["), std::string::npos);
+
+    long coins = field(round, "coins");
+    long total = field(round, "total");
+    EXPECT_EQ(coins, total / 100);
+    SettingsStore store(first.path());
+    EXPECT_EQ(store.getInt("COIN", -1), coins);
+    EXPECT_EQ(store.getInt("0BESTSCORE", -1), total);
+
+    GameRun b = runGame("--launch 1 --seed 1", second);
+    EXPECT_EQ(b.event("round_end"), round) << "a second run played another round";
+}
+
+TEST(HeadlessRound, LaunchWithoutPowerResetsItself) {
+    ScratchDir data;
+    GameRun run = runGame("--launch 0 --seed 1", data);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.event("reset"), "{\"event\":\"reset\"}");
+    EXPECT_EQ(run.event("round_end"), "");
+    SettingsStore store(data.path());
+    EXPECT_FALSE(store.hasKey("0BESTSCORE"));
+}
+
+}  // namespace
+}  // namespace cc::test

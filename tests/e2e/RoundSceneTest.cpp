@@ -1,0 +1,142 @@
+// The real round scene played through its buttons: a full-power launch ends on the end panel with
+// the six rows of the score and the coins; retry brings a fresh figure with the game running
+// again; the menu button goes home, and home's start button comes back to the round.
+#include <gtest/gtest.h>
+
+#include "../game/storage/StoreFixture.h"
+#include "engine/EngineTypes.h"
+#include "engine/ui/Button.h"
+#include "game/core/PlayerControlManager.h"
+#include "game/ragdoll/PlayerMovement.h"
+#include "game/scoring/GUIManager.h"
+#include "game/scoring/ScoreEndGame.h"
+#include "game/scoring/ScoreManager.h"
+
+namespace cc::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class RoundSceneTest : public StoreFixture {
+protected:
+    RoundSceneTest() {
+        registerEngineTypes(engine.types());
+        engine.setHeadless(false);  // no round lines on stdout
+    }
+    ~RoundSceneTest() override {
+        engine.time().timeScale = 1;
+        BadLogic::pause = false;
+    }
+
+    Button& button(const std::string& path) {
+        GameObject* o = engine.findPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        Button* b = o ? o->getBehaviour<Button>() : nullptr;
+        if (!b) throw std::runtime_error("no button at " + path);
+        return *b;
+    }
+
+    /// Runs frames until `done` holds; false when it did not within `seconds` of real time.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < int(seconds / kFrame); ++i) {
+            if (done()) return true;
+            engine.frame(kFrame);
+        }
+        return done();
+    }
+
+    /// Holds the play button until the bar is full and lets go, as a player does.
+    void launchAtFullPower() {
+        PlayerControlManager& control = *PlayerControlManager::Instance;
+        Button& play = button("Canvas/PlayButton");
+        ASSERT_TRUE(play.press());
+        engine.frame(kFrame);  // the bar's value is the last charge's until it first moves
+        ASSERT_TRUE(runUntil([&] { return control.isUp && control.value >= 1.0f; }, 5));
+        ASSERT_TRUE(play.release());
+    }
+
+    std::vector<std::string> panelRows() {
+        std::vector<std::string> rows;
+        for (const auto& label : engine.findFirst<ScoreEndGame>()->TEXTS) rows.push_back(label->text);
+        return rows;
+    }
+
+    std::string text(const std::string& path) { return engine.findPath(path)->getBehaviour<Text>()->text; }
+};
+
+TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
+    engine.loadSceneNow("Main");
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    ASSERT_TRUE(GUIManager::Instance);
+    ASSERT_TRUE(PlayerControlManager::Instance);
+    EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Best/Text"), "最佳:0");
+
+    launchAtFullPower();
+    EXPECT_TRUE(BadLogic::playing);
+    ASSERT_TRUE(runUntil([] { return BadLogic::pause; }, 120)) << "the round never ended";
+    ASSERT_TRUE(runUntil([&] { return !engine.findPath("Canvas/EndPanel")->getBehaviour<Animator>()->enabled(); }, 2))
+        << "the end panel's show animation never ended";
+
+    // The end panel: the rows of the score, coins in row 0, all on a halted game.
+    ScoreManager& score = *ScoreManager::Instance;
+    EXPECT_EQ(panelRows(), score.texts());
+    EXPECT_EQ(panelRows()[0], std::to_string(score.coinEarned()));
+    for (const std::string& row : panelRows()) EXPECT_FALSE(row.empty());
+    EXPECT_EQ(engine.time().timeScale, 0);
+    EXPECT_FALSE(BadLogic::playing);
+    EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Score"), std::to_string(score.totalScore()));
+    EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Best/Text"), "最佳:" + std::to_string(score.totalScore()));
+    EXPECT_EQ(text("Canvas/TopBar/CoinBox/Coins"), std::to_string(score.coinEarned()));
+    EXPECT_FALSE(engine.findPath("Canvas/Countdown")->getBehaviour<Text>()->enabled());
+    EXPECT_FALSE(engine.findPath("Canvas/PowerBar/Fill")->activeSelf());
+    EXPECT_FALSE(engine.findPath("Canvas/ResetButton")->activeSelf());
+
+    // Retry: a fresh figure, the game running again, the panel gone.
+    PlayerMovement* crashed = PlayerControlManager::Instance->playerMovement.get();
+    ASSERT_TRUE(button("Canvas/EndPanel/Card/Retry").click());
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_FALSE(BadLogic::pause);
+    runUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(engine.findPath("Canvas/EndPanel")->activeSelf());
+    EXPECT_NE(PlayerControlManager::Instance->playerMovement.get(), crashed);
+    EXPECT_TRUE(PlayerControlManager::Instance->playerMovement);
+    EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Score"), "0");
+    EXPECT_TRUE(engine.findPath("Canvas/PlayButton")->activeSelf());
+    EXPECT_TRUE(engine.findPath("Canvas/ControlPanel")->activeSelf());
+    EXPECT_EQ(engine.time().timeScale, 1);  // slow motion keeps it running
+
+    // The menu and back.
+    launchAtFullPower();
+    ASSERT_TRUE(runUntil([] { return BadLogic::pause; }, 120));
+    runUntil([] { return false; }, 1);
+    ASSERT_TRUE(button("Canvas/EndPanel/Card/Menu").click());
+    engine.frame(kFrame);
+    EXPECT_EQ(engine.sceneName(), "Home");
+    ASSERT_TRUE(button("Canvas/Start").click());
+    ASSERT_TRUE(runUntil([&] { return engine.sceneName() == "Main"; }, 2));
+    engine.frame(kFrame);
+    EXPECT_TRUE(GUIManager::Instance);
+    EXPECT_FALSE(BadLogic::pause);
+    runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(engine.time().timeScale, 1);
+}
+
+TEST_F(RoundSceneTest, PauseAndResumeButtons) {
+    engine.loadSceneNow("Main");
+    engine.frame(kFrame);
+    ASSERT_TRUE(button("Canvas/TopBar/PauseButton").click());
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(engine.time().timeScale, 0);
+    EXPECT_TRUE(BadLogic::pause);
+    EXPECT_TRUE(engine.findPath("Canvas/PauseLayer/PausePanel")->activeSelf());
+
+    ASSERT_TRUE(button("Canvas/PauseLayer/PausePanel/Card/Resume").click());
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_FALSE(BadLogic::pause);
+    EXPECT_FALSE(engine.findPath("Canvas/PauseLayer/PausePanel")->activeSelf());
+}
+
+}  // namespace
+}  // namespace cc::test
