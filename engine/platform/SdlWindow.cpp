@@ -43,8 +43,8 @@ void SdlWindow::open(const WindowOptions& options) {
     videoInitialised_ = true;
     pauseWhenUnfocused_ = options.pauseWhenUnfocused;
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
-    // Keep the desktop compositor running and the screen saver off rules alone; only make touch
-    // and mouse agree.
+    // A software renderer shows its pixels through the window system directly, not through GL.
+    if (options.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -1,18 +1,23 @@
 #include "engine/render/DrawnPose.h"
 
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace cc {
 
 bool interpolatedBodyPose(const GameObject& object, Vec2& position, float& rotationDeg) {
-    // TODO(physics interpolation): once the Rigidbody behaviour exposes its previous and current
-    // pose and the fraction of the fixed step that has passed, return here
-    //   lerp(previous, current, fraction) for position and rotation
-    // for a dynamic body that is awake. Until then bodies are drawn where their transforms are.
-    (void)object;
-    (void)position;
-    (void)rotationDeg;
-    return false;
+    const Rigidbody* body = object.getBehaviour<Rigidbody>();
+    if (!body || body->bodyType() == BodyType::Static || !body->isActiveAndEnabled() || !body->inSimulation()) return false;
+    const PhysicsWorld* world = object.engine().system<PhysicsWorld>();
+    if (!world) return false;
+    // Game code that placed the object since the last step wants it drawn where it put it.
+    if ((body->position() - object.transform().position()).lengthSquared() > 1e-10f) return false;
+    float alpha = world->interpolationAlpha();
+    position = body->interpolatedPosition(alpha);
+    rotationDeg = body->interpolatedRotation(alpha);
+    return true;
 }
 
 Affine2 drawnWorldTransform(const GameObject& object) {

@@ -12,8 +12,8 @@ class GameObject;
 /// The world map (local units → world units) of the object as it is drawn this frame.
 Affine2 drawnWorldTransform(const GameObject& object);
 
-/// The interpolated world pose of the body on `object`, when it carries a moving physics body.
-/// Connection point to the physics module (see the definition).
+/// The interpolated world pose of the body on `object`, when it carries a moving (dynamic or
+/// kinematic) body in the simulation that nobody has moved since the last step.
 bool interpolatedBodyPose(const GameObject& object, Vec2& position, float& rotationDeg);
 
 }  // namespace cc

@@ -45,6 +45,7 @@ void readPolygon(SpriteShape& s, const json& j, LoadContext& ctx, const std::str
     s.kind = ShapeKind::Polygon;
     for (size_t i = 0; i < j.size(); ++i) s.points.push_back(readPoint(j[i], ctx, jsonPointerAppend(ptr, std::to_string(i))));
     if (!isConvexPolygon(s.points)) ctx.fail(ptr, "a convex polygon with non-zero area", j);
+    s.points = withoutRepeatedPoints(s.points);
     float area = 0;
     for (size_t i = 0; i < s.points.size(); ++i) area += Vec2::cross(s.points[i], s.points[(i + 1) % s.points.size()]);
     if (area < 0) std::reverse(s.points.begin(), s.points.end());

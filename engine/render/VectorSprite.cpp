@@ -63,7 +63,16 @@ void shapeOutline(const SpriteShape& shape, float pixelsPerUnit, std::vector<Vec
     }
 }
 
-bool isConvexPolygon(const std::vector<Vec2>& p) {
+std::vector<Vec2> withoutRepeatedPoints(const std::vector<Vec2>& points) {
+    std::vector<Vec2> out;
+    for (Vec2 p : points)
+        if (out.empty() || (p - out.back()).lengthSquared() > 1e-12f) out.push_back(p);
+    while (out.size() > 1 && (out.front() - out.back()).lengthSquared() <= 1e-12f) out.pop_back();
+    return out;
+}
+
+bool isConvexPolygon(const std::vector<Vec2>& points) {
+    std::vector<Vec2> p = withoutRepeatedPoints(points);
     size_t n = p.size();
     if (n < 3) return false;
     int sign = 0;

@@ -37,7 +37,11 @@ void shapeOutline(const SpriteShape& shape, float pixelsPerUnit, std::vector<Vec
 /// Points on a circle arc that keep the chord error below a quarter pixel.
 int arcSegments(float radiusPixels, float arcRadians);
 
-/// Whether the points form a convex polygon with non-zero area (either winding).
+/// The points with repeats of the same point (one after the other, or last = first) left out.
+std::vector<Vec2> withoutRepeatedPoints(const std::vector<Vec2>& points);
+
+/// Whether the points form a convex polygon with non-zero area (either winding); a point given
+/// twice in a row counts once.
 bool isConvexPolygon(const std::vector<Vec2>& points);
 
 }  // namespace cc

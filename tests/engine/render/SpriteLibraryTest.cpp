@@ -86,6 +86,13 @@ TEST(SpriteLibrary, ClockwisePolygonsAreTurnedCounterClockwise) {
     EXPECT_EQ(lib.find("tri")->shapes[0].color, (Color{1, 0, 0, 1}));
 }
 
+TEST(SpriteLibrary, APointGivenTwiceInARowCountsOnce) {
+    SpriteLibrary lib;
+    lib.loadText("sprites/a.json", R"({"sprites": {"ramp": {"size": [6, 2], "shapes": [
+        {"polygon": [[6, 2.2], [0, 0], [0, 0], [0.33, 0], [6, 2.08]], "color": "#DDA468"}]}}})");
+    EXPECT_EQ(lib.find("ramp")->shapes[0].points.size(), 4u);
+}
+
 TEST(SpriteLibrary, EveryContentSpriteLoadsAndTheDefaultSetIsThere) {
     SpriteLibrary lib;
     ASSERT_NO_THROW(lib.loadDirectory(std::string(CRASHCOURSE_CONTENT_DIR) + "/sprites"));
