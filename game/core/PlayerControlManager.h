@@ -100,7 +100,7 @@ public:
             .handler("StatusCam", &PlayerControlManager::StatusCam)
             .handler("__OnClickEject", &PlayerControlManager::__OnClickEject)
             .handler("OutVehicle", &PlayerControlManager::OutVehicle)
-            // After the HUD (default order 0), which must be registered when the first figure is placed.
+            // After the HUD, which must be registered when the first figure is placed.
             .executionOrder(100);
     }
 
