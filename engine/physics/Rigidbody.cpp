@@ -88,7 +88,7 @@ void Rigidbody::updateSimulationState() {
         syncedVersion_ = transform().version();
         // Colliders below that were left without a body (or on an outer one) now belong here.
         for (Collider* c : gameObject().getBehavioursInChildren<Collider>())
-            if (c->rigidbody_ != this && c->isActiveAndEnabled()) world_->markPending(*c);
+            if (c->isActiveAndEnabled() && c->rigidbody_ != world_->ownerBodyOf(*c)) world_->markPending(*c);
     } else {
         world_->removing([this] { body_->SetEnabled(false); });
     }

@@ -54,9 +54,9 @@ public:
         if (onEnter) onEnter(c);
     }
     void onCollisionStay(const Collision& c) override { record("stay", c); }
-    void onTriggerStay(Collider& other) override { events.push_back({"tstay", other.gameObject().name(), step()}); }
-    void onTriggerExit(Collider& other) override { events.push_back({"texit", other.gameObject().name(), step()}); }
-    void onJointBreak(Joint& j) override { events.push_back({"break", j.gameObject().name(), step()}); }
+    void onTriggerStay(Collider& other) override { note("tstay", other.gameObject().name()); }
+    void onTriggerExit(Collider& other) override { note("texit", other.gameObject().name()); }
+    void onJointBreak(Joint& j) override { note("break", j.gameObject().name()); }
 
 protected:
     void fixedUpdate() override {
@@ -65,6 +65,13 @@ protected:
 
 private:
     long step() const { return engine().time().fixedStepCount; }
+    void note(const char* kind, const std::string& other) {
+        PhysicsEvent e;
+        e.kind = kind;
+        e.other = other;
+        e.step = step();
+        events.push_back(e);
+    }
     void record(const char* kind, const Collision& c) {
         events.push_back({kind, c.gameObject->name(), step(), c.relativeVelocity, c.normal, c.pointCount});
     }
