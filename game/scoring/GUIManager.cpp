@@ -13,6 +13,7 @@
 #include "game/scoring/ScoreEndGame.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/storage/CoinManager.h"
+#include "game/vehicles/VehiclesMovement.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ void leaveEndPanelAds(const char* from) {
         a->ClosePatchAd(10001);
         a->RequestNativeInterstitialAd2();
     }
+}
+
+/// The wrecked parts the round counted: the vehicle keeps its count once the round has asked for it.
+float vehicleBreaksOf(const PlayerMovement* figure) {
+    if (!figure || !figure->withVehicles) return 0;
+    PlayerControlManager* control = PlayerControlManager::Instance.get();
+    VehiclesMovement* vehicle = control ? control->vehiclesMovement.get() : nullptr;
+    return vehicle ? vehicle->countBreak : 0;
 }
 
 }  // namespace
@@ -157,11 +166,11 @@ void GUIManager::printRoundEnd() const {
     if (!score) return;
     cc::EventLine line("round_end");
     line.field("damage", score->curScore).rawField("airTime", floatText(score->AirTimeScore.times));
-    // The figure that came to rest holds the counts the round was scored on.
+    // The figure that came to rest, and its vehicle, hold the counts the round was scored on.
     const PlayerMovement* figure = engine().findFirst<PlayerMovement>();
     line.field("bones", figure ? figure->countTimeBone : 0)
         .field("flips", figure ? int(figure->angleMove) : 0)
-        .field("vehicleBreaks", 0);
+        .field("vehicleBreaks", int(vehicleBreaksOf(figure)));
     line.field("total", score->totalScore()).field("coins", score->coinEarned()).field("rows", score->texts());
     line.print();
 }
