@@ -67,7 +67,9 @@ void UISystem::frameBegin() {
     Vec2 p = canvasPointer(in);
     if (in.pointerWentDown()) pointerDown(p);
     if (pointerIsDown_) pointerMove(p);
-    if (in.pointerWentUp()) pointerUp(p);
+    if (in.pointerWentUp()) pointerUp(p, true);
+    // A release taken by someone before us (a host overlay) still ends the press, but never clicks.
+    else if (pointerIsDown_ && !in.pointerHeld()) pointerUp(p, false);
 }
 
 void UISystem::pointerDown(Vec2 p) {
@@ -93,10 +95,10 @@ void UISystem::pointerMove(Vec2 p) {
     if (dragging_) s->drag(p);
 }
 
-void UISystem::pointerUp(Vec2 p) {
+void UISystem::pointerUp(Vec2 p, bool mayClick) {
     pointerIsDown_ = false;
     Button* b = pressed_.get();
-    if (b && b->release() && !dragging_) {
+    if (b && b->release() && !dragging_ && mayClick) {
         collectUiElements(engine_, elements_);
         const UiElement* hit = hitElement(p);
         if (hit && hit->interactable && nearestAbove<Button>(hit->object) == b) b->click();

@@ -40,7 +40,7 @@ public:
 
 private:
     void pointerDown(Vec2 p);
-    void pointerUp(Vec2 p);
+    void pointerUp(Vec2 p, bool mayClick);
     void pointerMove(Vec2 p);
     const UiElement* hitElement(Vec2 p) const;
     void hookPainter();

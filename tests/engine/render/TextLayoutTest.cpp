@@ -1,0 +1,76 @@
+// Labels are laid out in their box: each line aligned on its own, the block placed vertically,
+// colour runs kept apart, and wrapping breaks before a word — or between two Chinese characters —
+// that would overflow.
+#include <gtest/gtest.h>
+
+#include "engine/render/TextLayout.h"
+
+namespace cc {
+namespace {
+
+// 10 px for each ASCII character, 20 px for each other character.
+float measure(const std::string& s) {
+    float w = 0;
+    for (unsigned char c : s) {
+        if (c < 0x80) w += 10;
+        else if ((c & 0xC0) != 0xC0) continue;  // continuation byte
+        else w += 20;
+    }
+    return w;
+}
+
+const Color kWhite{1, 1, 1, 1};
+const Color kRed{1, 0, 0, 1};
+
+std::vector<PlacedText> lay(const std::vector<TextRun>& runs, float width, TextAlign a, TextVAlign v, bool wrap) {
+    return layoutText(runs, {width, 100}, a, v, wrap, 25, measure);
+}
+
+TEST(TextLayout, LinesAlignOnTheirOwnAndTheBlockSitsVertically) {
+    struct Case {
+        TextAlign align;
+        TextVAlign valign;
+        float firstX, secondX, firstY;
+    };
+    // "abcd" is 40 px, "ab" 20 px, in a 100 x 100 box with 25 px lines (50 px of text).
+    for (const Case& c : {Case{TextAlign::Left, TextVAlign::Top, 0, 0, 0}, Case{TextAlign::Center, TextVAlign::Middle, 30, 40, 25},
+                          Case{TextAlign::Right, TextVAlign::Bottom, 60, 80, 50}}) {
+        auto out = lay({{"abcd\nab", kWhite}}, 100, c.align, c.valign, false);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].text, "abcd");
+        EXPECT_FLOAT_EQ(out[0].x, c.firstX);
+        EXPECT_FLOAT_EQ(out[1].x, c.secondX);
+        EXPECT_FLOAT_EQ(out[0].y, c.firstY);
+        EXPECT_FLOAT_EQ(out[1].y, c.firstY + 25);
+    }
+}
+
+TEST(TextLayout, ColouredRunsArePlacedOneAfterTheOther) {
+    auto out = lay({{"恭喜 ", kWhite}, {"888", kRed}, {" 金币", kWhite}}, 200, TextAlign::Center, TextVAlign::Top, false);
+    ASSERT_EQ(out.size(), 3u);
+    // 50 + 30 + 50 = 130 px centred in 200.
+    EXPECT_FLOAT_EQ(out[0].x, 35);
+    EXPECT_EQ(out[1].text, "888");
+    EXPECT_EQ(out[1].color, kRed);
+    EXPECT_FLOAT_EQ(out[1].x, 85);
+    EXPECT_FLOAT_EQ(out[2].x, 115);
+}
+
+TEST(TextLayout, WrappingBreaksBeforeWhatOverflows) {
+    auto words = lay({{"one two three", kWhite}}, 75, TextAlign::Left, TextVAlign::Top, true);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "one two");
+    EXPECT_EQ(words[1].text, "three");
+    EXPECT_FLOAT_EQ(words[1].y, 25);
+
+    auto chinese = lay({{"恭喜获得金币", kWhite}}, 70, TextAlign::Left, TextVAlign::Top, true);
+    ASSERT_EQ(chinese.size(), 2u);
+    EXPECT_EQ(chinese[0].text, "恭喜获");
+    EXPECT_EQ(chinese[1].text, "得金币");
+
+    auto unwrapped = lay({{"one two three", kWhite}}, 75, TextAlign::Left, TextVAlign::Top, false);
+    EXPECT_EQ(unwrapped.size(), 1u) << "without wrap the line runs past the box";
+}
+
+}  // namespace
+}  // namespace cc
