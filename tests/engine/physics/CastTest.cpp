@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CastCase{"StopsShortOfThePost", {0, 0}, {1.4f, 0}, kAllLayers, nullptr, 0},
                       CastCase{"PassesAbove", {0, 1}, {10, 1}, kAllLayers, nullptr, 0},
                       CastCase{"ZeroLength", {0, 0}, {0, 0}, kAllLayers, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Casts, RayCastGoesAlongItsDirectionForItsLength) {
     auto hit = Physics::raycast({5, 3}, {0, -2}, 2.6f, far);

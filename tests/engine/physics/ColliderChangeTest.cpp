@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](BoxCollider& c) { c.setEnabled(true); }},
                       Disabling{"ObjectInactive", [](BoxCollider& c) { c.gameObject().setActive(false); },
                                 [](BoxCollider& c) { c.gameObject().setActive(true); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // What a contact callback does, run by the floor about the crate it hears (or by a crate about
 // itself), and what must still hold afterwards.
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](Engine& e, const Collision& c) { e.destroyImmediate(&c.otherCollider->gameObject()); }},
         CallbackAction{"RemoveOwnBodyNow", true,
                        [](Engine& e, const Collision& c) { e.destroyImmediate(c.otherRigidbody); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ColliderChanges, DestroyingTheOtherBodyInACallbackStopsItsLaterRecords) {
     ground("floor");

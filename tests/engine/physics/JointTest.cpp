@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, JointBreaking,
                                            BreakCase{"FixedWithinLimit", false, 1.5f, false},
                                            BreakCase{"HingeOverloaded", true, 0.5f, true},
                                            BreakCase{"HingeWithinLimit", true, 1.5f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Joints, AJointWithoutBreakForceNeverBreaks) {
     Rigidbody& weight = box("weight", {0, 5});

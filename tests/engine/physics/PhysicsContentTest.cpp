@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenContent{"ChainTooShort", R"({"type": "EdgeCollider", "points": [[0, 0]]})", "at least 2 points"},
                       BrokenContent{"MotorFieldMisspelt", R"({"type": "HingeJoint", "motor": {"speed": 3}})", "motorSpeed"},
                       BrokenContent{"ConnectedBodyMissing", R"({"type": "FixedJoint", "connectedBody": "Thing/Nowhere"})", "Nowhere"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace cc::test

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"BodyNotSimulated", [](Engine&, Rigidbody& b) { b.setSimulated(false); }},
         Ending{"ObjectDestroyed", [](Engine& e, Rigidbody& b) { e.destroy(&b.gameObject()); }},
         Ending{"ObjectDestroyedNow", [](Engine& e, Rigidbody& b) { e.destroyImmediate(&b.gameObject()); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Triggers, SwitchingTheVisitorKinematicKeepsTheOverlapWithoutAnExit) {
     // Box2D pairs a kinematic body only with dynamic ones, so the area floats on a body of its own
