@@ -8,6 +8,7 @@
 #include "app/LaunchDriver.h"
 #include "app/Profiler.h"
 #include "app/ScriptRunner.h"
+#include "app/VehicleChoice.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -56,6 +57,7 @@ public:
         registerGameTypes(engine_.types());
         defineGameLayers();
         if (!options_.script.empty()) script_ = std::make_unique<ScriptRunner>(ScriptRunner::fromFile(options_.script));
+        if (!options_.vehicle.empty()) vehicle_ = std::make_unique<VehicleChoice>(options_.vehicle);
         if (options_.launch) launch_ = std::make_unique<LaunchDriver>(*options_.launch, options_.pose.value_or(0));
         if (options_.map) BadLogic::nameMap = *options_.map;
         installServices();
@@ -110,6 +112,7 @@ private:
         while (!engine_.quitRequested() && windowReady()) {
             double dt = nextStep();
             if (script_ && !script_->step(engine_, dt)) break;
+            if (vehicle_) vehicle_->beforeFrame(engine_);
             if (launch_) launch_->beforeFrame(engine_);
             profiledFrame(dt);
             ++frames;
@@ -160,6 +163,7 @@ private:
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DesktopAchievementService> achievements_;
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<VehicleChoice> vehicle_;
     std::unique_ptr<LaunchDriver> launch_;
     FrameClock clock_;
     Profiler profiler_;

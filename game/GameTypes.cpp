@@ -21,6 +21,7 @@
 #include "game/storage/DataManager.h"
 #include "game/storage/InfoStart.h"
 #include "game/vehicles/RigidbodyContact.h"
+#include "game/vehicles/VehicleShowcase.h"
 #include "game/vehicles/VehiclesCreatePlayer.h"
 #include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
@@ -57,5 +58,6 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<VehiclesMovement>("VehiclesMovement");
     registry.add<RigidbodyContact>("RigidbodyContact");
     registry.add<WheelScript>("WheelScript");
+    registry.add<VehicleShowcase>("VehicleShowcase");
     registry.add<LoadScence>("LoadScence");
 }

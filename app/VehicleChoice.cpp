@@ -1,0 +1,16 @@
+#include "app/VehicleChoice.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
+#include "game/core/PlayerControlManager.h"
+#include "game/vehicles/VehiclesManager.h"
+
+void VehicleChoice::beforeFrame(cc::Engine& engine) {
+    if (done_ || engine.time().frameCount < 1 || !PlayerControlManager::Instance) return;
+    done_ = true;
+    if (!VehiclesManager::Instance) {
+        cc::logWarning("--vehicle " + name_ + ": this scene has no vehicle roster");
+        return;
+    }
+    VehiclesManager::Instance->ChangeVehicle(name_);
+}
