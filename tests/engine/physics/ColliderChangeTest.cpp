@@ -89,7 +89,8 @@ TEST_P(CallbackActions, TheStepAndTheNextCallbacksSeeAConsistentWorld) {
     if (!action.byCrate) floorHeard.onEnter = [&](const Collision& col) { action.act(engine, col); };
     steps(60);
     for (auto& c : crates) {
-        if (c) EXPECT_TRUE(std::isfinite(c->position().y));
+        if (!c) continue;
+        EXPECT_TRUE(std::isfinite(c->position().y));
     }
     for (int i = 0; i < 4; ++i) {
         int n = 0;
