@@ -122,6 +122,25 @@ TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
     EXPECT_EQ(engine.time().timeScale, 1);
 }
 
+TEST_F(RoundSceneTest, AScorelessRoundIsSimplyPlacedAgain) {
+    store->setInt("COIN", 300);
+    engine.loadSceneNow("Main");
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    PlayerMovement* first = PlayerControlManager::Instance->playerMovement.get();
+    Button& play = button("Canvas/PlayButton");
+    ASSERT_TRUE(play.press());
+    ASSERT_TRUE(play.release());  // the bar never moved: no push at all
+    ASSERT_TRUE(runUntil([&] { return PlayerControlManager::Instance->playerMovement.get() != first; }, 10))
+        << "the figure was never replaced";
+    EXPECT_FALSE(BadLogic::pause);
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_FALSE(engine.findPath("Canvas/EndPanel")->activeSelf());
+    EXPECT_TRUE(engine.findPath("Canvas/PlayButton")->activeSelf());
+    EXPECT_EQ(CoinManager::coin, 300);
+    EXPECT_FALSE(store->hasKey("0BESTSCORE"));
+}
+
 TEST_F(RoundSceneTest, PauseAndResumeButtons) {
     engine.loadSceneNow("Main");
     engine.frame(kFrame);
