@@ -15,8 +15,8 @@ class ScoreEndGame;
 /// progress); and it handles the pause, resume, again and to-menu buttons.
 ///
 /// Its registration is what makes a scene a playable map: a figure placed while no HUD is
-/// registered is the home screen's intro and never scores. So it registers at its first frame
-/// early in the first frame, before the launch control places the first figure.
+/// registered is the home screen's intro and never scores. So it registers early in its first
+/// frame, before the launch control places the first figure.
 ///
 /// Every freeze here sets BadLogic::pause before it sets the time scale to 0, and every thaw sets
 /// the time scale to 1 before it clears the flag: while the flag is clear, slow motion rewrites the
