@@ -1,6 +1,6 @@
 // The real renderer in a real window (under a private Xvfb): the Gallery scene is drawn and the
 // picture is checked where its pieces are known to be — world sprites through the camera, the
-// power bar's fill, the button and its greyed twin, the Chinese label with its red colour tag, the
+// power bar's fill, the animated fill of the charge bar, the button and its greyed twin, the Chinese label with its red colour tag, the
 // particles — and at a square window size the letterbox bars are black and the view sits between.
 #include <gtest/gtest.h>
 
@@ -93,6 +93,8 @@ TEST_F(GalleryScreenshot, ShowsEachPieceWhereItBelongs) {
         {"power bar fill (60 % of 400 from x 40)", 150, 660, {0x66, 0xBB, 0x6A}},
         {"power bar beyond the fill", 400, 660, {0x26, 0x32, 0x38}},
         {"play button", 748, 615, {0xFF, 0x8F, 0x00}},
+        {"charge bar: its animation has filled a quarter after half a second", 490, 660, {0xFF, 0xCA, 0x28}},
+        {"charge bar beyond the animated fill", 540, 660, {0x26, 0x32, 0x38}},
     };
     for (const Spot& s : spots)
         EXPECT_TRUE(near(img.at(s.x, s.y), s.colour)) << s.what << " at (" << s.x << ", " << s.y << "): " << describe(img.at(s.x, s.y));
