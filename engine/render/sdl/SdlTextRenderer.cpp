@@ -29,19 +29,25 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath)
 SdlTextRenderer::~SdlTextRenderer() {
     for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
     for (auto& [s, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* SdlTextRenderer::font(int pixelSize) {
     auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
     TTF_Font* f = nullptr;
     if (ttfReady_ && !fontPath_.empty()) {
         f = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
-        if (!f) logError("font " + fontPath_ + " cannot be opened: " + TTF_GetError());
+        if (!f) {
+            logError("font " + fontPath_ + " cannot be opened: " + TTF_GetError() + "; labels are not drawn");
+            fontPath_.clear();
+        }
     }
-    fonts_[pixelSize] = f;
+    fonts_[pixelSize] = OpenFont{f, frame_};
     return f;
 }
 
@@ -105,6 +111,15 @@ void SdlTextRenderer::draw(const TextDraw& text) {
 
 void SdlTextRenderer::endFrame() {
     ++frame_;
+    // A resized window asks for new pixel sizes; the old ones go once nothing draws with them.
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (it->second.font && frame_ - it->second.lastUsed > kKeepFrames * 5) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

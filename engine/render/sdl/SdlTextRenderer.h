@@ -37,7 +37,11 @@ private:
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
-    std::map<int, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        long lastUsed = 0;
+    };
+    std::map<int, OpenFont> fonts_;  // by pixel size; sizes unused for a while are closed
     std::unordered_map<std::string, Cached> cache_;
     long frame_ = 0;
     bool ttfReady_ = false;
