@@ -40,8 +40,12 @@ void Collider::shapeChanged() {
 }
 
 void Collider::setTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
-    for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
+    if (!world_ || !inSimulation()) return;
+    // Its contacts change kind: the old ones end (trigger exits are sent) and new ones start.
+    world_->removing([this] { world_->removeCollider(*this, false); });
+    shapeChanged();
 }
 
 void Collider::setFriction(float friction) {

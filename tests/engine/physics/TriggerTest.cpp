@@ -87,5 +87,20 @@ TEST_F(Triggers, SwitchingTheVisitorKinematicKeepsTheOverlapWithoutAnExit) {
     EXPECT_GE(areaHeard->count("tstay"), 13) << "at most a step or two without a report while Box2D re-finds the pair";
 }
 
+TEST_F(PhysicsScene, AFloorTurnedIntoATriggerReportsOverlapsInsteadOfContacts) {
+    BoxCollider& floor = ground("floor", 0, 10);
+    Rigidbody& crate = box("crate", {0, 0.6f});
+    PhysicsListener& heard = listen(crate.gameObject());
+    steps(20);
+    ASSERT_EQ(heard.count("enter"), 1);
+    floor.setTrigger(true);
+    heard.events.clear();
+    steps(60);
+    EXPECT_EQ(heard.count("stay"), 0);
+    EXPECT_GT(heard.count("tstay"), 0);
+    EXPECT_EQ(heard.count("texit"), 1) << "it fell out through the bottom";
+    EXPECT_LT(crate.position().y, -2);
+}
+
 }  // namespace
 }  // namespace cc::test
