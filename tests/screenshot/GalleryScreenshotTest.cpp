@@ -93,8 +93,8 @@ TEST_F(GalleryScreenshot, ShowsEachPieceWhereItBelongs) {
         {"power bar fill (60 % of 400 from x 40)", 150, 660, {0x66, 0xBB, 0x6A}},
         {"power bar beyond the fill", 400, 660, {0x26, 0x32, 0x38}},
         {"play button", 748, 615, {0xFF, 0x8F, 0x00}},
-        {"charge bar: its animation has filled a quarter after half a second", 490, 660, {0xFF, 0xCA, 0x28}},
-        {"charge bar beyond the animated fill", 540, 660, {0x26, 0x32, 0x38}},
+        {"charge bar: its animation has filled a quarter after half a second", 70, 605, {0xFF, 0xCA, 0x28}},
+        {"charge bar beyond the animated fill", 120, 605, {0x26, 0x32, 0x38}},
     };
     for (const Spot& s : spots)
         EXPECT_TRUE(near(img.at(s.x, s.y), s.colour)) << s.what << " at (" << s.x << ", " << s.y << "): " << describe(img.at(s.x, s.y));
