@@ -4,12 +4,15 @@
 
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UISystem.h"
 
 namespace cc {
 
 void installPresentation(Engine& engine, const PresentationOptions& options) {
+    // The sprite library is itself a system: made now, not from inside some system's hook later.
+    SpriteLibrary::of(engine);
     std::unique_ptr<RenderBackend> backend;
     if (options.headless) {
         backend = std::make_unique<NullRenderBackend>();

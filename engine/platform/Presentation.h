@@ -17,8 +17,10 @@ struct PresentationOptions {
     std::string fontPath;
 };
 
-/// Adds RenderSystem and UISystem to the engine. Call once, before the first frame, after any
-/// system that must run before rendering in the frame (systems run in the order added).
+/// Adds RenderSystem and UISystem to the engine and reads the sprite library (a broken sprite
+/// file throws LoadError here). Call once, before the first frame, after any system that must see
+/// the frame's input first (a host overlay that takes presses meant for it): systems run in the
+/// order added.
 void installPresentation(Engine& engine, const PresentationOptions& options);
 
 }  // namespace cc
