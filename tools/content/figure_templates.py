@@ -21,7 +21,7 @@ FAR_SIDE = "#C99A35"    # palette[1]: the limbs on the far side
 BRUISE = "#8E1530"
 
 FRICTION = 0.7
-MASS_SCALE = 1.7   # body part masses below are relative; the figure weighs about 26 kg
+MASS_SCALE = 1.2   # body part masses below are relative; the figure weighs about 18 kg
 BOUNCE = 0.05
 
 
@@ -49,7 +49,9 @@ SHIN_AND_FOOT = [[-0.055, 0.04], [0.055, 0.04], [0.064, -0.3], [0.17, -0.37], [0
                  [-0.05, -0.435], [-0.064, -0.38]]
 
 # name, parent path, local position, picture, collider, mass, sorting order, far side,
-# normal limits, jump limits, maxForce.
+# normal limits, jump limits, maxForce (per unit of MASS_SCALE: hinge forces grow with the masses).
+# Jump limits hold the launch pose while the figure flies, so that it crashes as one body and its
+# joints take the blow; a broken bone lets its part go limp (normal limits) at once.
 # Limits are anatomical, in degrees from standing; the spine parts' upper normal limits are written
 # without the widening the body part adds itself when it is created (15, 20 and 30 degrees).
 SPINE_WIDENING = {"spine": 15, "spine (1)": 20, "spine (2)": 30}
@@ -58,26 +60,26 @@ SPINE_WIDENING = {"spine": 15, "spine (1)": 20, "spine (2)": 30}
 def parts():
     torso = [
         ("spine", "", (0, 0.07), "spine", ("poly", chamfered_box((0, 0.07), (0.27, 0.18), 0.05)), 1.0, 48, False,
-         (-20, 25), (-35, 35), 650),
+         (-20, 25), (-6, 6), 475),
         ("spine (1)", "spine", (0, 0.14), "spine1", ("poly", chamfered_box((0, 0.07), (0.29, 0.18), 0.05)), 1.0, 51, False,
-         (-15, 25), (-30, 30), 650),
+         (-15, 25), (-6, 6), 475),
         ("spine (2)", "spine/spine (1)", (0, 0.14), "chest", ("poly", chamfered_box((0, 0.12), (0.34, 0.27), 0.07)), 1.6, 54,
-         False, (-15, 35), (-30, 30), 700),
+         False, (-15, 35), (-6, 6), 510),
         ("head", "spine/spine (1)/spine (2)", (0.01, 0.25), "head", ("circle", 0.125, (0.02, 0.19)), 0.9, 57, False,
-         (-35, 35), (-50, 50), 520),
+         (-35, 35), (-10, 10), 380),
     ]
     limbs = []
     for side, far, base in (("B", True, 30), ("F", False, 60)):
         chest = "spine/spine (1)/spine (2)"
         limbs += [
             ("legUpper_" + side, "", (0, -0.06), "upperLeg", ("poly", capsule_outline(0.34, 0.075)), 0.9, base, far,
-             (-35, 115), (-50, 125), 620),
+             (-35, 115), (-15, 15), 455),
             ("legLower_" + side, "legUpper_" + side, (0, -0.37), "lowerLeg", ("poly", SHIN_AND_FOOT), 0.6, base + 3, far,
-             (-145, 0), (-150, 3), 560),
-            ("armUpper_" + side, chest, (0, 0.19), "upperArm", ("poly", capsule_outline(0.25, 0.055)), 0.45, base + 6, far,
-             (-70, 175), (-90, 180), 500),
+             (-145, 0), (-12, 12), 410),
+            ("armUpper_" + side, chest, (0, 0.19), "upperArm", ("poly", capsule_outline(0.25, 0.055)), 0.35, base + 6, far,
+             (-70, 175), (-20, 20), 370),
             ("armLower_" + side, chest + "/armUpper_" + side, (0, -0.27), "lowerArm",
-             ("poly", capsule_outline(0.21, 0.05, extra_bottom=0.08)), 0.35, base + 9, far, (0, 145), (-5, 150), 460),
+             ("poly", capsule_outline(0.21, 0.05, extra_bottom=0.08)), 0.25, base + 9, far, (0, 145), (-15, 15), 340),
         ]
     return torso + limbs
 
@@ -118,7 +120,7 @@ def body_part(name, parent, local, picture, shape, mass, order, far, normal, jum
              "limits": {"min": lower, "max": upper}},
             {"type": "SpriteRenderer", "sprite": "figure_" + picture, "color": FAR_SIDE if far else BODY,
              "sortingOrder": order},
-            {"type": "CollisionControl", "SETUP": ROOT + "/palette", "HidenBody": far, "maxForce": max_force,
+            {"type": "CollisionControl", "SETUP": ROOT + "/palette", "HidenBody": far, "maxForce": r(round(max_force * MASS_SCALE, -1)),
              "sprStatus": me + "/status", "sprHit": me + "/bone",
              "angleNormal": [lower, upper], "angleOnJump": list(jump)},
         ],
@@ -163,6 +165,10 @@ def base_figure():
 # Pose variants: the rotation of each part relative to its parent (degrees, counter-clockwise; the
 # figure faces +x, so a positive hip angle swings the leg forward), and the root's own rotation.
 POSES = {
+    "FigureStand": {  # standing ready, feet apart so that it does not simply topple over
+        "legUpper_F": 18, "legLower_F": -8, "legUpper_B": -16, "legLower_B": -4,
+        "armUpper_F": 15, "armLower_F": 20, "armUpper_B": -10, "armLower_B": 15,
+    },
     "FigureSprint": {  # a sprinter's start: low, leaning into the push
         "": -28,
         "spine": -8, "spine (1)": -6, "spine (2)": -6, "head": 30,
@@ -203,7 +209,7 @@ def variant(angles):
             "behaviours": [
                 {"type": "HingeJoint", "limits": shifted},
                 {"type": "CollisionControl", "angleNormal": [shifted["min"], shifted["max"]],
-                 "angleOnJump": [r(jump_lo - angle), r(jump_hi - angle)]},
+                 "angleOnJump": [jump_lo, jump_hi]},
             ],
         }
     root = {"template": "figures/Figure", "name": ROOT}
@@ -215,14 +221,14 @@ def variant(angles):
 
 # ---------------------------------------------------------------- the launch control
 
-DECK_TOP = 1.5   # the launch deck of every map is at this height; the figure stands 0.8 m from its front edge
+DECK_TOP = 1.5   # the launch deck of every map is at this height, its front edge at x = 0.8
 STAND_X = 0.0
 POWER = 11000.0 * MASS_SCALE
 FOOT_CLEARANCE = 0.05  # the frozen figure hovers this much above the deck, so the launch yank is no impact
 
 # pose template, marker offset from the pelvis (world), launch angle (degrees), power factor
 LAUNCHES = [
-    ("figures/Figure", (-0.04, -0.12), 38, 1.0),
+    ("figures/FigureStand", (-0.04, -0.12), 38, 1.0),
     ("figures/FigureSprint", (-0.05, -0.1), 20, 1.15),
     ("figures/FigureDive", (0.0, -0.15), 52, 1.0),
     ("figures/FigureTuck", (0.0, -0.3), 45, 0.9),

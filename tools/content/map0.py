@@ -277,6 +277,41 @@ def plateau_picture(width, height):
     return sprite(shapes)
 
 
+def block_picture(width, height, seed):
+    """A broken concrete block standing on the floor (origin at its foot): a chipped top, cracks and
+    a bent bar of rebar."""
+    hw = width / 2
+    chip = 0.18 + 0.07 * (seed % 3)
+    left_high = seed % 2 == 0
+    top_l, top_r = (height, height - chip) if left_high else (height - chip, height)
+    body = [(-hw, 0), (hw, 0), (hw, top_r), (hw * 0.2, height), (-hw, top_l)]
+    shapes = [polygon(body, CONCRETE_DARK), polygon(shrink_towards(body, (0, height / 2), 0.06), CONCRETE)]
+    shapes.append(box((0, height * 0.35), (width - 0.2, 0.05), CONCRETE_LIGHT))
+    cx = -hw * 0.3 + 0.15 * seed
+    shapes += [capsule((cx, height * 0.9), (cx + 0.15, height * 0.6), 0.025, CONCRETE_DARK),
+               capsule((cx + 0.15, height * 0.6), (cx + 0.05, height * 0.35), 0.025, CONCRETE_DARK)]
+    rx = hw * 0.5
+    shapes += [capsule((rx, height - 0.1), (rx + 0.05, height + 0.35), 0.03, "#7A4B2A"),
+               capsule((rx + 0.05, height + 0.35), (rx + 0.3, height + 0.45), 0.03, "#7A4B2A")]
+    return sprite(shapes)
+
+
+def shrink_towards(points, centre, d):
+    out = []
+    for x, y in points:
+        vx, vy = centre[0] - x, centre[1] - y
+        length = math.hypot(vx, vy)
+        out.append((x + vx / length * d, y + vy / length * d))
+    return out
+
+
+def curb_picture():
+    """A concrete road barrier seen end-on: a wide foot narrowing to a rounded top, with a reflector."""
+    inner = shrink_towards(CURB, (0, 0.35), 0.05)
+    return sprite([polygon(CURB, CONCRETE_DARK), polygon(inner, CONCRETE_LIGHT),
+                   box((0, 0.5), (0.18, 0.12), HAZARD_Y, 0.03), box((0, 0.06), (0.8, 0.06), CONCRETE_DARK)])
+
+
 def barrier_picture(width, height):
     hw = width / 2
     return sprite([box((0, height / 2), (width, height), CONCRETE_DARK, 0.05),
@@ -331,11 +366,17 @@ KICKER = [(0, 0), (6.0, 0), (6.0, 2.2)]
 RAMP = [(0, 0), (12.0, 0), (12.0, 3.2)]
 CRATE = 1.0
 TYRE_R = 0.45
-WALL_W, WALL_H = 1.2, 11.0
+WALL_W, WALL_H = 1.2, 9.0
 PLATEAU_W, PLATEAU_H = 14.0, 3.2
 BARRIER_W, BARRIER_H = 0.8, 2.2
 LOG_W, LOG_L = 0.7, 3.6
 GANTRY_SPAN, GANTRY_H = 3.0, 13.0
+# Road barriers in front of the wall: a figure sliding in low slams into them.
+CURB_H, CURB_TOP = 0.8, 0.3
+CURB = [(-0.45, 0), (0.45, 0), (CURB_TOP / 2, CURB_H), (-CURB_TOP / 2, CURB_H)]
+CURBS = [30.5, 33.5]
+# Broken concrete behind the wall, where the highest flights come down: x, width, height.
+RUBBLE = [(40.6, 1.4, 1.1), (42.2, 1.2, 1.9), (43.7, 1.6, 0.7), (45.4, 1.3, 1.5)]
 
 
 def obj(name, position=None, behaviours=None, children=None, tag=None, layer=None, rotation=None):
@@ -385,6 +426,11 @@ def rest_area_along(a, b):
                                                                  pt((a[0] + nx, a[1] + ny))]}])
 
 
+def rest_on_prop(size):
+    """A loose prop is a resting surface too: a trigger a little larger than the prop, moving with it."""
+    return {"type": "BoxCollider", "isTrigger": True, "size": pt(size), "density": 0}
+
+
 def ground(name, position, behaviours, children=None):
     return obj(name, position, behaviours, children, tag="PLATFORM", layer="GROUND")
 
@@ -406,11 +452,13 @@ def course():
     slope_x = DECK_X0 + DECK_W
     items.append(ground("Slope", (slope_x, 0), [solid_polygon(SLOPE), sprite_renderer("course_slope", ORDER_COURSE + 1)],
                         [rest_area_along(SLOPE[2], SLOPE[1])]))
-    items.append(ground("Kicker", (15.0, 0), [solid_polygon(KICKER), sprite_renderer("course_kicker", ORDER_COURSE + 1)]))
+    items.append(ground("Kicker", (15.0, 0), [solid_polygon(KICKER), sprite_renderer("course_kicker", ORDER_COURSE + 1)],
+                        [rest_area_along((0, 0), KICKER[2])]))
 
     for i, (x, y) in enumerate(((23.4, 0.5), (24.45, 0.5), (23.95, 1.5), (25.5, 0.5))):
         items.append(obj("Crate" + str(i), (x, y), [{"type": "Rigidbody", "mass": 6},
                                                     solid_box((CRATE, CRATE), friction=0.7),
+                                                    rest_on_prop((CRATE + REST_DEPTH, CRATE + REST_DEPTH)),
                                                     sprite_renderer("course_crate", ORDER_PROPS)], tag="PLATFORM"))
 
     hinge = (29.0, GANTRY_H)
@@ -422,25 +470,37 @@ def course():
         sprite_renderer("course_log", ORDER_PROPS)], [
         obj("rope", (0, LOG_L / 2), [sprite_renderer("course_rope", ORDER_PROPS - 1)])], tag="PLATFORM"))
 
+    for i, x in enumerate(CURBS):
+        items.append(ground("Curb" + str(i), (x, 0), [solid_polygon(CURB), sprite_renderer("course_curb", ORDER_COURSE + 2)],
+                            [rest_area_box(CURB_TOP, CURB_H)]))
     items.append(ground("Wall", (37.0, 0), [solid_box((WALL_W, WALL_H), (0, WALL_H / 2)),
-                                            sprite_renderer("course_wall", ORDER_COURSE + 3)]))
+                                            sprite_renderer("course_wall", ORDER_COURSE + 3)],
+                        [rest_area_box(WALL_W, WALL_H)]))
 
-    tyres = [(44.0, TYRE_R), (44.92, TYRE_R), (45.84, TYRE_R), (44.46, TYRE_R * 2.7), (45.38, TYRE_R * 2.7),
-             (44.92, TYRE_R * 4.4)]
+    for i, (x, w, h) in enumerate(RUBBLE):
+        items.append(ground("Rubble" + str(i), (x, 0), [solid_box((w, h), (0, h / 2)),
+                                                        sprite_renderer("course_block_" + str(i), ORDER_COURSE + 2)],
+                            [rest_area_box(w, h)]))
+
+    tyres = [(49.0, TYRE_R), (49.92, TYRE_R), (50.84, TYRE_R), (49.46, TYRE_R * 2.7), (50.38, TYRE_R * 2.7),
+             (49.92, TYRE_R * 4.4)]
     for i, (x, y) in enumerate(tyres):
         items.append(obj("Tyre" + str(i), (x, y), [{"type": "Rigidbody", "mass": 4, "angularDrag": 0.4},
                                                    {"type": "CircleCollider", "radius": TYRE_R, "friction": 0.9,
                                                     "bounciness": 0.35},
+                                                   {"type": "CircleCollider", "radius": r(TYRE_R + REST_DEPTH / 2),
+                                                    "isTrigger": True, "density": 0},
                                                    sprite_renderer("course_tyre", ORDER_PROPS)], tag="PLATFORM"))
 
-    items.append(ground("Ramp", (58.0, 0), [solid_polygon(RAMP), sprite_renderer("course_ramp", ORDER_COURSE + 1)],
+    items.append(ground("Ramp", (54.0, 0), [solid_polygon(RAMP), sprite_renderer("course_ramp", ORDER_COURSE + 1)],
                         [rest_area_along((0, 0), RAMP[2])]))
-    items.append(ground("Plateau", (70.0 + PLATEAU_W / 2, PLATEAU_H), [
+    items.append(ground("Plateau", (66.0 + PLATEAU_W / 2, PLATEAU_H), [
         solid_box((PLATEAU_W, PLATEAU_H), (0, -PLATEAU_H / 2)), sprite_renderer("course_plateau", ORDER_COURSE + 1)],
         [rest_area_box(PLATEAU_W, 0)]))
-    items.append(ground("Barrier", (96.0, 0), [solid_box((BARRIER_W, BARRIER_H), (0, BARRIER_H / 2)),
-                                               sprite_renderer("course_barrier", ORDER_COURSE + 3)]))
-    items.append(obj("FinishFlag", (112.0, 0), [sprite_renderer("course_flag", ORDER_TREES + 5)]))
+    items.append(ground("Barrier", (90.0, 0), [solid_box((BARRIER_W, BARRIER_H), (0, BARRIER_H / 2)),
+                                               sprite_renderer("course_barrier", ORDER_COURSE + 3)],
+                        [rest_area_box(BARRIER_W, BARRIER_H)]))
+    items.append(obj("FinishFlag", (102.0, 0), [sprite_renderer("course_flag", ORDER_TREES + 5)]))
 
     check_x0, check_x1, check_h = DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 2.6
     items.append(obj("CheckEnd", ((check_x0 + check_x1) / 2, check_h / 2), [
@@ -478,7 +538,9 @@ def pictures():
         "course_gantry": gantry_picture(GANTRY_SPAN, GANTRY_H),
         "course_wall": wall_picture(WALL_W, WALL_H),
         "course_plateau": plateau_picture(PLATEAU_W, PLATEAU_H),
+        **{"course_block_" + str(i): block_picture(w, h, i) for i, (x, w, h) in enumerate(RUBBLE)},
         "course_barrier": barrier_picture(BARRIER_W, BARRIER_H),
+        "course_curb": curb_picture(),
         "course_flag": flag_picture(),
         "course_hill_far": hill_picture(40, 8, HILL_FAR),
         "course_hill": hill_picture(26, 5, HILL_NEAR),
