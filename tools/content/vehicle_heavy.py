@@ -37,6 +37,15 @@ def hands_up(seat, feet):
     return seat_pose(base, feet=rel(feet))
 
 
+def hands_behind_head(seat, feet, lean=14):
+    """Leaning back, hands clasped behind the head: look, no hands."""
+    rel = lambda p: (p[0] - seat[0], p[1] - seat[1])
+    base = {"": 0, "spine": lean * 0.5, "spine (1)": lean * 0.3, "spine (2)": lean * 0.2, "head": -10,
+            "armUpper_F": 150, "armLower_F": 140, "armUpper_B": 145, "armLower_B": 140,
+            "legUpper_F": 85, "legUpper_B": 85}
+    return seat_pose(base, feet=rel(feet))
+
+
 def prone(seat, hands, knees_bend=-20):
     """Lying on the belly, head forward, holding on in front."""
     rel = lambda p: (p[0] - seat[0], p[1] - seat[1])
@@ -121,7 +130,7 @@ def suv():
         hull=[("poly", [(-1.78, 0.48), (0.7, 0.48), (0.7, 1.16), (-1.78, 1.16)]),
               ("poly", [(-1.76, 1.16), (0.55, 1.16), (0.22, 1.8), (-1.66, 1.8)])],
         seat_shapes=[cushion(seat, drive, 0.5),
-                     ("box", (0.1, 0.6), (seat[0] - 0.26, seat[1] + 0.2)),   # the back
+                     ("box", (0.1, 0.5), (seat[0] - 0.36, seat[1] + 0.2)),   # the back
                      ("box", (1.7, 0.08), (-0.85, roof_top - 0.04))],         # the roof, for roof riders
         pictures=[("vehicle_suv_far", FAR, (0, 0)), ("vehicle_suv_dash", INSIDE, (0, 0)),
                   ("vehicle_suv_body", NEAR, (0, 0))],
@@ -141,7 +150,7 @@ def suv():
         seats=[
             Seat(seat, drive),
             Seat(seat, sit(seat, (0.16, 1.2), pedals, lean=14, head=-12)),
-            Seat(seat, hands_up(seat, pedals), holds=False),
+            Seat(seat, hands_behind_head(seat, pedals), holds=False),
             Seat(roof_seat, roof),
         ],
     )

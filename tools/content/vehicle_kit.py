@@ -34,8 +34,19 @@ def capsule(a, b, radius, color):
     return {"capsule": {"a": pt(a), "b": pt(b), "radius": r(radius)}, "color": color}
 
 
+def convex(points):
+    n = len(points)
+    signs = set()
+    for i in range(n):
+        (x0, y0), (x1, y1), (x2, y2) = points[i], points[(i + 1) % n], points[(i + 2) % n]
+        c = (x1 - x0) * (y2 - y1) - (y1 - y0) * (x2 - x1)
+        if abs(c) > 1e-9:
+            signs.add(c > 0)
+    return len(signs) == 1
+
+
 def polygon(points, color):
-    assert 3 <= len(points) <= 16, points
+    assert 3 <= len(points) <= 16 and convex(points), ("not a convex polygon", points)
     return {"polygon": [pt(p) for p in points], "color": color}
 
 
@@ -234,6 +245,16 @@ def resting_on(x, top, angles, names=None, gap=0.01):
     return (x, r(top - lowest_of(angles, names) + gap))
 
 
+def support_under(x, width, riders, names, thickness=0.05, gap=0.01):
+    """A support (a foot rest, a deck) just below the named parts of several seat poses, each given
+    as (pelvis position, angles): the lowest of them rests on it."""
+    top = min(seat[1] + lowest_of(angles, names) for seat, angles in riders) - gap
+    return ("box", (width, thickness), (r(x), r(top - thickness / 2)))
+
+
+FEET = ("legLower_F", "legLower_B")
+
+
 def cushion(seat, angles, width, thickness=0.1, gap=0.01, names=("", "legUpper_F", "legUpper_B"), dx=0.0):
     """A seat cushion under the pelvis and thighs of a pose whose pelvis is at `seat`."""
     top = seat[1] + lowest_of(angles, names) - gap
@@ -263,6 +284,7 @@ def rider(angles, holds, arm_break, local_eject=None):
 # ---------------------------------------------------------------- vehicle templates
 
 VEHICLE_LAYER = "VEHICLES"
+WHEEL_DRAG = 1.5         # rolling resistance: a vehicle whose motors are off rolls to a stop
 SEAT_LAYER = "Default"   # what carries the rider: it collides with the figure while the vehicle does not
 
 
@@ -277,6 +299,11 @@ def art(name, sprite_name, order, position=(0, 0), rotation=0, active=True):
 
 
 def collider(shape, friction, bounce=0.05, density=1.0):
+    """A collider of a shape tuple: ("circle", radius[, offset]), ("box", size[, offset]) or
+    ("poly", points); a trailing dict may set its density."""
+    if isinstance(shape[-1], dict):
+        density = shape[-1].get("density", density)
+        shape = shape[:-1]
     if shape[0] == "circle":
         c = {"type": "CircleCollider", "radius": r(shape[1])}
         if len(shape) > 2:
@@ -436,7 +463,7 @@ def vehicle_template(v):
 
 def wheel_base():
     return {"root": {"name": "Wheel", "layer": VEHICLE_LAYER, "behaviours": [
-        {"type": "Rigidbody", "mass": 8, "angularDrag": 0.05},
+        {"type": "Rigidbody", "mass": 8, "angularDrag": WHEEL_DRAG},
         {"type": "CircleCollider", "radius": 0.3, "friction": 1.1, "bounciness": 0.1},
         {"type": "SpriteRenderer", "sprite": "vehicle_wheel_plain", "sortingOrder": 76},
         {"type": "WheelScript", "isWheel": True},
@@ -459,3 +486,82 @@ def settled(make_pose, x, top, guess_y, names=None):
         angles = make_pose(seat)
         seat = resting_on(x, top, angles, names)
     return seat, make_pose(seat)
+
+
+def reach(seat, base, hands=None, feet=None, hands_far=None, feet_far=None):
+    """seat_pose with the targets given in the vehicle's frame, the pelvis at `seat`."""
+    rel = lambda p: (p[0] - seat[0], p[1] - seat[1]) if p else None
+    return seat_pose(base, rel(hands), rel(feet), rel(hands_far), rel(feet_far))
+
+
+# ---------------------------------------------------------------- checks of a vehicle's seats
+
+def shape_outline(shape):
+    """A shape tuple's outline (vehicle frame), circles as 16-gons."""
+    if isinstance(shape[-1], dict):
+        shape = shape[:-1]
+    if shape[0] == "circle":
+        c = shape[2] if len(shape) > 2 else (0, 0)
+        return [(c[0] + shape[1] * math.cos(a * math.pi / 8), c[1] + shape[1] * math.sin(a * math.pi / 8))
+                for a in range(16)]
+    if shape[0] == "box":
+        c = shape[2] if len(shape) > 2 else (0, 0)
+        hw, hh = shape[1][0] / 2, shape[1][1] / 2
+        return [(c[0] - hw, c[1] - hh), (c[0] + hw, c[1] - hh), (c[0] + hw, c[1] + hh), (c[0] - hw, c[1] + hh)]
+    return list(shape[1])
+
+
+def pose_outlines(angles, at):
+    """The outlines of every collider of a pose whose pelvis is at `at` (vehicle frame)."""
+    fr = frames(angles)
+    out = []
+    for name in [""] + list(PARTS):
+        shape = PELVIS_SHAPE if not name else PARTS[name][4]
+        frame = fr[""] if not name else fr[key_of(name)]
+        if shape[0] == "circle":
+            pts = [point_in(frame, (shape[2][0] + shape[1] * math.cos(a * math.pi / 8),
+                                    shape[2][1] + shape[1] * math.sin(a * math.pi / 8))) for a in range(16)]
+        else:
+            pts = [point_in(frame, p) for p in shape[1]]
+        out.append((name or "pelvis", [(x + at[0], y + at[1]) for x, y in pts]))
+    return out
+
+
+def _separated(a, b):
+    for poly, other in ((a, b), (b, a)):
+        n = len(poly)
+        for i in range(n):
+            x0, y0 = poly[i]
+            x1, y1 = poly[(i + 1) % n]
+            nx, ny = y1 - y0, x0 - x1
+            pa = [nx * x + ny * y for x, y in poly]
+            pb = [nx * x + ny * y for x, y in other]
+            if max(pa) < min(pb) or max(pb) < min(pa):
+                return True
+    return False
+
+
+def _segment_hits(a, b, poly):
+    """Whether the segment a-b crosses the convex polygon's outline (its start outside)."""
+    n = len(poly)
+
+    def side(p, q, r_):
+        return (q[0] - p[0]) * (r_[1] - p[1]) - (q[1] - p[1]) * (r_[0] - p[0])
+
+    for i in range(n):
+        c, d = poly[i], poly[(i + 1) % n]
+        if side(a, b, c) * side(a, b, d) <= 0 and side(c, d, a) * side(c, d, b) <= 0:
+            return True
+    return False
+
+
+def check_seats(v):
+    """Every seat pose clears the seat colliders, which carry it, and crosses the seat line."""
+    supports = [shape_outline(s) for s in v.seat_shapes]
+    for i, seat in enumerate(v.seats):
+        parts = pose_outlines(seat.angles, seat.at)
+        for name, outline in parts:
+            for k, support in enumerate(supports):
+                assert _separated(outline, support), (v.file, "seat pose", i, name, "overlaps seat collider", k)
+        a, b = v.seat_line
+        assert any(_segment_hits(a, b, o) for _, o in parts), (v.file, "seat line misses seat pose", i)

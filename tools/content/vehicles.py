@@ -10,6 +10,7 @@ import os
 import sys
 
 import jsonfmt
+import vehicle_bikes
 import vehicle_heavy
 import vehicle_kit as kit
 
@@ -19,7 +20,7 @@ ROSTER = [
     ("吉普SUV", "SUV"), ("哈雷摩托", "Motorbike"), ("山地车", "MountainBike"), ("小客车", "SmallCar"),
     ("吉普炸弹", "BombJeep"), ("推土机", "Bulldozer"), ("购物车", "ShoppingCart"),
 ]
-MODULES = [vehicle_heavy]
+MODULES = [vehicle_heavy, vehicle_bikes]
 
 DECK_TOP = 1.5       # the launch deck's top, where the roster spawns vehicles
 FRONT_AT = 0.35      # every vehicle's front stops this far behind the deck's front edge... in world x
@@ -41,6 +42,7 @@ def built_vehicles():
     for module in MODULES:
         for make in module.VEHICLES:
             v = make()
+            kit.check_seats(v)
             makers[v.file] = v
         for name, fn in vars(module).items():
             if name.endswith("_pictures") and callable(fn):
@@ -101,6 +103,13 @@ def closeup(vehicles, file):
         if o["name"] == "Showcase":
             o["children"][0]["position"][1] = 0.005
             o["children"][0]["position"][0] = 0
+    v = vehicles[file]
+    shapes = [kit.polygon(kit.shape_outline(sh), "#FF000066") for sh in v.seat_shapes]
+    shapes.append(kit.capsule(v.seat_line[0], v.seat_line[1], 0.01, "#0000FFAA"))
+    shapes.append(kit.capsule(v.eject[0], v.eject[1], 0.01, "#00AA00AA"))
+    write(os.path.join("content", "sprites", "_debug.json"), {"sprites": {"_debug_seats": kit.sprite(shapes)}})
+    doc["objects"].append({"name": "Debug", "position": [0, 0.005], "behaviours": [
+        {"type": "SpriteRenderer", "sprite": "_debug_seats", "sortingOrder": 95}]})
     return doc
 
 
