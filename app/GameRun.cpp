@@ -78,6 +78,7 @@ private:
             window_ = std::make_unique<SdlWindow>();
             window_->open(w);
         }
+        PhysicsWorld::of(engine_);  // before any system that could make the first body mid-loop
         installHostBridge(engine_, HostOptions::fromFlags(options_.host, options_.channel, options_.ads, options_.demo));
         PresentationOptions p;
         p.headless = options_.headless;
@@ -114,7 +115,7 @@ private:
             if (script_ && !script_->step(engine_, dt)) break;
             if (vehicle_) vehicle_->beforeFrame(engine_);
             if (launch_) launch_->beforeFrame(engine_);
-            profiledFrame(dt);
+            profiledFrame(dt, eventsBefore);
             ++frames;
             elapsed += dt;
             if (window_ && !options_.screenshot.empty() && frames >= options_.atFrame) {
@@ -125,7 +126,7 @@ private:
             if (options_.launch && !script_ && options_.headless && roundEventPrinted(eventsBefore)) break;
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }
-        if (options_.profile) profiler_.print(size_t(options_.fps) * 2);
+        if (options_.profile) profiler_.print(0);
         if (options_.launch && !script_ && options_.headless && !roundEventPrinted(eventsBefore)) {
             EventLine("timeout").print();
             return 3;
@@ -133,8 +134,16 @@ private:
         return 0;
     }
 
-    void profiledFrame(double dt) {
-        if (!options_.profile) {
+    /// With --launch only the frames of the flight itself are profiled: from the release of the
+    /// play button to the end of the round, not the loading before or the end panel after.
+    bool flying(size_t eventsBefore) const {
+        if (!launch_) return true;
+        return launch_->launched() && !roundEventPrinted(eventsBefore);
+    }
+
+    void profiledFrame(double dt, size_t eventsBefore) {
+        bool record = flying(eventsBefore);
+        if (!options_.profile || !record) {
             engine_.frame(dt);
             return;
         }
@@ -154,7 +163,7 @@ private:
         }
         s.renderUs = engine_.lastPhaseTimes().renderUs;
         s.behavioursUs = std::max(0.0, s.frameUs - s.physicsUs - s.dispatchUs - s.renderUs);
-        profiler_.add(s);
+        if (flying(eventsBefore)) profiler_.add(s);  // the frame that ended the round is not flight
     }
 
     const Options& options_;

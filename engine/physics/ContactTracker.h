@@ -9,6 +9,7 @@
 // the same contact (no new start), otherwise it ends then.
 // Engine-internal.
 #include <array>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -73,7 +74,10 @@ private:
     ContactRecord describe(b2Contact* contact, Handle a, Handle b) const;
 
     b2World* world_ = nullptr;
-    std::unordered_map<PairKey, PairState, PairKeyHash> pairs_;
+    // Pair nodes come from a pool that keeps what erased pairs gave back: contacts that begin and
+    // end all through a round reuse memory instead of allocating per new pair.
+    std::pmr::unsynchronized_pool_resource pairMemory_;
+    std::pmr::unordered_map<PairKey, PairState, PairKeyHash> pairs_{&pairMemory_};
     std::vector<PairKey> limbo_;
     uint64_t step_ = 0;
     bool keepPairs_ = false;

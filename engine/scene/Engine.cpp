@@ -347,7 +347,8 @@ void Engine::runFixedSteps() {
 
 void Engine::sortBehavioursIfNeeded() {
     if (!behavioursDirty_) return;
-    std::stable_sort(behaviours_.begin(), behaviours_.end(), [](const Behaviour* a, const Behaviour* b) {
+    // Serials are unique, so a plain sort is stable here and needs no temporary buffer.
+    std::sort(behaviours_.begin(), behaviours_.end(), [](const Behaviour* a, const Behaviour* b) {
         int oa = a->type_ ? a->type_->executionOrder : 0, ob = b->type_ ? b->type_->executionOrder : 0;
         return oa != ob ? oa < ob : a->serial_ < b->serial_;
     });
@@ -356,19 +357,20 @@ void Engine::sortBehavioursIfNeeded() {
 
 void Engine::runStarts() {
     // Behaviours that are not active and enabled are dropped here; enabling them queues them again.
+    // The two buffers are members so that a start mid-round does not allocate.
     while (!pendingStart_.empty()) {
-        std::vector<Handle> batch;
-        batch.swap(pendingStart_);
-        std::vector<Behaviour*> due;
-        for (Handle h : batch)
-            if (auto* b = static_cast<Behaviour*>(HandleTable::resolve(h))) due.push_back(b);
-        std::stable_sort(due.begin(), due.end(), [](const Behaviour* a, const Behaviour* b) {
+        startBatch_.swap(pendingStart_);
+        pendingStart_.clear();
+        startDue_.clear();
+        for (Handle h : startBatch_)
+            if (auto* b = static_cast<Behaviour*>(HandleTable::resolve(h))) startDue_.push_back(b);
+        std::sort(startDue_.begin(), startDue_.end(), [](const Behaviour* a, const Behaviour* b) {
             int oa = a->type_ ? a->type_->executionOrder : 0, ob = b->type_ ? b->type_->executionOrder : 0;
             return oa != ob ? oa < ob : a->serial_ < b->serial_;
         });
-        batch.clear();
-        for (Behaviour* b : due) batch.push_back(b->handle_);
-        for (Handle h : batch) {
+        startBatch_.clear();
+        for (Behaviour* b : startDue_) startBatch_.push_back(b->handle_);
+        for (Handle h : startBatch_) {
             auto* b = static_cast<Behaviour*>(HandleTable::resolve(h));
             if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
             b->started_ = true;

@@ -222,6 +222,8 @@ private:
     bool behavioursDirty_ = false;
     std::vector<Handle> iteration_;       // reused snapshot for one phase
     std::vector<Handle> pendingStart_;
+    std::vector<Handle> startBatch_;
+    std::vector<Behaviour*> startDue_;
     uint64_t nextSerial_ = 1;
     double fixedAccumulator_ = 0;
     PhaseTimes phaseTimes_;
