@@ -15,9 +15,10 @@ T* resolveAs(Handle h) {
     return static_cast<T*>(static_cast<Behaviour*>(HandleTable::resolve(h)));
 }
 
-void listEnabled(const GameObject& o, std::vector<Handle>& out) {
+/// The active, enabled behaviours of the object whose class handles `callback`.
+void listEnabled(const GameObject& o, PhysicsCallback callback, std::vector<Handle>& out) {
     for (auto& b : o.behaviours())
-        if (b->isActiveAndEnabled()) out.push_back(b->handle());
+        if (b->listensTo(callback) && b->isActiveAndEnabled()) out.push_back(b->handle());
 }
 
 Collision collisionFor(const ContactTracker::ContactRecord& r, Collider& ours, Collider& theirs, bool oursIsA) {
@@ -44,13 +45,14 @@ std::vector<Handle>& CallbackDispatch::scratch() {
 }
 
 template <class Call>
-void CallbackDispatch::toListenersOf(Handle ours, Handle other, Call&& call) {
+void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Handle other, Call&& call) {
     auto* mine = resolveAs<Collider>(ours);
     if (!mine || !resolveAs<Collider>(other)) return;
     std::vector<Handle>& listeners = scratch();
-    listEnabled(mine->gameObject(), listeners);
+    listEnabled(mine->gameObject(), callback, listeners);
     Rigidbody* body = mine->attachedRigidbody();
-    if (body && &body->gameObject() != &mine->gameObject()) listEnabled(body->gameObject(), listeners);
+    if (body && &body->gameObject() != &mine->gameObject()) listEnabled(body->gameObject(), callback, listeners);
+    if (listeners.empty()) return;
     ++depth_;
     for (size_t i = 0; i < listeners.size(); ++i) {
         auto* me = resolveAs<Collider>(ours);
@@ -66,7 +68,7 @@ void CallbackDispatch::deliverContacts(const std::vector<ContactTracker::Contact
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& r = records[i];
         auto send = [&](bool oursIsA) {
-            toListenersOf(oursIsA ? r.a : r.b, oursIsA ? r.b : r.a, [&](Behaviour& b, Collider& me, Collider& them) {
+            toListenersOf(enter ? kCollisionEnter : kCollisionStay, oursIsA ? r.a : r.b, oursIsA ? r.b : r.a, [&](Behaviour& b, Collider& me, Collider& them) {
                 Collision c = collisionFor(r, me, them, oursIsA);
                 if (enter)
                     b.onCollisionEnter(c);
@@ -81,8 +83,8 @@ void CallbackDispatch::deliverContacts(const std::vector<ContactTracker::Contact
 
 void CallbackDispatch::deliverTriggerStays(const std::vector<ContactTracker::PairRecord>& records) {
     for (const auto& r : records) {
-        toListenersOf(r.a, r.b, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerStay(them); });
-        toListenersOf(r.b, r.a, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerStay(them); });
+        toListenersOf(kTriggerStay, r.a, r.b, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerStay(them); });
+        toListenersOf(kTriggerStay, r.b, r.a, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerStay(them); });
     }
 }
 
@@ -90,8 +92,8 @@ void CallbackDispatch::deliverTriggerExits(std::vector<ContactTracker::PairRecor
     // A callback may append more exits (it disabled something); they are delivered in this pass.
     for (size_t i = 0; i < exits.size(); ++i) {
         ContactTracker::PairRecord r = exits[i];
-        toListenersOf(r.a, r.b, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerExit(them); });
-        toListenersOf(r.b, r.a, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerExit(them); });
+        toListenersOf(kTriggerExit, r.a, r.b, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerExit(them); });
+        toListenersOf(kTriggerExit, r.b, r.a, [](Behaviour& b, Collider&, Collider& them) { b.onTriggerExit(them); });
     }
     exits.clear();
 }
@@ -102,7 +104,7 @@ void CallbackDispatch::deliverJointBreaks(std::vector<Handle>& joints) {
         auto* joint = resolveAs<Joint>(jh);
         if (!joint) continue;
         std::vector<Handle>& listeners = scratch();
-        listEnabled(joint->gameObject(), listeners);
+        listEnabled(joint->gameObject(), kJointBreak, listeners);
         ++depth_;
         for (size_t k = 0; k < listeners.size(); ++k) {
             auto* j = resolveAs<Joint>(jh);

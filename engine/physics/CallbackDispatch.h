@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
+#include "engine/scene/Behaviour.h"
 
 namespace cc {
 
@@ -27,7 +28,7 @@ public:
 
 private:
     template <class Call>
-    void toListenersOf(Handle ours, Handle other, Call&& call);
+    void toListenersOf(PhysicsCallback callback, Handle ours, Handle other, Call&& call);
     void deliverContacts(const std::vector<ContactTracker::ContactRecord>& records, bool enter);
     void deliverTriggerStays(const std::vector<ContactTracker::PairRecord>& records);
     void deliverJointBreaks(std::vector<Handle>& joints);

@@ -32,6 +32,20 @@ void Behaviour::invoke(const std::string& handler, float delay) { engine().invok
 void Behaviour::cancelInvoke(const std::string& handler) { engine().cancelInvoke(*this, handler); }
 bool Behaviour::isInvoking(const std::string& handler) const { return engine().isInvoking(*this, handler); }
 
+void Behaviour::ignores(PhysicsCallback callback) {
+    if (type_) type_->physicsCallbacks &= uint8_t(~callback);
+}
+
+void Behaviour::skips(FrameHook hook) {
+    if (type_) type_->frameHooks &= uint8_t(~hook);
+}
+
+bool Behaviour::runsIn(FrameHook hook) const { return !type_ || (type_->frameHooks & hook) != 0; }
+
+bool Behaviour::listensTo(PhysicsCallback callback) const {
+    return !type_ || (type_->physicsCallbacks & callback) != 0;
+}
+
 bool Behaviour::hasHandler(const std::string& name) const { return type_ && type_->findHandler(name); }
 
 bool Behaviour::callHandler(const std::string& name, const HandlerArg& arg) {

@@ -21,6 +21,19 @@ struct Collision;
 class Collider;
 class Joint;
 
+/// The physics callbacks a behaviour type overrides; the physics dispatch skips the others.
+enum PhysicsCallback : uint8_t {
+    kCollisionEnter = 1,
+    kCollisionStay = 2,
+    kTriggerStay = 4,
+    kTriggerExit = 8,
+    kJointBreak = 16,
+    kAllPhysicsCallbacks = 31,
+};
+
+/// The per-frame hooks a behaviour type overrides; the frame loop skips the others.
+enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
+
 /// The argument of a named handler: none, int, float, bool or text.
 using HandlerArg = std::variant<std::monostate, int, float, bool, std::string>;
 
@@ -60,25 +73,33 @@ public:
     /// the argument does not fit it.
     bool callHandler(const std::string& name, const HandlerArg& arg = {});
     bool hasHandler(const std::string& name) const;
+    /// Whether this behaviour's class overrides the physics callback (true when unregistered).
+    bool listensTo(PhysicsCallback callback) const;
 
-    // Physics callbacks, dispatched after each physics step (never inside it).
-    virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) {}
-    virtual void onTriggerStay(Collider&) {}
-    virtual void onTriggerExit(Collider&) {}
-    virtual void onJointBreak(Joint&) {}
+    // Physics callbacks, dispatched after each physics step (never inside it). An override must not
+    // call these base versions: they tell the dispatch that the class does not handle the callback.
+    virtual void onCollisionEnter(const Collision&) { ignores(kCollisionEnter); }
+    virtual void onCollisionStay(const Collision&) { ignores(kCollisionStay); }
+    virtual void onTriggerStay(Collider&) { ignores(kTriggerStay); }
+    virtual void onTriggerExit(Collider&) { ignores(kTriggerExit); }
+    virtual void onJointBreak(Joint&) { ignores(kJointBreak); }
 
 protected:
     virtual void created() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // An override must not call these base versions: they tell the frame loop that the class has
+    // nothing to do in that phase.
+    virtual void fixedUpdate() { skips(kFixedUpdate); }
+    virtual void update() { skips(kUpdate); }
+    virtual void lateUpdate() { skips(kLateUpdate); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
 private:
+    void ignores(PhysicsCallback callback);
+    void skips(FrameHook hook);
+    bool runsIn(FrameHook hook) const;
     friend class Engine;
     friend class GameObject;
     friend class TypeRegistry;

@@ -299,10 +299,10 @@ void Engine::frame(double realDelta) {
 
     time_.time += time_.deltaTime;
     runStarts();
-    runBehaviours(&Behaviour::update);
+    runBehaviours(&Behaviour::update, kUpdate);
     resumeRoutines(false, false);
     runInvokes();
-    runBehaviours(&Behaviour::lateUpdate);
+    runBehaviours(&Behaviour::lateUpdate, kLateUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->lateFrame();
 
     auto renderStart = std::chrono::steady_clock::now();
@@ -334,7 +334,7 @@ void Engine::runFixedSteps() {
         ++time_.fixedStepCount;
         ++phaseTimes_.fixedSteps;
         time_.deltaTime = step;
-        runBehaviours(&Behaviour::fixedUpdate);
+        runBehaviours(&Behaviour::fixedUpdate, kFixedUpdate);
         auto systemsStart = std::chrono::steady_clock::now();
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->fixedStep(step);
         phaseTimes_.fixedSystemsUs += microsecondsSince(systemsStart);
@@ -379,11 +379,11 @@ void Engine::runStarts() {
     }
 }
 
-void Engine::runBehaviours(void (Behaviour::*hook)()) {
+void Engine::runBehaviours(void (Behaviour::*hook)(), FrameHook which) {
     sortBehavioursIfNeeded();
     iteration_.clear();
     for (Behaviour* b : behaviours_)
-        if (b->started_ && b->wasActive_) iteration_.push_back(b->handle_);
+        if (b->started_ && b->wasActive_ && b->runsIn(which)) iteration_.push_back(b->handle_);
     for (size_t i = 0; i < iteration_.size(); ++i) {
         auto* b = static_cast<Behaviour*>(HandleTable::resolve(iteration_[i]));
         if (b && b->wasActive_ && !b->destroyPending_) (b->*hook)();

@@ -190,7 +190,7 @@ private:
     void deliverMessages();
     void runFixedSteps();
     void runStarts();
-    void runBehaviours(void (Behaviour::*hook)());
+    void runBehaviours(void (Behaviour::*hook)(), FrameHook which);
     void sortBehavioursIfNeeded();
     void resumeRoutines(bool fixedPhase, bool endOfFramePhase);
     bool routineDue(const RoutineEntry& r, bool fixedPhase, bool endOfFramePhase) const;

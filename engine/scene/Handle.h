@@ -17,20 +17,24 @@ public:
     static Handle acquire(void* object);
     static void release(Handle h);
     static void* resolve(Handle h) {
-        auto& s = slots();
-        if (h.generation == 0 || h.index >= s.size()) return nullptr;
-        const Slot& slot = s[h.index];
+        if (h.generation == 0 || h.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[h.index];
         return slot.generation == h.generation ? slot.object : nullptr;
     }
 
 private:
     struct Slot {
-        void* object = nullptr;
-        uint32_t generation = 1;
+        void* object;
+        uint32_t generation;
     };
-    static std::vector<Slot>& slots();
-    static std::vector<uint32_t>& freeList();
+    // Resolving is on every hot path (each callback, each reference read), so the table is an
+    // inline static the compiler reaches without a call. Slot 0 is never handed out.
+    static std::vector<Slot> slots_;
+    static std::vector<uint32_t> freeList_;
 };
+
+inline std::vector<HandleTable::Slot> HandleTable::slots_{Slot{nullptr, 1}};
+inline std::vector<uint32_t> HandleTable::freeList_;
 
 class GameObject;
 class Behaviour;

@@ -31,6 +31,11 @@ class TypeEntry {
 public:
     std::string name;
     int executionOrder = 0;
+    // The physics callbacks the class may handle. Behaviour's own empty versions clear their bit the
+    // first time they run, so the dispatch stops offering the class callbacks it ignores.
+    mutable uint8_t physicsCallbacks = kAllPhysicsCallbacks;
+    // The same for fixedUpdate, update and lateUpdate.
+    mutable uint8_t frameHooks = kAllFrameHooks;
     std::function<std::unique_ptr<Behaviour>()> create;
     std::vector<FieldEntry> fields;
     std::vector<HandlerEntry> handlers;
