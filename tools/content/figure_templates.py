@@ -91,12 +91,12 @@ def path_of(parent, name):
     return "/".join(p for p in (ROOT, parent, name) if p)
 
 
-def collider(spec):
-    kind = spec[0]
+def collider(shape):
+    kind = shape[0]
     common = {"friction": FRICTION, "bounciness": BOUNCE}
     if kind == "circle":
-        return dict({"type": "CircleCollider", "radius": spec[1], "offset": list(spec[2])}, **common)
-    return dict({"type": "PolygonCollider", "points": spec[1]}, **common)
+        return dict({"type": "CircleCollider", "radius": shape[1], "offset": list(shape[2])}, **common)
+    return dict({"type": "PolygonCollider", "points": shape[1]}, **common)
 
 
 def overlay(name, picture, order, color, active=True):
@@ -139,9 +139,9 @@ def base_figure():
     table = parts()
     objects = {}
     root_children = [{"name": "palette", "behaviours": [{"type": "FileSetup", "colorNormal": [BODY, FAR_SIDE]}]}]
-    for spec in table:
-        name, parent = spec[0], spec[1]
-        obj = body_part(*spec)
+    for row in table:
+        name, parent = row[0], row[1]
+        obj = body_part(*row)
         objects[path_of(parent, name)] = obj
         if parent:
             objects[path_of("", parent)]["children"].append(obj)
@@ -196,10 +196,10 @@ def variant(angles):
     for name, angle in angles.items():
         if not name:
             continue
-        spec = table[name]
-        parent = spec[1]
-        normal_lo, normal_hi = spec[8]
-        jump_lo, jump_hi = spec[9]
+        row = table[name]
+        parent = row[1]
+        normal_lo, normal_hi = row[8]
+        jump_lo, jump_hi = row[9]
         normal_hi -= SPINE_WIDENING.get(name, 0)
         # The joint is made in this pose, so its zero is the bent angle.
         shifted = {"min": r(normal_lo - angle), "max": r(normal_hi - angle)}
@@ -245,18 +245,18 @@ def lowest_point(angles):
         if key in frames:
             return frames[key]
         name = key.split("/")[-1]
-        spec = table[name]
-        (px, py), prot = frame(spec[1])
-        lx, ly = spec[2]
+        row = table[name]
+        (px, py), prot = frame(row[1])
+        lx, ly = row[2]
         c, s_ = math.cos(math.radians(prot)), math.sin(math.radians(prot))
         here = ((px + lx * c - ly * s_, py + lx * s_ + ly * c), prot + angles.get(name, 0.0))
         frames[key] = here
         return here
 
-    for spec in table.values():
-        (ox, oy), rot = frame("/".join(p for p in (spec[1], spec[0]) if p))
+    for row in table.values():
+        (ox, oy), rot = frame("/".join(p for p in (row[1], row[0]) if p))
         c, s_ = math.cos(math.radians(rot)), math.sin(math.radians(rot))
-        shape = spec[4]
+        shape = row[4]
         if shape[0] == "circle":
             cx, cy = shape[2]
             lowest = min(lowest, oy + cx * s_ + cy * c - shape[1])
@@ -306,9 +306,9 @@ def main():
         for part, angle in angles.items():
             if not part:
                 continue
-            spec = next(s for s in parts() if s[0] == part)
-            lo, hi = spec[8]
-            assert lo <= angle <= hi, (name, part, angle, "outside", spec[8])
+            row = next(s for s in parts() if s[0] == part)
+            lo, hi = row[8]
+            assert lo <= angle <= hi, (name, part, angle, "outside", row[8])
     write("Figure", base_figure())
     for name, angles in POSES.items():
         write(name, variant(angles))

@@ -73,13 +73,13 @@ public:
         figure->rg2d = &anchor;
         figure->withVehicles = seated;
         float x = 0;
-        for (const PartSpec& spec : parts) {
-            GameObject& o = engine.createObject(spec.name, &root);
+        for (const PartSpec& entry : parts) {
+            GameObject& o = engine.createObject(entry.name, &root);
             o.setLayer(Layers::indexOf("Player"));
             o.transform().setLocalPosition({x, 0});
             x += 1;
             Rigidbody& body = o.addBehaviour<Rigidbody>();
-            body.setMass(spec.mass);
+            body.setMass(entry.mass);
             auto& box = o.addBehaviour<BoxCollider>();
             box.setSize({0.2f, 0.4f});
             box.setOffset({0, -0.2f});
@@ -92,8 +92,8 @@ public:
             SpriteRenderer& bone = engine.createObject("bone", &o).addBehaviour<SpriteRenderer>();
             CollisionControl& part = o.addBehaviour<CollisionControl>();
             part.SETUP = palette;
-            part.HidenBody = spec.hidden;
-            part.maxForce = spec.maxForce;
+            part.HidenBody = entry.hidden;
+            part.maxForce = entry.maxForce;
             part.sprStatus = &status;
             part.sprHit = &bone;
             part.angleNormal = {-60, 60};
