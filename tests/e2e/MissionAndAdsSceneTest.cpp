@@ -2,7 +2,7 @@
 // headless clock: the mission banner comes at the start and leaves three real seconds later (paused
 // or not), shows the round's progress on the end panel and comes back on retry; a watched
 // double-coin video pays through the end panel; the host's "no video" answer shows its toast; the
-// free-coins panel's two buttons pay or dismiss.
+// free-coins panel's two buttons pay or dismiss; one bridge manager lives across both scenes.
 #include <gtest/gtest.h>
 
 #include "../game/storage/StoreFixture.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/bridge/AdsMgr.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/scoring/MissionControl.h"
 #include "game/scoring/ScoreManager.h"
@@ -35,12 +36,12 @@ protected:
         BadLogic::pause = false;
     }
 
-    void boot(AdsAnswer ads = AdsAnswer::Person) {
+    void boot(AdsAnswer ads = AdsAnswer::Person, const std::string& scene = "Main") {
         HostOptions o;
         o.ads = ads;
         host = installHostBridge(engine, o).backendAs<DesktopHost>();
         ASSERT_NE(host, nullptr);
-        engine.loadSceneNow("Main");
+        engine.loadSceneNow(scene);
         engine.frame(kFrame);
     }
 
@@ -210,6 +211,29 @@ TEST_F(MissionAndAdsScene, FreeCoinsPanelPaysTwoHundredOrGoesAway) {
         EXPECT_EQ(store->getInt("x2Coin", 0), c.x2Coin);
         EXPECT_EQ(label("Canvas/TopBar/CoinBox/Coins").text, std::to_string(c.coins));
     }
+}
+
+// Both scenes carry the bridge manager; the one of the scene the run started on stays for the whole
+// run, and each later scene's copy goes at once, so the host always reaches exactly one.
+TEST_F(MissionAndAdsScene, OneBridgeManagerLivesAcrossTheHomeScreenAndBack) {
+    boot(AdsAnswer::Person, "Home");
+    AdsMgr* first = AdsMgr::ins.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject().name(), "SDKManager");
+
+    ASSERT_TRUE(button("Canvas/Start").click());
+    ASSERT_TRUE(runUntil([&] { return engine.sceneName() == "Main"; }, 2));
+    engine.frame(kFrame);
+    EXPECT_EQ(engine.findAll<AdsMgr>().size(), 1u);
+    EXPECT_EQ(AdsMgr::ins.get(), first);
+
+    ASSERT_TRUE(button("Canvas/TopBar/PauseButton").click());
+    run(0.3);
+    ASSERT_TRUE(button("Canvas/PauseLayer/PausePanel/Card/Menu").click());
+    engine.frame(kFrame);
+    ASSERT_EQ(engine.sceneName(), "Home");
+    EXPECT_EQ(engine.findAll<AdsMgr>().size(), 1u);
+    EXPECT_EQ(AdsMgr::ins.get(), first);
 }
 
 }  // namespace
