@@ -139,7 +139,7 @@ TEST_F(RoundScreenshot, MidFlightShowsTheFigureOverTheCourseUnderTheHud) {
     // score in white, the power bar's label "力量" in white, the pause button.
     EXPECT_GT(countPixels(img, 560, 84, 720, 118, gold), 150) << "最佳:0";
     EXPECT_GT(countPixels(img, 600, 24, 680, 80, white), 150) << "the score 0";
-    EXPECT_GT(countPixels(img, 370, 636, 460, 680, white), 150) << "力量";
+    EXPECT_GT(countPixels(img, 370, 604, 460, 648, white), 150) << "力量";
     EXPECT_GT(countPixels(img, 30, 24, 90, 80, gold), 400) << "the coin";
     EXPECT_TRUE(near(img.at(1190, 30), {0x3E, 0x7C, 0xB1})) << "pause button: " << describe(img.at(1190, 30));
 }

@@ -224,12 +224,14 @@ void DesktopHost::addAdElements(std::vector<OverlayElement>& out) const {
     for (auto [kind, param] : answerer_.shown()) {
         std::string id = std::to_string(int(kind)) + ":" + std::to_string(param);
         if (kind == AdKind::Banner) {
-            out.push_back({{340, 656, 600, 64}, kAdFill, "横幅广告 " + std::to_string(param) + "（模拟）", 24, kDark,
+            // A phone banner's strip along the bottom edge, below the round's power bar.
+            out.push_back({{340, 664, 600, 56}, kAdFill, "横幅广告 " + std::to_string(param) + "（模拟）", 24, kDark,
                            "click:" + id});
         } else if (kind == AdKind::Patch) {
-            out.push_back({{24, 460, 320, 170}, kAdFill, "贴片广告 " + std::to_string(param) + "（模拟）", 24, kDark,
+            // Left of the end panel's card, so its buttons stay free.
+            out.push_back({{12, 300, 256, 160}, kAdFill, "贴片广告 " + std::to_string(param) + "\n（模拟）", 24, kDark,
                            "click:" + id});
-            out.push_back(button({300, 464, 40, 40}, "×", "close:" + id, kDark));
+            out.push_back(button({224, 304, 40, 40}, "×", "close:" + id, kDark));
         } else if (kind == AdKind::FloatIcon) {
             out.push_back({{1180, 250, 88, 88}, kAdFill, "悬浮\n广告", 20, kDark, "click:" + id});
         }
