@@ -248,7 +248,7 @@ def resting_on(x, top, angles, names=None, gap=0.01):
 def support_under(x, width, riders, names, thickness=0.05, gap=0.01):
     """A support (a foot rest, a deck) just below the named parts of several seat poses, each given
     as (pelvis position, angles): the lowest of them rests on it."""
-    top = min(seat[1] + lowest_of(angles, names) for seat, angles in riders) - gap
+    top = min(rider[0][1] + lowest_of(rider[1], rider[2] if len(rider) > 2 else names) for rider in riders) - gap
     return ("box", (width, thickness), (r(x), r(top - thickness / 2)))
 
 
@@ -565,3 +565,18 @@ def check_seats(v):
                 assert _separated(outline, support), (v.file, "seat pose", i, name, "overlaps seat collider", k)
         a, b = v.seat_line
         assert any(_segment_hits(a, b, o) for _, o in parts), (v.file, "seat line misses seat pose", i)
+
+
+def fit(make_pose, guess, span=0.3, step=0.02):
+    """The pelvis position nearest `guess` from which `make_pose(seat)` reaches all its targets.
+    Returns (seat, angles)."""
+    n = int(span / step)
+    offsets = sorted(((i * step, j * step) for i in range(-n, n + 1) for j in range(-n, n + 1)),
+                     key=lambda o: o[0] ** 2 + o[1] ** 2)
+    for dx, dy in offsets:
+        seat = (r(guess[0] + dx), r(guess[1] + dy))
+        try:
+            return seat, make_pose(seat)
+        except AssertionError:
+            continue
+    raise AssertionError(("no seat near", guess, "reaches the targets"))

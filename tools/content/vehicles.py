@@ -12,6 +12,7 @@ import sys
 import jsonfmt
 import vehicle_bikes
 import vehicle_heavy
+import vehicle_light
 import vehicle_kit as kit
 
 # The roster's names in template order, with the generator of each vehicle.
@@ -20,7 +21,7 @@ ROSTER = [
     ("吉普SUV", "SUV"), ("哈雷摩托", "Motorbike"), ("山地车", "MountainBike"), ("小客车", "SmallCar"),
     ("吉普炸弹", "BombJeep"), ("推土机", "Bulldozer"), ("购物车", "ShoppingCart"),
 ]
-MODULES = [vehicle_heavy, vehicle_bikes]
+MODULES = [vehicle_heavy, vehicle_bikes, vehicle_light]
 
 DECK_TOP = 1.5       # the launch deck's top, where the roster spawns vehicles
 FRONT_AT = 0.35      # every vehicle's front stops this far behind the deck's front edge... in world x
