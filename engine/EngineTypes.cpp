@@ -1,8 +1,11 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/scene/TypeRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/EdgeCollider.h"
@@ -11,16 +14,13 @@
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelJoint.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/camera/FollowCamera.h"
 
 namespace cc {
 
@@ -33,10 +33,10 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<HingeJoint>("HingeJoint");
     registry.add<WheelJoint>("WheelJoint");
     registry.add<FixedJoint>("FixedJoint");
-    registry.add<FollowCamera>("FollowCamera");
     registry.add<Animator>("Animator");
     registry.add<ParticleSystem>("ParticleSystem");
     registry.add<SoundPlayer>("SoundPlayer");
+    registry.add<FollowCamera>("FollowCamera");
     registry.add<Camera>("Camera");
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<Canvas>("Canvas");
@@ -46,7 +46,6 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<Text>("Text");
     registry.add<Button>("Button");
     registry.add<ScrollView>("ScrollView");
-    (void)registry;
 }
 
 }  // namespace cc

@@ -40,12 +40,12 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<DataManager>("DataManager");
     registry.add<InfoStart>("InfoStart");
     registry.add<ScoreManager>("ScoreManager");
+    registry.add<GUIManager>("GUIManager");
+    registry.add<ScoreEndGame>("ScoreEndGame");
     registry.add<AdsMgr>("AdsMgr");
     registry.add<MissionManager>("MissionManager");
     registry.add<MissionControl>("MissionControl");
     registry.add<AdBtns>("AdBtns");
-    registry.add<GUIManager>("GUIManager");
-    registry.add<ScoreEndGame>("ScoreEndGame");
     registry.add<DirectionAddForce>("DirectionAddForce");
     registry.add<PlayerControlManager>("PlayerControlManager");
     registry.add<PlayerMovement>("PlayerMovement");
