@@ -4,7 +4,7 @@ The rider straddles the bike: its far leg and arm are drawn behind the frame, it
 front. The rear wheel hangs on the frame (the main body), the front wheel on the fork, a part of
 its own welded to the frame at the steering head.
 """
-from vehicle_kit import (FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon, reach, sprite, support_under,
+from vehicle_kit import (EJECT, FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon, reach, sprite, support_under,
                          tyre)
 
 # Drawing orders around the figure (far limbs 30..41, pelvis 45, torso 48..59, near limbs 60..71).
@@ -145,7 +145,7 @@ def motorbike():
                  1800, anchor=(0.1, -0.25)),
         ],
         seat_line=((-0.85, 1.05), (0.1, 1.12)),
-        eject=((0, 0), (0.6, 1.5)),
+        eject=EJECT,
         shopcart="sissy",
         seats=[
             Seat(seat, ride),
@@ -230,7 +230,7 @@ def kids_motorbike():
                  [("vehicle_kidsmotorbike_training", NEAR, (0, 0))], 1500, anchor=(0.14, 0.14)),
         ],
         seat_line=((-0.7, 0.78), (0.1, 0.86)),
-        eject=((0, 0), (0.5, 1.4)),
+        eject=EJECT,
         seats=[Seat(seat, ride), Seat(up_at, stand), Seat(seat, free, holds=False)],
     )
 
@@ -318,7 +318,7 @@ def mountain_bike():
                  [("vehicle_mountainbike_rack", FRAME, (0, 0))], 900, anchor=(0, 0)),
         ],
         seat_line=((-0.72, 1.12), (0.05, 1.16)),
-        eject=((0, 0), (0.5, 1.3)),
+        eject=EJECT,
         shopcart="saddle",
         seats=[Seat(seat, ride), Seat(up_at, stand), Seat(seat, free, holds=False), Seat(rack_seat, back)],
     )

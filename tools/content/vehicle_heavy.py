@@ -4,7 +4,7 @@ Each is seen from its near side: the far wheels peek out darker behind the body,
 turn on their wheel joints. The rear wheel hangs on the main body, the front wheel on the front end,
 a part of its own welded on, so a hard enough crash takes the front end off with its wheel.
 """
-from vehicle_kit import (FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon, r,
+from vehicle_kit import (EJECT, FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon, r,
                          reach, ring, seat_pose, settled, sprite, support_under, tyre)
 
 GLASS = "#BFE6F5"
@@ -146,7 +146,7 @@ def suv():
                  anchor=(0.3, 0)),
         ],
         seat_line=((-0.75, 1.0), (0.05, 2.2)),
-        eject=((0, 0), (0.5, 1.4)),
+        eject=EJECT,
         shopcart="rack",
         seats=[
             Seat(seat, drive),
@@ -229,7 +229,7 @@ def small_car():
                  2200, anchor=(0, 0)),
         ],
         seat_line=((-0.75, 0.66), (0.0, 2.0)),
-        eject=((0, 0), (0.5, 1.4)),
+        eject=EJECT,
         shopcart="pod",
         seats=[
             Seat(seat, drive),
@@ -344,7 +344,7 @@ def bomb_jeep():
                  anchor=(0.11, 0)),
         ],
         seat_line=((-0.5, 1.1), (-0.8, 2.0)) if False else ((0.25, 1.2), (-1.6, 1.75)),
-        eject=((0, 0), (0.5, 1.4)),
+        eject=EJECT,
         shopcart="bomb",
         seats=[
             Seat(seat, drive),
@@ -443,7 +443,7 @@ def bulldozer():
                  [("vehicle_bulldozer_ripper", NEAR_TOP, (0, 0))], 8000, anchor=(0.2, 0.1)),
         ],
         seat_line=((-1.1, 1.4), (1.3, 1.55)),
-        eject=((0, 0), (0.4, 1.5)),
+        eject=EJECT,
         shopcart="blade",
         seats=[
             Seat(seat, drive),

@@ -284,7 +284,10 @@ def rider(angles, holds, arm_break, local_eject=None):
 # ---------------------------------------------------------------- vehicle templates
 
 VEHICLE_LAYER = "VEHICLES"
-WHEEL_DRAG = 1.5         # rolling resistance: a vehicle whose motors are off rolls to a stop
+WHEEL_DRAG = 1.5
+# The eject points: the figure is pushed by their difference times its eject force for one step,
+# which throws a whole figure off at about 8 m/s, up and forward of the vehicle as it stands.
+EJECT = ((0.0, 1.0), (0.9, 3.4))         # rolling resistance: a vehicle whose motors are off rolls to a stop
 SEAT_LAYER = "Default"   # what carries the rider: it collides with the figure while the vehicle does not
 
 

@@ -2,7 +2,7 @@
 their ShopcartContact part), and the hospital bed and the hoverboard, which glide on small fast
 wheels. The rear wheel hangs on the main body, the front one on a part welded to it.
 """
-from vehicle_kit import (FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon,
+from vehicle_kit import (EJECT, FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon,
                          fit, reach, settled, sprite, support_under, tyre)
 
 FAR, INSIDE, NEAR, NEAR_TOP = 22, 43, 75, 78
@@ -68,18 +68,18 @@ def power_chair():
         seat_shapes=[cushion(seat, upright, 0.46, names=("", "legUpper_F", "legUpper_B")),
                      ("box", (0.06, 0.5), (-0.4, 1.0))],
         pictures=[("vehicle_powerchair_frame", INSIDE, (0, 0)), ("vehicle_powerchair_near", NEAR, (0, 0))],
-        wheels=[Wheel("wheelRear", PC_REAR, PC_R, 5, "vehicle_powerchair_wheel", 7000, load=350, order=NEAR,
+        wheels=[Wheel("wheelRear", PC_REAR, PC_R, 5, "vehicle_powerchair_wheel", 3000, load=350, order=NEAR,
                       friction=0.6),
-                Wheel("wheelFront", PC_FRONT, PC_CASTER, 1.5, "vehicle_powerchair_caster", 5000, mount="rest",
+                Wheel("wheelFront", PC_FRONT, PC_CASTER, 1.5, "vehicle_powerchair_caster", 1800, mount="rest",
                       driven=False, load=200, order=NEAR)],
         parts=[
             Part("rest", (0.4, 0.24), 3, [("poly", [(-0.3, 0.3), (-0.24, 0.34), (0.06, 0.04), (0.0, -0.02)])],
-                 [("vehicle_powerchair_rest", NEAR, (0, 0))], 4000, anchor=(-0.3, 0.3)),
+                 [("vehicle_powerchair_rest", NEAR, (0, 0))], 1800, anchor=(-0.3, 0.3)),
             Part("arm", (0.16, 0.74), 3, [("box", (0.44, 0.08), (-0.14, 0.0))], [("vehicle_powerchair_arm", NEAR_TOP, (0, 0))],
-                 2400, anchor=(-0.3, -0.2)),
+                 1300, anchor=(-0.3, -0.2)),
         ],
         seat_line=((-0.5, 0.8), (0.3, 0.82)),
-        eject=((0, 0), (0.5, 1.5)),
+        eject=EJECT,
         shopcart="arm",
         seats=[Seat(seat, upright), Seat(seat, racing), Seat(seat, relaxed)],
     )
@@ -166,18 +166,18 @@ def hospital_bed():
               ("box", (0.1, 0.9), (-1.08, 0.72))],
         seat_shapes=[("box", (1.9, 0.06), (0.05, DECK_TOP - 0.03))],
         pictures=[("vehicle_hospitalbed_frame", INSIDE, (0, 0)), ("vehicle_hospitalbed_near", NEAR, (0, 0))],
-        wheels=[Wheel("wheelRear", BED_REAR, BED_R, 1.5, "vehicle_hospitalbed_caster", 6000, load=350, order=NEAR,
+        wheels=[Wheel("wheelRear", BED_REAR, BED_R, 1.5, "vehicle_hospitalbed_caster", 2200, load=350, order=NEAR,
                       friction=0.35),
-                Wheel("wheelFront", BED_FRONT, BED_R, 1.5, "vehicle_hospitalbed_caster", 6000, mount="foot",
+                Wheel("wheelFront", BED_FRONT, BED_R, 1.5, "vehicle_hospitalbed_caster", 2200, mount="foot",
                       load=350, order=NEAR, friction=0.35)],
         parts=[
-            Part("foot", (1.08, 0.66), 5, [("box", (0.09, 0.7))], [("vehicle_hospitalbed_foot", NEAR, (0, 0))], 5000,
+            Part("foot", (1.08, 0.66), 5, [("box", (0.09, 0.7))], [("vehicle_hospitalbed_foot", NEAR, (0, 0))], 1800,
                  anchor=(-0.05, -0.2)),
             Part("pole", (-1.2, 0.5), 2, [("box", (0.04, 1.3), (0, 0.35))], [("vehicle_hospitalbed_pole", NEAR_TOP, (0, 0))],
-                 1500, anchor=(0.08, -0.2)),
+                 500, anchor=(0.08, -0.2)),
         ],
         seat_line=((-0.6, 0.76), (0.2, 1.4)),
-        eject=((0, 0), (0.6, 1.4)),
+        eject=EJECT,
         shopcart="foot",
         seats=[Seat(lie_seat, lie), Seat(sit_seat, sit_up), Seat(wave_seat, wave, holds=False), Seat(kneel_seat, kneel)],
     )
@@ -211,7 +211,8 @@ def hoverboard_pictures():
 
 def surf(seat, front_foot, back_foot):
     """Standing sideways on the board, knees soft, arms out for balance."""
-    base = {"": 0, "spine": -4, "head": 6, "armUpper_F": 80, "armLower_F": 20, "armUpper_B": -50, "armLower_B": 30}
+    base = {"": -6, "spine": -8, "spine (1)": -5, "spine (2)": -3, "head": 18,
+            "armUpper_F": 80, "armLower_F": 20, "armUpper_B": -50, "armLower_B": 30}
     return reach(seat, base, feet=front_foot, feet_far=back_foot)
 
 
@@ -237,15 +238,15 @@ def hoverboard():
         hull=[("poly", [(-0.72, 0.18), (0.5, 0.18), (0.62, 0.26), (0.5, 0.3), (-0.7, 0.3)], {"density": 3})],
         seat_shapes=[support_under(-0.05, 1.2, riders + [(lie_seat, lie, LYING)], FEET, thickness=0.03)],
         pictures=[("vehicle_hoverboard_glow", FAR, (0, 0)), ("vehicle_hoverboard_board", NEAR, (0, 0))],
-        wheels=[Wheel("wheelRear", HB_REAR, HB_R, 1, "vehicle_hoverboard_pod", 3000, load=220, order=NEAR - 1,
-                      friction=0.3),
-                Wheel("wheelFront", HB_FRONT, HB_R, 1, "vehicle_hoverboard_pod", 3000, mount="nose", load=200,
-                      order=NEAR - 1, friction=0.3)],
+        wheels=[Wheel("wheelRear", HB_REAR, HB_R, 1, "vehicle_hoverboard_pod", 1500, load=220, order=NEAR - 1,
+                      friction=0.16),
+                Wheel("wheelFront", HB_FRONT, HB_R, 1, "vehicle_hoverboard_pod", 1500, mount="nose", load=200,
+                      order=NEAR - 1, friction=0.16)],
         parts=[Part("nose", (0.56, 0.24), 1.5, [("poly", [(-0.08, -0.04), (0.08, -0.04), (0.18, 0.02), (0.08, 0.06),
                                                           (-0.08, 0.06)])],
-                    [("vehicle_hoverboard_nose", NEAR_TOP, (0, 0))], 2500, anchor=(-0.08, 0.0))],
+                    [("vehicle_hoverboard_nose", NEAR_TOP, (0, 0))], 900, anchor=(-0.08, 0.0))],
         seat_line=((-0.75, 0.55), (0.6, 0.62)),
-        eject=((0, 0), (0.4, 1.2)),
+        eject=EJECT,
         seats=[Seat(stand_seat, stand, holds=False), Seat(crouch_seat, low, holds=False), Seat(lie_seat, lie)],
     )
 
@@ -292,7 +293,7 @@ def cart_sit(seat, hands, lean=-6, hips=70, knees=-40):
 
 def shopping_cart():
     grip = (0.5, 1.0)
-    sit_seat, sit = settled(lambda s: cart_sit(s, grip, lean=-16, hips=95, knees=-70), 0.02, BASKET_FLOOR + 0.04, 0.7,
+    sit_seat, sit = settled(lambda s: cart_sit(s, grip, lean=-16, hips=100, knees=-30), 0.02, BASKET_FLOOR + 0.04, 0.7,
                             names=("", "legUpper_F", "legUpper_B"))
     crouch_seat, crouch = settled(lambda s: squat(s, grip, lean=-30), 0.0, BASKET_FLOOR + 0.04, 0.9, names=LYING)
     lean_seat, lean_in = settled(lambda s: cart_sit(s, grip, lean=-34, hips=100, knees=-90), 0.06, BASKET_FLOOR + 0.04,
@@ -305,16 +306,16 @@ def shopping_cart():
         seat_shapes=[("box", (0.66, 0.04), (-0.14, BASKET_FLOOR + 0.02))],
         pictures=[("vehicle_shoppingcart_far", FAR, (0, 0)), ("vehicle_shoppingcart_chassis", INSIDE, (0, 0)),
                   ("vehicle_shoppingcart_grid", NEAR, (0, 0))],
-        wheels=[Wheel("wheelRear", CART_REAR, CART_R, 0.6, "vehicle_shoppingcart_caster", 2500, load=160, order=NEAR,
+        wheels=[Wheel("wheelRear", CART_REAR, CART_R, 0.6, "vehicle_shoppingcart_caster", 1100, load=160, order=NEAR,
                       friction=0.35),
-                Wheel("wheelFront", CART_FRONT, CART_R, 0.6, "vehicle_shoppingcart_caster", 2500, mount="front",
+                Wheel("wheelFront", CART_FRONT, CART_R, 0.6, "vehicle_shoppingcart_caster", 1100, mount="front",
                       load=160, order=NEAR, friction=0.35)],
         parts=[Part("front", (0.46, 0.16), 1, [("box", (0.06, 0.06), (0.01, 0.03))],
-                    [("vehicle_shoppingcart_front", NEAR, (0, 0))], 2500, anchor=(0, 0.02)),
+                    [("vehicle_shoppingcart_front", NEAR, (0, 0))], 900, anchor=(0, 0.02)),
                Part("rim", (0.5, 1.03), 1, [("box", (0.24, 0.05))], [("vehicle_shoppingcart_rim", NEAR_TOP, (0, 0))],
-                    1200, anchor=(0, -0.1))],
+                    800, anchor=(0, -0.1))],
         seat_line=((-0.6, 0.72), (0.6, 0.8)),
-        eject=((0, 0), (0.5, 1.5)),
+        eject=EJECT,
         shopcart="rim",
         seats=[Seat(sit_seat, sit), Seat(lean_seat, lean_in), Seat(crouch_seat, crouch)],
     )

@@ -1,0 +1,92 @@
+// Wrecking a vehicle: a part whose joint breaks is noticed once, flies free, and is counted once at
+// the end of the round; the landing dust keeps its pace.
+#include <gtest/gtest.h>
+
+#include "VehicleWorld.h"
+#include "engine/scene/Log.h"
+
+namespace cc::test {
+namespace {
+
+WheelScript* partNamed(VehiclesMovement& vehicle, const std::string& name) {
+    for (const auto& part : vehicle.wheelScripts)
+        if (part && part->gameObject().name() == name) return part.get();
+    return nullptr;
+}
+
+void breakOff(WheelScript& part) {
+    if (part.isWheel) part.wheelJoint2D->setBreakForce(0.001f);
+    else part.fixedJoint2D->setBreakForce(0.001f);
+}
+
+TEST(VehicleBreak, APartWhoseJointBreaksIsMarkedOnceAndFliesFree) {
+    VehicleWorld world("吉普SUV");
+    VehiclesMovement& vehicle = *world.vehicle();
+    for (const char* name : {"spare", "wheelFront"}) {
+        SCOPED_TRACE(name);
+        WheelScript* part = partNamed(vehicle, name);
+        ASSERT_TRUE(part);
+        EXPECT_FALSE(part->checkVehibreak());
+        EXPECT_EQ(part->gameObject().parent(), &vehicle.gameObject());
+        breakOff(*part);
+    }
+    world.launchVehicle(0);
+    world.frames(3);
+    for (const char* name : {"spare", "wheelFront"}) {
+        WheelScript* part = partNamed(vehicle, name);
+        EXPECT_TRUE(part->checkVehibreak()) << name;
+        EXPECT_EQ(part->gameObject().parent(), nullptr) << name << " left the vehicle";
+    }
+    int whole = 0;
+    for (const auto& part : vehicle.wheelScripts) whole += part->breaked ? 0 : 1;
+    EXPECT_EQ(whole, int(vehicle.wheelScripts.size()) - 2) << "the others hold";
+}
+
+TEST(VehicleBreak, TheRoundCountsEachBrokenPartOnce) {
+    VehicleWorld world("吉普SUV");
+    VehiclesMovement& vehicle = *world.vehicle();
+    breakOff(*partNamed(vehicle, "spare"));
+    breakOff(*partNamed(vehicle, "rack"));
+    world.launchVehicle(0);
+    world.frames(2);
+    world.score->SetScore(100);  // something scored, so the round ends instead of starting over
+    for (int i = 0; i < 50 * 30 && !BadLogic::pause; ++i) world.frames(1);
+    ASSERT_TRUE(BadLogic::pause) << "the round ended with the rider at rest";
+    EXPECT_FLOAT_EQ(vehicle.countBreak, 2);
+    EXPECT_EQ(world.score->texts()[size_t(world.score->VehicleBreakingScore.index)],
+              std::to_string(int(2 * world.score->VehicleBreakingScore.value)) + " (2 次)");
+}
+
+TEST(VehicleBreak, RemovingTheVehicleTakesItsLooseParts) {
+    VehicleWorld world("吉普SUV");
+    VehiclesMovement& vehicle = *world.vehicle();
+    WheelScript* spare = partNamed(vehicle, "spare");
+    breakOff(*spare);
+    world.launchVehicle(0);
+    world.frames(3);
+    ASSERT_EQ(spare->gameObject().parent(), nullptr);
+    Ref<GameObject> loose = &spare->gameObject();
+    world.control->click_Reset();
+    world.frames(1);
+    EXPECT_FALSE(loose) << "the part that flew off went with the vehicle";
+    EXPECT_EQ(world.engine.findAll<VehiclesMovement>().size(), 1u) << "a fresh vehicle, only";
+    EXPECT_FLOAT_EQ(world.vehicle()->countBreak, 0);
+}
+
+TEST(VehicleDust, DustOnLandingsAtMostOnceInTwoSecondsOfGameTime) {
+    VehicleWorld world("吉普SUV");
+    LogCapture log;
+    world.launchVehicle(1);
+    std::vector<double> dusts;
+    size_t seen = 0;
+    for (int i = 0; i < 50 * 8; ++i) {
+        world.frames(1);
+        for (; seen < log.lines().size(); ++seen)
+            if (log.lines()[seen].find("vehicle dust at") != std::string::npos) dusts.push_back(world.engine.time().time);
+    }
+    ASSERT_GE(dusts.size(), 2u) << "the SUV lands more than once on map 0";
+    for (size_t i = 1; i < dusts.size(); ++i) EXPECT_GE(dusts[i] - dusts[i - 1], 2.0 - 1e-6);
+}
+
+}  // namespace
+}  // namespace cc::test
