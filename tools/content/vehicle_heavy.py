@@ -206,9 +206,11 @@ def small_car_pictures():
 
 
 def small_car():
-    seat = (-0.26, 0.58)
-    pedals = (0.42, 0.47)
+    seat = (-0.26, 0.6)
+    pedals = (0.46, 0.52)
     drive = sit(seat, (0.1, 0.9), pedals, lean=6, head=-6)
+    lean_back = sit(seat, (0.02, 0.96), pedals, lean=12, head=-10)
+    no_hands = hands_behind_head(seat, pedals, lean=8)
     roof_top = 1.74
     roof_seat, roof = settled(lambda s: prone(s, (0.14, 1.66)), -0.62, roof_top, 1.9, names=BODY_NO_ARMS)
     return Vehicle(
@@ -217,7 +219,8 @@ def small_car():
               ("poly", [(-1.32, 0.86), (0.6, 0.86), (0.18, 1.52), (-0.95, 1.52)])],
         seat_shapes=[cushion(seat, drive, 0.44),
                      ("box", (0.1, 0.4), (seat[0] - 0.34, seat[1] + 0.22)),
-                     ("box", (0.8, 0.06), (-0.72, roof_top - 0.03))],
+                     ("box", (0.8, 0.06), (-0.72, roof_top - 0.03)),
+                     support_under(pedals[0], 0.24, [(seat, drive), (seat, lean_back), (seat, no_hands)], FEET)],
         pictures=[("vehicle_smallcar_far", FAR, (0, 0)), ("vehicle_smallcar_dash", INSIDE, (0, 0)),
                   ("vehicle_smallcar_body", NEAR, (0, 0))],
         wheels=[Wheel("wheelRear", (-0.92, 0.305), CAR_R, 9, "vehicle_smallcar_wheel", 20000, load=700),
@@ -233,8 +236,8 @@ def small_car():
         shopcart="pod",
         seats=[
             Seat(seat, drive),
-            Seat(seat, sit(seat, (0.02, 0.96), pedals, lean=12, head=-10)),
-            Seat(seat, hands_behind_head(seat, pedals, lean=8), holds=False),
+            Seat(seat, lean_back),
+            Seat(seat, no_hands, holds=False),
             Seat(roof_seat, roof),
         ],
     )
