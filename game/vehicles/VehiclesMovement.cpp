@@ -60,6 +60,7 @@ void VehiclesMovement::createPlayer() {
         return;
     }
     if (intro) figure->transform().setRotation(figure->transform().rotation() + kIntroTurn);
+    seatedAtStep_ = engine().time().fixedStepCount;
     if (playerMovenent->contactRg) {
         contactARM = true;
         _ContactToARM();
@@ -152,6 +153,9 @@ void VehiclesMovement::update() {
 
 void VehiclesMovement::watchSeat() {
     if (!from_ || !_to) return;
+    // A rider placed this frame is where its transform says only after the next physics step; a
+    // cast before that would see the seat empty.
+    if (engine().time().fixedStepCount <= seatedAtStep_) return;
     if (cc::Physics::linecast(from_->transform().position(), _to->transform().position(), playerMask())) return;
     playerExit = true;
     ignore_ = false;  // the layers are let collide the frame after

@@ -117,4 +117,5 @@ private:
     /// Dust where the vehicle lands (the effect pool joins here once the round scene has one).
     void raiseDust(cc::Vec2 point);
     cc::RoutineHandle motorRoutine_;
+    long seatedAtStep_ = 0;  // the physics step count when the rider was last seated
 };

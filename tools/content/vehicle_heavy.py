@@ -145,7 +145,7 @@ def suv():
             Part("spare", (-2.05, 1.0), 10, [("circle", 0.3)], [("vehicle_suv_spare", NEAR_TOP, (0, 0))], 5000,
                  anchor=(0.3, 0)),
         ],
-        seat_line=((-0.75, 1.0), (0.05, 2.2)),
+        seat_line=((0.0, 0.6), (-0.9, 2.3)),
         eject=EJECT,
         shopcart="rack",
         seats=[
@@ -231,7 +231,7 @@ def small_car():
             Part("pod", (-0.4, 1.52), 5, [("box", (1.0, 0.16), (0, 0.1))], [("vehicle_smallcar_pod", NEAR_TOP, (0, 0))],
                  2200, anchor=(0, 0)),
         ],
-        seat_line=((-0.75, 0.66), (0.0, 2.0)),
+        seat_line=((0.02, 0.42), (-0.7, 2.05)),
         eject=EJECT,
         shopcart="pod",
         seats=[

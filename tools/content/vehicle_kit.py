@@ -558,6 +558,11 @@ def _segment_hits(a, b, poly):
     return False
 
 
+# The seat line must cross the rider's pelvis, torso or thighs: a hand or the head alone would let
+# a slumped rider count as gone.
+SEAT_LINE_PARTS = ("pelvis", "spine", "spine (1)", "spine (2)", "legUpper_F", "legUpper_B")
+
+
 def check_seats(v):
     """Every seat pose clears the seat colliders, which carry it, and crosses the seat line."""
     supports = [shape_outline(s) for s in v.seat_shapes]
@@ -567,7 +572,8 @@ def check_seats(v):
             for k, support in enumerate(supports):
                 assert _separated(outline, support), (v.file, "seat pose", i, name, "overlaps seat collider", k)
         a, b = v.seat_line
-        assert any(_segment_hits(a, b, o) for _, o in parts), (v.file, "seat line misses seat pose", i)
+        core = [o for name, o in parts if name in SEAT_LINE_PARTS]
+        assert any(_segment_hits(a, b, o) for o in core), (v.file, "seat line misses the body of seat pose", i)
 
 
 def fit(make_pose, guess, span=0.3, step=0.02):

@@ -314,7 +314,7 @@ def shopping_cart():
                     [("vehicle_shoppingcart_front", NEAR, (0, 0))], 900, anchor=(0, 0.02)),
                Part("rim", (0.5, 1.03), 1, [("box", (0.24, 0.05))], [("vehicle_shoppingcart_rim", NEAR_TOP, (0, 0))],
                     800, anchor=(0, -0.1))],
-        seat_line=((-0.6, 0.72), (0.6, 0.8)),
+        seat_line=((-0.6, 0.75), (0.6, 1.15)),
         eject=EJECT,
         shopcart="rim",
         seats=[Seat(sit_seat, sit), Seat(lean_seat, lean_in), Seat(crouch_seat, crouch)],

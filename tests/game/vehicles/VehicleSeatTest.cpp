@@ -62,6 +62,16 @@ TEST_F(VehicleSeatTest, SeatedTheyIgnoreEachOtherOutOfTheSeatTheyCollideAndATouc
     EXPECT_FALSE(VehicleWorld::playerAndVehiclesIgnore());
 }
 
+TEST_F(VehicleSeatTest, ARiderSeatedInAFrameWithoutAPhysicsStepIsNotTakenForGone) {
+    world.control->NextPose();
+    const long steps = world.engine.time().fixedStepCount;
+    world.engine.frame(0.005);  // shorter than a fixed step: the new rider's bodies are not moved yet
+    ASSERT_EQ(world.engine.time().fixedStepCount, steps);
+    EXPECT_FALSE(vehicle().playerExit);
+    world.frames(2);
+    EXPECT_FALSE(vehicle().playerExit) << "and once physics has placed it, the seat line sees it";
+}
+
 TEST_F(VehicleSeatTest, TheHandsHoldTheMainBodyButInSeatPose3TheyHoldTheShopcartContact) {
     ASSERT_EQ(vehicle().maxIndexPose, 4);
     ASSERT_TRUE(vehicle().ShopcartContact);
