@@ -127,7 +127,7 @@ def suv():
     roof_top = 1.92
     roof_seat, roof = settled(lambda s: prone(s, (-0.1, 1.98)), -1.05, roof_top, 2.05)
     return Vehicle(
-        file="SUV", mass=190, speed=-1500, friction=0.5, length=(1.9, 1.95), arm_break=1600,
+        file="SUV", mass=190, speed=-1500, friction=0.5, length=(1.9, 1.95), arm_break=600,
         hull=[("poly", [(-1.78, 0.48), (0.7, 0.48), (0.7, 1.16), (-1.78, 1.16)]),
               ("poly", [(-1.76, 1.16), (0.55, 1.16), (0.22, 1.8), (-1.66, 1.8)])],
         seat_shapes=[cushion(seat, drive, 0.5),
@@ -135,8 +135,8 @@ def suv():
                      ("box", (1.7, 0.08), (-0.85, roof_top - 0.04))],         # the roof, for roof riders
         pictures=[("vehicle_suv_far", FAR, (0, 0)), ("vehicle_suv_dash", INSIDE, (0, 0)),
                   ("vehicle_suv_body", NEAR, (0, 0))],
-        wheels=[Wheel("wheelRear", (-1.2, 0.425), SUV_R, 14, "vehicle_suv_wheel", 30000, load=950),
-                Wheel("wheelFront", (1.2, 0.425), SUV_R, 14, "vehicle_suv_wheel", 30000, mount="front", load=950)],
+        wheels=[Wheel("wheelRear", (-1.2, 0.425), SUV_R, 14, "vehicle_suv_wheel", 30000, load=950, friction=0.8),
+                Wheel("wheelFront", (1.2, 0.425), SUV_R, 14, "vehicle_suv_wheel", 30000, mount="front", load=950, friction=0.8)],
         parts=[
             Part("front", (1.3, 0.8), 30, [("poly", [(-0.58, -0.3), (0.6, -0.3), (0.6, 0.34), (-0.58, 0.36)])],
                  [("vehicle_suv_front", NEAR, (0, 0))], 26000, anchor=(-0.58, 0)),
@@ -214,7 +214,7 @@ def small_car():
     roof_top = 1.74
     roof_seat, roof = settled(lambda s: prone(s, (0.14, 1.66)), -0.62, roof_top, 1.9, names=BODY_NO_ARMS)
     return Vehicle(
-        file="SmallCar", mass=140, speed=-2200, friction=0.5, length=(1.5, 1.45), arm_break=1400,
+        file="SmallCar", mass=140, speed=-2200, friction=0.5, length=(1.5, 1.45), arm_break=600,
         hull=[("poly", [(-1.36, 0.36), (0.7, 0.36), (0.7, 0.86), (-1.36, 0.86)], {"density": 3}),
               ("poly", [(-1.32, 0.86), (0.6, 0.86), (0.18, 1.52), (-0.95, 1.52)])],
         seat_shapes=[cushion(seat, drive, 0.44),
@@ -329,15 +329,15 @@ def bomb_jeep():
     bomb_seat, ride_bomb = settled(lambda s: astride(s, (-0.66, bomb_top + 0.1), lean=-40), -1.05, bomb_top, 1.7,
                                    names=("",))
     return Vehicle(
-        file="BombJeep", mass=180, speed=-1800, friction=0.5, length=(1.9, 2.1), arm_break=1600,
+        file="BombJeep", mass=180, speed=-1800, friction=0.5, length=(1.9, 2.1), arm_break=600,
         hull=[("poly", [(-1.6, 0.48), (0.7, 0.48), (0.7, 1.08), (-1.6, 1.08)], {"density": 3})],
         seat_shapes=[cushion(seat, drive, 0.44),
                      ("box", (0.1, 0.45), (seat[0] - 0.34, seat[1] + 0.2)),
                      ("box", (0.1, 0.05), (bomb_seat[0] - 0.11, bomb_top - 0.025))],
         pictures=[("vehicle_bombjeep_far", FAR, (0, 0)), ("vehicle_bombjeep_inside", INSIDE, (0, 0)),
                   ("vehicle_bombjeep_body", NEAR, (0, 0))],
-        wheels=[Wheel("wheelRear", (-1.1, 0.405), JEEP_R, 14, "vehicle_bombjeep_wheel", 28000, load=950),
-                Wheel("wheelFront", (1.1, 0.405), JEEP_R, 14, "vehicle_bombjeep_wheel", 28000, mount="front", load=900)],
+        wheels=[Wheel("wheelRear", (-1.1, 0.405), JEEP_R, 14, "vehicle_bombjeep_wheel", 28000, load=950, friction=0.8),
+                Wheel("wheelFront", (1.1, 0.405), JEEP_R, 14, "vehicle_bombjeep_wheel", 28000, mount="front", load=900, friction=0.8)],
         parts=[
             Part("front", (1.2, 0.8), 30, [("poly", [(-0.5, -0.3), (0.62, -0.3), (0.62, 0.26), (-0.5, 0.28)])],
                  [("vehicle_bombjeep_front", NEAR, (0, 0))], 24000, anchor=(-0.5, 0)),
@@ -425,7 +425,7 @@ def bulldozer():
     blade_top = 1.4
     crouch_seat, crouch = settled(lambda s: prone(s, (1.5, 1.38), knees_bend=-40), 0.5, 1.36, 1.55, names=BODY_NO_ARMS)
     return Vehicle(
-        file="Bulldozer", mass=300, speed=-1000, friction=0.6, length=(1.75, 1.45), arm_break=1800,
+        file="Bulldozer", mass=300, speed=-1000, friction=0.6, length=(1.75, 1.45), arm_break=600,
         angular_drag=0.3,
         hull=[("poly", [(-1.25, 0.5), (1.05, 0.5), (1.05, 1.36), (-1.25, 1.12)], {"density": 3}),
               ("poly", [(-1.24, 1.12), (-0.26, 1.12), (-0.26, 2.16), (-1.24, 2.16)])],

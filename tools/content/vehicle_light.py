@@ -234,7 +234,7 @@ def hoverboard():
                             -0.5, BOARD_TOP + 0.02, 0.5, names=LYING)
     riders = [(stand_seat, stand), (crouch_seat, low)]
     return Vehicle(
-        file="Hoverboard", mass=18, speed=-5700, friction=0.3, length=(0.75, 0.75), arm_break=900,
+        file="Hoverboard", mass=18, speed=-7500, friction=0.3, length=(0.75, 0.75), arm_break=900,
         hull=[("poly", [(-0.72, 0.18), (0.5, 0.18), (0.62, 0.26), (0.5, 0.3), (-0.7, 0.3)], {"density": 3})],
         seat_shapes=[support_under(-0.05, 1.2, riders + [(lie_seat, lie, LYING)], FEET, thickness=0.03)],
         pictures=[("vehicle_hoverboard_glow", FAR, (0, 0)), ("vehicle_hoverboard_board", NEAR, (0, 0))],
@@ -247,7 +247,7 @@ def hoverboard():
                     [("vehicle_hoverboard_nose", NEAR_TOP, (0, 0))], 900, anchor=(-0.08, 0.0))],
         seat_line=((-0.75, 0.55), (0.6, 0.62)),
         eject=EJECT,
-        seats=[Seat(stand_seat, stand, holds=False), Seat(crouch_seat, low, holds=False), Seat(lie_seat, lie)],
+        seats=[Seat(crouch_seat, low, holds=False), Seat(stand_seat, stand, holds=False), Seat(lie_seat, lie)],
     )
 
 
@@ -299,7 +299,7 @@ def shopping_cart():
     lean_seat, lean_in = settled(lambda s: cart_sit(s, grip, lean=-34, hips=100, knees=-90), 0.06, BASKET_FLOOR + 0.04,
                                  0.7, names=("", "legUpper_F", "legUpper_B"))
     return Vehicle(
-        file="ShoppingCart", mass=16, speed=-5700, friction=0.4, length=(0.62, 0.8), arm_break=900, chair=True,
+        file="ShoppingCart", mass=16, speed=-8500, friction=0.4, length=(0.62, 0.8), arm_break=500, chair=True,
         hull=[("poly", [(-0.6, 0.14), (0.5, 0.14), (0.5, 0.2), (-0.6, 0.2)], {"density": 10}),
               ("poly", [(-0.52, 0.46), (0.46, 0.46), (0.46, 0.52), (-0.52, 0.52)]),
               ("box", (0.04, 0.52), (-0.53, 0.76)), ("box", (0.04, 0.52), (0.52, 0.76))],

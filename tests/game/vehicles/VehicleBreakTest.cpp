@@ -75,17 +75,30 @@ TEST(VehicleBreak, RemovingTheVehicleTakesItsLooseParts) {
 
 TEST(VehicleDust, DustOnLandingsAtMostOnceInTwoSecondsOfGameTime) {
     VehicleWorld world("吉普SUV");
+    VehiclesMovement& vehicle = *world.vehicle();
+    world.launchVehicle(0);
+    world.engine.destroy(&world.rider()->gameObject());  // an empty vehicle, dropped on its roof again and again
+    world.frames(1);
     LogCapture log;
-    world.launchVehicle(1);
-    std::vector<double> dusts;
+    std::vector<double> drops, dusts;
     size_t seen = 0;
-    for (int i = 0; i < 50 * 8; ++i) {
+    for (int i = 0; i < 50 * 7; ++i) {
+        if (i % 30 == 0) {
+            vehicle.transform().setPositionAndRotation({-2, 4}, 180);
+            vehicle.rg2d->setVelocity({0, 0});
+            vehicle.rg2d->setAngularVelocity(0);
+            drops.push_back(world.engine.time().time);
+        }
         world.frames(1);
         for (; seen < log.lines().size(); ++seen)
             if (log.lines()[seen].find("vehicle dust at") != std::string::npos) dusts.push_back(world.engine.time().time);
     }
-    ASSERT_GE(dusts.size(), 2u) << "the SUV lands more than once on map 0";
-    for (size_t i = 1; i < dusts.size(); ++i) EXPECT_GE(dusts[i] - dusts[i - 1], 2.0 - 1e-6);
+    ASSERT_GE(dusts.size(), 3u) << "landings 0.6 s apart for 7 s give a dust every 2 s";
+    EXPECT_LT(dusts[0] - drops[0], 0.6) << "the first landing raises dust at once";
+    for (size_t i = 1; i < dusts.size(); ++i) {
+        EXPECT_GE(dusts[i] - dusts[i - 1], 2.0 - 1e-6);
+        EXPECT_LT(dusts[i] - dusts[i - 1], 2.7) << "and the next landing after the pause does again";
+    }
 }
 
 }  // namespace
