@@ -4,8 +4,9 @@ The rider straddles the bike: its far leg and arm are drawn behind the frame, it
 front. The rear wheel hangs on the frame (the main body), the front wheel on the fork, a part of
 its own welded to the frame at the steering head.
 """
-from vehicle_kit import (EJECT, FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon, reach, sprite, support_under,
-                         tyre)
+from vehicle_art import arc_band, bar, box, capsule, circle, polygon, sprite, tyre
+from vehicle_kit import EJECT, Part, Seat, Vehicle, Wheel
+from vehicle_seat import FEET, cushion, reach, support_under
 
 # Drawing orders around the figure (far limbs 30..41, pelvis 45, torso 48..59, near limbs 60..71).
 FAR, WHEEL, FRAME, TANK, NEAR = 22, 42, 43, 44, 74

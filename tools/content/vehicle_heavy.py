@@ -4,8 +4,9 @@ Each is seen from its near side: the far wheels peek out darker behind the body,
 turn on their wheel joints. The rear wheel hangs on the main body, the front wheel on the front end,
 a part of its own welded on, so a hard enough crash takes the front end off with its wheel.
 """
-from vehicle_kit import (EJECT, FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon, r,
-                         reach, ring, seat_pose, settled, sprite, support_under, tyre)
+from vehicle_art import arc_band, bar, box, capsule, circle, polygon, r, ring, sprite, tyre
+from vehicle_kit import EJECT, Part, Seat, Vehicle, Wheel
+from vehicle_seat import FEET, cushion, reach, seat_pose, settled, support_under
 
 GLASS = "#BFE6F5"
 BODY_NO_ARMS = ("", "spine", "spine (1)", "spine (2)", "legUpper_F", "legUpper_B", "legLower_F", "legLower_B")

@@ -2,8 +2,9 @@
 their ShopcartContact part), and the hospital bed and the hoverboard, which glide on small fast
 wheels. The rear wheel hangs on the main body, the front one on a part welded to it.
 """
-from vehicle_kit import (EJECT, FEET, Part, Seat, Vehicle, Wheel, arc_band, bar, box, capsule, circle, cushion, polygon,
-                         fit, reach, settled, sprite, support_under, tyre)
+from vehicle_art import arc_band, bar, box, capsule, circle, polygon, sprite, tyre
+from vehicle_kit import EJECT, Part, Seat, Vehicle, Wheel
+from vehicle_seat import FEET, cushion, reach, settled, support_under
 
 FAR, INSIDE, NEAR, NEAR_TOP = 22, 43, 75, 78
 CHROME, CHROME_DARK = "#D5DBE0", "#8C969E"

@@ -13,7 +13,9 @@ import jsonfmt
 import vehicle_bikes
 import vehicle_heavy
 import vehicle_light
+import vehicle_art as art
 import vehicle_kit as kit
+import vehicle_seat as seat
 
 # The roster's names in template order, with the generator of each vehicle.
 ROSTER = [
@@ -43,7 +45,7 @@ def built_vehicles():
     for module in MODULES:
         for make in module.VEHICLES:
             v = make()
-            kit.check_seats(v)
+            seat.check_seats(v)
             makers[v.file] = v
         for name, fn in vars(module).items():
             if name.endswith("_pictures") and callable(fn):
@@ -56,7 +58,7 @@ def roster(vehicles):
     for i, (_, file) in enumerate(ROSTER):
         v = vehicles.get(file)
         front = v.length[0] if v else 1.0
-        children.append({"name": "spawn" + str(i), "position": kit.pt((FRONT_AT - front, DECK_TOP + 0.005))})
+        children.append({"name": "spawn" + str(i), "position": art.pt((FRONT_AT - front, DECK_TOP + 0.005))})
         templates.append("vehicles/" + (file if v else next(iter(vehicles))))
     return {"root": {"name": "VehiclesManager", "behaviours": [
         {"type": "VehiclesManager", "vehicles_": "VehiclesManager"},
@@ -81,7 +83,7 @@ def gallery(vehicles):
         widths = [sum(vehicles[f].length) for _, f in present]
         x = -(sum(widths) + GALLERY_GAP * (len(widths) - 1)) / 2
         for (_, file), w in zip(present, widths):
-            spawns.append({"name": file, "position": kit.pt((x + vehicles[file].length[1], y + 0.005))})
+            spawns.append({"name": file, "position": art.pt((x + vehicles[file].length[1], y + 0.005))})
             templates.append("vehicles/" + file)
             x += w + GALLERY_GAP
     objects.append({"name": "Floors", "children": floors})
@@ -105,10 +107,10 @@ def closeup(vehicles, file):
             o["children"][0]["position"][1] = 0.005
             o["children"][0]["position"][0] = 0
     v = vehicles[file]
-    shapes = [kit.polygon(kit.shape_outline(sh), "#FF000066") for sh in v.seat_shapes]
-    shapes.append(kit.capsule(v.seat_line[0], v.seat_line[1], 0.01, "#0000FFAA"))
-    shapes.append(kit.capsule(v.eject[0], v.eject[1], 0.01, "#00AA00AA"))
-    write(os.path.join("content", "sprites", "_debug.json"), {"sprites": {"_debug_seats": kit.sprite(shapes)}})
+    shapes = [art.polygon(seat.shape_outline(sh), "#FF000066") for sh in v.seat_shapes]
+    shapes.append(art.capsule(v.seat_line[0], v.seat_line[1], 0.01, "#0000FFAA"))
+    shapes.append(art.capsule(v.eject[0], v.eject[1], 0.01, "#00AA00AA"))
+    write(os.path.join("content", "sprites", "_debug.json"), {"sprites": {"_debug_seats": art.sprite(shapes)}})
     doc["objects"].append({"name": "Debug", "position": [0, 0.005], "behaviours": [
         {"type": "SpriteRenderer", "sprite": "_debug_seats", "sortingOrder": 95}]})
     return doc
@@ -123,15 +125,15 @@ def main():
     write(os.path.join(base, "parts", "Part.json"), kit.part_base())
     for file, v in vehicles.items():
         write(os.path.join(base, file + ".json"), kit.vehicle_template(v))
-        for i, seat in enumerate(v.seats):
+        for i, pose in enumerate(v.seats):
             write(os.path.join(base, "riders", file + str(i) + ".json"),
-                  kit.rider(seat.angles, seat.holds, v.arm_break, v.local_eject))
+                  seat.rider(pose.angles, pose.holds, v.arm_break, v.local_eject))
     write(os.path.join(base, "VehicleRoster.json"), roster(vehicles))
     by_vehicle = {}
     for name, pic in pictures.items():
         stem = name.split("_")[1]
         by_vehicle.setdefault(stem, {})[name] = pic
-    common = {"vehicle_wheel_plain": kit.sprite(kit.tyre(0.3, 0.08, ("#8A9098", "#B9BFC6"), ("#50555C", "#D9DEE3")))}
+    common = {"vehicle_wheel_plain": art.sprite(art.tyre(0.3, 0.08, ("#8A9098", "#B9BFC6"), ("#50555C", "#D9DEE3")))}
     by_vehicle.setdefault("wheel", {}).update(common)
     for stem, sprites in by_vehicle.items():
         write(os.path.join("content", "sprites", "vehicle_" + stem + ".json"), {"sprites": sprites})
