@@ -1,5 +1,11 @@
 #include "app/AllocationCounter.h"
 
+// Sanitizer builds keep their own operator new: drivers loaded by the window (Mesa) can bind to the
+// sanitizer's allocator directly, and mixing the two is reported as a mismatch. They count nothing.
+#if defined(__SANITIZE_ADDRESS__)
+uint64_t allocationCount() { return 0; }
+#else
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -59,3 +65,5 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+#endif  // !__SANITIZE_ADDRESS__

@@ -17,8 +17,8 @@ CHEST = "spine/spine (1)/spine (2)"
 
 
 def key_of(name):
-    spec = PARTS[name]
-    return "/".join(p for p in (spec[1], name) if p)
+    row = PARTS[name]
+    return "/".join(p for p in (row[1], name) if p)
 
 
 def frames(angles):
@@ -29,9 +29,9 @@ def frames(angles):
         if key in out:
             return out[key]
         name = key.split("/")[-1]
-        spec = PARTS[name]
-        (px, py), prot = frame(spec[1])
-        lx, ly = spec[2]
+        row = PARTS[name]
+        (px, py), prot = frame(row[1])
+        lx, ly = row[2]
         c, s_ = math.cos(math.radians(prot)), math.sin(math.radians(prot))
         out[key] = ((px + lx * c - ly * s_, py + lx * s_ + ly * c), prot + angles.get(name, 0.0))
         return out[key]
