@@ -32,8 +32,8 @@ TEST_P(ContentFile, LoadsStrictly) {
     EXPECT_NO_THROW(engine.loader().validateFile(std::string(CRASHCOURSE_CONTENT_DIR) + "/" + GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ContentFile, ::testing::ValuesIn(contentFiles()), [](const auto& info) {
-    std::string n = info.param;
+INSTANTIATE_TEST_SUITE_P(All, ContentFile, ::testing::ValuesIn(contentFiles()), [](const auto& testParam) {
+    std::string n = testParam.param;
     for (char& c : n)
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;

@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "a defined layer"},
         BrokenCase{"bad colour", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "tint": "red"}]}]})",
                    "/objects/0/behaviours/0/tint", "a colour"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& testParam) {
+        std::string n = testParam.param.what;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;

@@ -83,7 +83,7 @@ TEST_P(Map0Round, ALaunchAt0ScoresNothingAndResetsItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPose, Map0Round, ::testing::Values(0, 1, 2, 3),
-                         [](const auto& info) { return "pose" + std::to_string(info.param); });
+                         [](const auto& testParam) { return "pose" + std::to_string(testParam.param); });
 
 }  // namespace
 }  // namespace cc::test

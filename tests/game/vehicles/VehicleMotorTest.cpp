@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MotorCase{"slowMotionDoesNotStretch", 2, 0.5f, 0.3f, 0.96, 1.04},
                       MotorCase{"pauseDoesNotStretch", 2, 0.5f, 0, 0.96, 1.04},
                       MotorCase{"aHundredthStillDrivesAHundredSeconds", 10000, 0.01f, 0, 99.9, 100.1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST(VehicleMotor, ARatioOf0SwitchesTheMotorsOnAndOffTheNextFrame) {
     VehicleWorld world("吉普SUV");
