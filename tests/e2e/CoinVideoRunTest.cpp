@@ -5,14 +5,12 @@
 // either way the button is gone for the rest of the round.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BinaryRun.h"
 #include "engine/services/SettingsTestSupport.h"
 
 namespace cc::test {
@@ -22,10 +20,8 @@ namespace {
 // about ten.
 constexpr const char* kWaitForEndPanel = "wait 16\n";
 
-struct ScriptedRun {
-    int status = -1;
-    std::vector<std::string> lines;  // stdout, line by line
-    std::string errors;              // stderr
+struct ScriptedRun : BinaryOutput {
+    std::string errors;  // stderr
 
     /// The lines that carry this event, in order.
     std::vector<std::string> events(const std::string& name) const {
@@ -55,23 +51,10 @@ std::string readAll(const std::filesystem::path& file) {
 ScriptedRun runScript(const std::string& script, const std::string& ads) {
     ScratchDir data, work;
     std::ofstream(work / "script.txt") << script;
-    std::string command = std::string(CRASHCOURSE_BINARY) + " --headless --launch 1 --seed 1 --ads " + ads +
-                          " --script '" + (work / "script.txt").string() + "' --data-dir '" + data.path().string() +
-                          "' 2>'" + (work / "stderr.txt").string() + "'";
-    ScriptedRun run;
-    FILE* out = ::popen(command.c_str(), "r");
-    if (!out) return run;
-    std::string line;
-    for (int c; (c = std::fgetc(out)) != EOF;) {
-        if (c != '\n') {
-            line += char(c);
-        } else {
-            run.lines.push_back(line);
-            line.clear();
-        }
-    }
-    int status = ::pclose(out);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ScriptedRun run{runBinary("--headless --launch 1 --seed 1 --ads " + ads + " --script '" +
+                              (work / "script.txt").string() + "' --data-dir '" + data.path().string() + "' 2>'" +
+                              (work / "stderr.txt").string() + "'"),
+                    {}};
     run.errors = readAll(work / "stderr.txt");
     return run;
 }

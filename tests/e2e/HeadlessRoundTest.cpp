@@ -3,22 +3,16 @@
 // into nothing and resets itself.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
-#include <vector>
 
+#include "BinaryRun.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/SettingsTestSupport.h"
 
 namespace cc::test {
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::vector<std::string> lines;  // stdout, line by line
-
+struct GameRun : BinaryOutput {
     /// The last line that carries this event, or "".
     std::string event(const std::string& name) const {
         const std::string tag = "{\"event\":\"" + name + "\"";
@@ -29,23 +23,7 @@ struct GameRun {
 };
 
 GameRun runGame(const std::string& args, const ScratchDir& data) {
-    std::string command = std::string(CRASHCOURSE_BINARY) + " --headless " + args + " --data-dir '" +
-                          data.path().string() + "' 2>/dev/null";
-    GameRun run;
-    FILE* out = ::popen(command.c_str(), "r");
-    if (!out) return run;
-    std::string line;
-    for (int c; (c = std::fgetc(out)) != EOF;) {
-        if (c != '\n') {
-            line += char(c);
-        } else {
-            run.lines.push_back(line);
-            line.clear();
-        }
-    }
-    int status = ::pclose(out);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return {runBinary("--headless " + args + " --data-dir '" + data.path().string() + "' 2>/dev/null")};
 }
 
 /// The whole number after "key": in a one-line JSON object; fails the test when it is missing.
