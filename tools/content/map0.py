@@ -16,6 +16,7 @@ import math
 import os
 
 import jsonfmt
+from sprite_bounds import sprite
 
 DECK_TOP = 1.5
 FLOOR_LEFT, FLOOR_RIGHT = -30.0, 150.0
@@ -65,27 +66,6 @@ def capsule(a, b, radius, color):
 def polygon(points, color):
     return {"polygon": [pt(p) for p in points], "color": color}
 
-
-def sprite(shapes):
-    xs, ys = [], []
-    for s in shapes:
-        kind = next(k for k in s if k != "color")
-        g = s[kind]
-        if kind == "polygon":
-            for p in g:
-                xs.append(abs(p[0]))
-                ys.append(abs(p[1]))
-        elif kind == "box":
-            xs.append(abs(g["center"][0]) + g["size"][0] / 2)
-            ys.append(abs(g["center"][1]) + g["size"][1] / 2)
-        elif kind == "circle":
-            xs.append(abs(g["center"][0]) + g["radius"])
-            ys.append(abs(g["center"][1]) + g["radius"])
-        else:
-            for p in (g["a"], g["b"]):
-                xs.append(abs(p[0]) + g["radius"])
-                ys.append(abs(p[1]) + g["radius"])
-    return {"size": [r(2 * max(xs)), r(2 * max(ys))], "shapes": shapes}
 
 
 def hazard_band(x0, x1, y0, y1, stripe):
