@@ -5,8 +5,7 @@
 // free-coins panel's two buttons pay or dismiss; one bridge manager lives across both scenes.
 #include <gtest/gtest.h>
 
-#include "../game/storage/StoreFixture.h"
-#include "engine/EngineTypes.h"
+#include "RoundSceneFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/services/host/InstallHostBridge.h"
 #include "engine/services/host/desktop/DesktopHost.h"
@@ -21,21 +20,11 @@
 namespace cc::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr const char* kBanner = "Canvas/MissionBanner";
 constexpr const char* kNoVideoToast = "暂无广告资源";
 
-class MissionAndAdsScene : public StoreFixture {
+class MissionAndAdsScene : public RoundSceneFixture {
 protected:
-    MissionAndAdsScene() {
-        registerEngineTypes(engine.types());
-        engine.setHeadless(false);  // no round lines on stdout
-    }
-    ~MissionAndAdsScene() override {
-        engine.time().timeScale = 1;
-        BadLogic::pause = false;
-    }
-
     void boot(AdsAnswer ads = AdsAnswer::Person, const std::string& scene = "Main") {
         HostOptions o;
         o.ads = ads;
@@ -45,16 +34,6 @@ protected:
         engine.frame(kFrame);
     }
 
-    GameObject& object(const std::string& path) {
-        GameObject* o = engine.findPath(path);
-        if (!o) throw std::runtime_error("nothing at " + path);
-        return *o;
-    }
-    Button& button(const std::string& path) {
-        Button* b = object(path).getBehaviour<Button>();
-        if (!b) throw std::runtime_error("no button at " + path);
-        return *b;
-    }
     Text& label(const std::string& path) {
         Text* t = object(path).getBehaviour<Text>();
         if (!t) throw std::runtime_error("no label at " + path);
@@ -65,21 +44,6 @@ protected:
 
     void run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) engine.frame(kFrame);
-    }
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < int(seconds / kFrame); ++i) {
-            if (done()) return true;
-            engine.frame(kFrame);
-        }
-        return done();
-    }
-    void launchAtFullPower() {
-        PlayerControlManager& control = *PlayerControlManager::Instance;
-        Button& play = button("Canvas/PlayButton");
-        ASSERT_TRUE(play.press());
-        engine.frame(kFrame);
-        ASSERT_TRUE(runUntil([&] { return control.isUp && control.value >= 1.0f; }, 5));
-        ASSERT_TRUE(play.release());
     }
 
     /// Whether the host shows an element whose text starts with `text`.

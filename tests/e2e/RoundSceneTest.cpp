@@ -3,10 +3,7 @@
 // again; the menu button goes home, and home's start button comes back to the round.
 #include <gtest/gtest.h>
 
-#include "../game/storage/StoreFixture.h"
-#include "engine/EngineTypes.h"
-#include "engine/ui/Button.h"
-#include "game/core/PlayerControlManager.h"
+#include "RoundSceneFixture.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreEndGame.h"
@@ -15,46 +12,8 @@
 namespace cc::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-class RoundSceneTest : public StoreFixture {
+class RoundSceneTest : public RoundSceneFixture {
 protected:
-    RoundSceneTest() {
-        registerEngineTypes(engine.types());
-        engine.setHeadless(false);  // no round lines on stdout
-    }
-    ~RoundSceneTest() override {
-        engine.time().timeScale = 1;
-        BadLogic::pause = false;
-    }
-
-    Button& button(const std::string& path) {
-        GameObject* o = engine.findPath(path);
-        EXPECT_NE(o, nullptr) << path;
-        Button* b = o ? o->getBehaviour<Button>() : nullptr;
-        if (!b) throw std::runtime_error("no button at " + path);
-        return *b;
-    }
-
-    /// Runs frames until `done` holds; false when it did not within `seconds` of real time.
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < int(seconds / kFrame); ++i) {
-            if (done()) return true;
-            engine.frame(kFrame);
-        }
-        return done();
-    }
-
-    /// Holds the play button until the bar is full and lets go, as a player does.
-    void launchAtFullPower() {
-        PlayerControlManager& control = *PlayerControlManager::Instance;
-        Button& play = button("Canvas/PlayButton");
-        ASSERT_TRUE(play.press());
-        engine.frame(kFrame);  // the bar's value is the last charge's until it first moves
-        ASSERT_TRUE(runUntil([&] { return control.isUp && control.value >= 1.0f; }, 5));
-        ASSERT_TRUE(play.release());
-    }
-
     std::vector<std::string> panelRows() {
         std::vector<std::string> rows;
         for (const auto& label : engine.findFirst<ScoreEndGame>()->TEXTS) rows.push_back(label->text);

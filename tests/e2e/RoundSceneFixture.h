@@ -1,0 +1,60 @@
+#pragma once
+// An engine with the real content and a scratch store, for tests that play the round scene
+// through its buttons on the headless frame clock.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "../game/storage/StoreFixture.h"
+#include "engine/EngineTypes.h"
+#include "engine/ui/Button.h"
+#include "game/core/BadLogic.h"
+#include "game/core/PlayerControlManager.h"
+
+namespace cc::test {
+
+class RoundSceneFixture : public StoreFixture {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    RoundSceneFixture() {
+        registerEngineTypes(engine.types());
+        engine.setHeadless(false);  // no round lines on stdout
+    }
+    ~RoundSceneFixture() override {
+        engine.time().timeScale = 1;
+        BadLogic::pause = false;
+    }
+
+    GameObject& object(const std::string& path) {
+        GameObject* o = engine.findPath(path);
+        if (!o) throw std::runtime_error("nothing at " + path);
+        return *o;
+    }
+    Button& button(const std::string& path) {
+        Button* b = object(path).getBehaviour<Button>();
+        if (!b) throw std::runtime_error("no button at " + path);
+        return *b;
+    }
+
+    /// Runs frames until `done` holds; false when it did not within `seconds` of frame-clock time.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < int(seconds / kFrame); ++i) {
+            if (done()) return true;
+            engine.frame(kFrame);
+        }
+        return done();
+    }
+
+    /// Holds the play button until the bar is full and lets go, as a player does.
+    void launchAtFullPower() {
+        PlayerControlManager& control = *PlayerControlManager::Instance;
+        Button& play = button("Canvas/PlayButton");
+        ASSERT_TRUE(play.press());
+        engine.frame(kFrame);  // the bar's value is the last charge's until it first moves
+        ASSERT_TRUE(runUntil([&] { return control.isUp && control.value >= 1.0f; }, 5));
+        ASSERT_TRUE(play.release());
+    }
+};
+
+}  // namespace cc::test
