@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "PixelChecks.h"
 #include "XvfbDisplay.h"
 #include "engine/EngineTypes.h"
 #include "engine/platform/PngImage.h"
@@ -19,20 +20,7 @@
 namespace cc::test {
 namespace {
 
-bool near(Rgba8 p, Rgba8 want, int tolerance = 12) {
-    return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance && std::abs(p.b - want.b) <= tolerance;
-}
-
-std::string describe(Rgba8 p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
-
-int countPixels(const RgbaImage& img, int x0, int y0, int x1, int y1, const std::function<bool(Rgba8)>& test) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += test(img.at(x, y)) ? 1 : 0;
-    return n;
-}
+bool near(Rgba8 p, Rgba8 want, int tolerance = 12) { return sameColour(p, want, tolerance); }
 
 class GalleryScreenshot : public ::testing::Test {
 protected:

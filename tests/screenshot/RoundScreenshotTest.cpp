@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "PixelChecks.h"
 #include "XvfbDisplay.h"
 #include "engine/EngineTypes.h"
 #include "engine/platform/PngImage.h"
@@ -29,20 +30,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-int countPixels(const RgbaImage& img, int x0, int y0, int x1, int y1, const std::function<bool(Rgba8)>& test) {
-    int n = 0;
-    for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(img.width, x1); ++x) n += test(img.at(x, y)) ? 1 : 0;
-    return n;
-}
-
-bool near(Rgba8 p, Rgba8 want, int tolerance = 14) {
-    return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance && std::abs(p.b - want.b) <= tolerance;
-}
-
-std::string describe(Rgba8 p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
+bool near(Rgba8 p, Rgba8 want, int tolerance = 14) { return sameColour(p, want, tolerance); }
 
 bool white(Rgba8 p) { return p.r > 225 && p.g > 225 && p.b > 225; }
 bool gold(Rgba8 p) { return p.r > 210 && p.g > 160 && p.g < 215 && p.b < 90; }

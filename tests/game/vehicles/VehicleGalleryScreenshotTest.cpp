@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "../../screenshot/PixelChecks.h"
 #include "../../screenshot/XvfbDisplay.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics/Physics.h"
@@ -23,9 +24,7 @@
 namespace cc::test {
 namespace {
 
-bool near(Rgba8 p, Rgba8 want, int tolerance = 14) {
-    return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance && std::abs(p.b - want.b) <= tolerance;
-}
+bool near(Rgba8 p, Rgba8 want, int tolerance = 14) { return sameColour(p, want, tolerance); }
 
 struct Look {
     const char* vehicle;   // the template's root name
