@@ -5,7 +5,10 @@
 namespace cc {
 
 Camera* Camera::main(const Engine& engine) {
-    for (Camera* c : engine.findAll<Camera>())
+    static std::vector<Camera*> cameras;  // asked every frame: the list keeps its memory
+    cameras.clear();
+    engine.collectAll(cameras);
+    for (Camera* c : cameras)
         if (c->isActiveAndEnabled()) return c;
     return nullptr;
 }

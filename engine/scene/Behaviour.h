@@ -210,8 +210,13 @@ std::vector<T*> GameObject::getBehavioursInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::getBehaviourInChildren(bool includeInactive) const {
-    auto all = getBehavioursInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    if (!includeInactive && !activeInHierarchy_ && inScene_) return nullptr;
+    for (auto& b : behaviours_)
+        if (!b->destroyPending_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    for (auto& c : children_)
+        if (T* t = c->getBehaviourInChildren<T>(includeInactive)) return t;
+    return nullptr;
 }
 
 template <class T>

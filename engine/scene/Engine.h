@@ -96,9 +96,13 @@ public:
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> all;
-        for (auto& r : roots_)
-            for (T* t : r->getBehavioursInChildren<T>()) all.push_back(t);
+        collectAll(all);
         return all;
+    }
+    /// Appends what findAll returns to `out`, which keeps its memory from one frame to the next.
+    template <class T>
+    void collectAll(std::vector<T*>& out) const {
+        for (auto& r : roots_) r->collectInChildren(out, false);
     }
 
     // ---- scenes ----
