@@ -73,7 +73,7 @@ TEST_F(Listeners, OneAddedMidOverlapHearsEveryStepFromTheNextOn) {
 struct Change {
     const char* name;
     std::function<void(Ear& first, Ear& second)> apply;
-    bool firstHearsAfter, secondHearsAfter;  // in the steps after the change
+    int firstHears, secondHears;  // how many of the 4 steps after the change each still hears
 };
 
 class ListenerChanges : public Listeners, public ::testing::WithParamInterface<Change> {};
@@ -88,8 +88,8 @@ TEST_P(ListenerChanges, OnlyTheEnabledListenersHearAndInTheOrderTheyWereAdded) {
     GetParam().apply(first, second);
     expected.clear();
     for (long s = 1; s <= 4; ++s) {
-        if (GetParam().firstHearsAfter) expected.push_back(at("first", s));
-        if (GetParam().secondHearsAfter) expected.push_back(at("second", s));
+        if (s <= GetParam().firstHears) expected.push_back(at("first", s));
+        if (s <= GetParam().secondHears) expected.push_back(at("second", s));
     }
     steps(4);
     EXPECT_EQ(expected, heard());
@@ -98,11 +98,12 @@ TEST_P(ListenerChanges, OnlyTheEnabledListenersHearAndInTheOrderTheyWereAdded) {
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, ListenerChanges,
     ::testing::Values(
-        Change{"FirstDisabled", [](Ear& f, Ear&) { f.setEnabled(false); }, false, true},
-        Change{"BothDisabled", [](Ear& f, Ear& s) { f.setEnabled(false), s.setEnabled(false); }, false, false},
-        Change{"DisabledThenEnabledAgain", [](Ear& f, Ear&) { f.setEnabled(false), f.setEnabled(true); }, true, true},
-        Change{"FirstDestroyed", [](Ear& f, Ear&) { f.engine().destroy(&f); }, false, true},
-        Change{"SecondDestroyedAtOnce", [](Ear&, Ear& s) { s.engine().destroyImmediate(&s); }, true, false}),
+        Change{"FirstDisabled", [](Ear& f, Ear&) { f.setEnabled(false); }, 0, 4},
+        Change{"BothDisabled", [](Ear& f, Ear& s) { f.setEnabled(false), s.setEnabled(false); }, 0, 0},
+        Change{"DisabledThenEnabledAgain", [](Ear& f, Ear&) { f.setEnabled(false), f.setEnabled(true); }, 4, 4},
+        // Destruction waits for the end of the frame, so its first step is still heard.
+        Change{"FirstDestroyed", [](Ear& f, Ear&) { f.engine().destroy(&f); }, 1, 4},
+        Change{"SecondDestroyedAtOnce", [](Ear&, Ear& s) { s.engine().destroyImmediate(&s); }, 4, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Listeners, AListenerOnTheBodysObjectHearsItsChildShape) {
