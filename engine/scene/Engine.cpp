@@ -22,6 +22,7 @@ Engine::Engine(std::string contentDir)
     currentEngine = this;
     // What a round keeps starting and queueing is set aside now, so its frames do not allocate.
     Routine::reserveFrames();
+    HandleTable::reserve(8192);
     routines_.reserve(256);
     invokes_.reserve(64);
     destroyQueue_.reserve(64);
