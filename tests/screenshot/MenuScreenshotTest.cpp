@@ -165,30 +165,35 @@ TEST_F(MenuScreenshot, OverviewOfTheLargestMap) {
     EXPECT_LT(countPixels(img, 1060, 520, 1250, 700, orange), 500) << "the play button is hidden";
 }
 
-TEST_F(MenuScreenshot, RoundsOnThreeMapsShowTheirOwnThemes) {
-    struct Case {
-        int map;
-        const char* name;
-        std::function<bool(Rgba8)> sky;
-    } cases[] = {
-        {1, "snow", [](Rgba8 p) { return p.b > 190 && p.r > 100 && p.r < 230; }},
-        {5, "neon", [](Rgba8 p) { return p.r < 90 && p.g < 70 && p.b > 50 && p.b < 140; }},
-        {12, "space", [](Rgba8 p) { return p.r < 45 && p.g < 50 && p.b < 80; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        BadLogic::nameMap = c.map;
-        engine.loadSceneNow("Main");
-        launchAtFullPower();
-        frames(30);
-        RgbaImage img = shoot(std::string("round-") + c.name + ".png");
-        EXPECT_GT(countPixels(img, 0, 200, 1280, 330, c.sky), 60000) << "the theme's sky";
-        Vec2 at = Camera::main(engine)->worldToCanvas(PlayerControlManager::Instance->playerMovement->transform().position());
-        int x = int(at.x), y = int(at.y);
-        EXPECT_GT(countPixels(img, x - 60, y - 60, x + 60, y + 60, [&](Rgba8 p) { return !c.sky(p); }), 300)
-            << "the figure at (" << x << ", " << y << ")";
-    }
+struct ThemeCase {
+    int map;
+    const char* name;
+    bool (*sky)(Rgba8);
+};
+
+class RoundOnMap : public MenuScreenshot, public ::testing::WithParamInterface<ThemeCase> {};
+
+// Each map gets an engine of its own: the drawing joins only for the picture.
+TEST_P(RoundOnMap, ShowsTheMapsThemeBehindTheFlyingFigure) {
+    const ThemeCase& c = GetParam();
+    BadLogic::nameMap = c.map;
+    engine.loadSceneNow("Main");
+    launchAtFullPower();
+    frames(30);
+    RgbaImage img = shoot(std::string("round-") + c.name + ".png");
+    EXPECT_GT(countPixels(img, 0, 200, 1280, 330, c.sky), 60000) << "the theme's sky";
+    Vec2 at = Camera::main(engine)->worldToCanvas(PlayerControlManager::Instance->playerMovement->transform().position());
+    int x = int(at.x), y = int(at.y);
+    EXPECT_GT(countPixels(img, x - 60, y - 60, x + 60, y + 60, [&](Rgba8 p) { return !c.sky(p); }), 300)
+        << "the figure at (" << x << ", " << y << ")";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeMaps, RoundOnMap,
+    ::testing::Values(ThemeCase{1, "snow", [](Rgba8 p) { return p.b > 190 && p.r > 100 && p.r < 230; }},
+                      ThemeCase{5, "neon", [](Rgba8 p) { return p.r < 90 && p.g < 70 && p.b > 50 && p.b < 140; }},
+                      ThemeCase{12, "space", [](Rgba8 p) { return p.r < 45 && p.g < 50 && p.b < 80; }}),
+    [](const ::testing::TestParamInfo<ThemeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cc::test
