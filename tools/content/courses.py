@@ -31,9 +31,10 @@ FLOOR_LEFT = -30.0
 FLOOR_DEPTH = 10.0
 SLOPE = [(0, 0), (8.0, 0), (0, DECK_TOP)]
 
-# Background frames: 16 by 9 picture units, fitted to the view; the shapes run five frames wide
-# and far above and below.
+# Background frames: 16 by 9 picture units, fitted to the view; the shapes run eleven frames wide
+# and far above and below, enough for the widest overview.
 FRAME_W, FRAME_H = 16.0, 9.0
+SPAN = 11
 
 THEMES = {
     # sky top, sky horizon, far layer, near layer, ground top, ground light, ground body, ground dark
@@ -51,21 +52,21 @@ THEMES = {
 
 def sky_picture(top, horizon):
     """A vertical gradient: the top colour above, the horizon colour below, blended in between."""
-    shapes = [box((0, 0), (FRAME_W * 5, FRAME_H * 8), top)]
+    shapes = [box((0, 0), (FRAME_W * SPAN, FRAME_H * SPAN), top)]
     bands = 16
     for i in range(bands):
         t = i / (bands - 1)
         y0 = FRAME_H * 0.5 - FRAME_H * 1.1 * t
-        shapes.append(box((0, y0 - FRAME_H * 2), (FRAME_W * 5, FRAME_H * 4), blend(top, horizon, t)))
+        shapes.append(box((0, y0 - FRAME_H * SPAN / 2), (FRAME_W * SPAN, FRAME_H * SPAN), blend(top, horizon, t)))
     return framed(shapes)
 
 
 def far_picture(color, seed, peak):
     """Rolling peaks whose tops sit around the middle of the view."""
-    shapes = [box((0, -FRAME_H * 2.2), (FRAME_W * 5, FRAME_H * 4), color)]
-    x = -FRAME_W * 2.5
+    shapes = [box((0, -1.5 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color)]
+    x = -FRAME_W * SPAN / 2
     i = 0
-    while x < FRAME_W * 2.5:
+    while x < FRAME_W * SPAN / 2:
         w = 5.0 + (seed * 7 + i * 3) % 4
         h = peak * (0.7 + 0.3 * (((seed + i) * 5) % 3) / 2)
         shapes.append(polygon([(x - w * 0.6, -1.5), (x + w * 0.6, -1.5), (x, -1.5 + h)], color))
@@ -76,10 +77,10 @@ def far_picture(color, seed, peak):
 
 def near_picture(color, seed, kind):
     """A lower band: hills, dunes, rooftops, pines or crater rims, depending on the theme."""
-    shapes = [box((0, -FRAME_H * 2.5), (FRAME_W * 5, FRAME_H * 4), color)]
-    x = -FRAME_W * 2.5
+    shapes = [box((0, -3.2 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color)]
+    x = -FRAME_W * SPAN / 2
     i = 0
-    while x < FRAME_W * 2.5:
+    while x < FRAME_W * SPAN / 2:
         k = (seed * 3 + i * 7) % 5
         if kind == "city":
             w, h = 1.6 + 0.3 * k, 1.0 + 0.7 * ((k * 3) % 5)
@@ -234,6 +235,12 @@ class Course:
                            sprite([polygon(pts, darker(colour)), polygon(inset(pts, 0.07), colour)]))
         self.items.append(ground(self.name(stem), a, [solid_polygon(pts, friction), sprite_renderer(pic, ORDER_COURSE + 1)],
                                  [rest_area_along((0, 0), (dx, dy))] if rest else None))
+
+    def hillside(self, a, b, below, bottom, colour):
+        """The ground under a slab from a to b: from `below` under its top edge down to the floor."""
+        pts = [(0, 0), (b[0] - a[0], 0), (b[0] - a[0], b[1] - below - bottom), (0, a[1] - below - bottom)]
+        pic = self.picture("hillside_%d" % len(self.pictures), sprite([polygon(pts, colour)]))
+        self.items.append(ground(self.name("Hillside"), (a[0], bottom), [solid_polygon(pts), sprite_renderer(pic, ORDER_COURSE)]))
 
     def bumper(self, x, y, radius, colour, bounciness=0.9):
         pic = self.picture("bumper_%s" % fmt(radius), sprite([circle((0, 0), radius, darker(colour)),
@@ -486,9 +493,7 @@ def downhill():
         x, y = pts[-1]
     for i, (a, b) in enumerate(zip(pts, pts[1:])):
         c.slab("Hill", (a[0], a[1]), (b[0], b[1]), 2.0, "#E8F0F8", friction=0.2)
-        fill = min(b[1], a[1]) - bottom - 2.0 + 0.05
-        if fill > 0.1:
-            c.block("Hillside", (a[0] + b[0]) / 2, bottom, b[0] - a[0] + 0.02, fill, "#B8C7D6", rest=False, order=ORDER_COURSE)
+        c.hillside(a, b, 1.9, bottom, "#C9D6E3")
     jx = pts[6][0]
     c.wedge("Jump", jx - 5.0, [(0, 0), (5.0, 0), (5.0, 1.8)], planks=3, rest=((0, 0), (5.0, 1.8)), bottom=pts[6][1] - 0.5)
     for i in range(4):
@@ -497,7 +502,7 @@ def downhill():
         c.scenery("Pine", x, top_at(pts, x), pine_picture(4.0))
     c.flag(190, bottom)
     c.check = (bottom, -bottom + 2.6)
-    return c, (95, -6), 42
+    return c, (95, -9), 56
 
 
 def trampolines():
