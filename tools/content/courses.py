@@ -201,6 +201,14 @@ class Course:
                                  [rest_area_box(DECK_W, 0, depth=1.6)]))
         if slope:
             self.wedge("Slope", DECK_X0 + DECK_W, SLOPE, planks=4, rest=(SLOPE[2], SLOPE[1]))
+        self.features_from = len(self.items)
+
+    def run_up(self, metres):
+        """Moves everything placed after the deck `metres` further out, giving slow vehicles a longer
+        flat stretch to gather speed (below 1 m/s a round counts as come to rest)."""
+        for item in self.items[self.features_from:]:
+            item["position"][0] = r(item["position"][0] + metres)
+        self.shift = metres
 
     def block(self, stem, x, bottom, w, h, colour, edge=None, rest=True, friction=0.6, bounciness=0.0, order=ORDER_COURSE + 2,
               stripes=False):
@@ -291,6 +299,7 @@ class Course:
         check = obj("CheckEnd", ((x0 + x1) / 2, check_bottom + check_height / 2), [
             {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(check_height)]}], tag="CheckEnd")
         root_name = "Course%d" % self.index
+        center = (center[0] + getattr(self, "shift", 0.0), center[1])
         root = obj(root_name, children=[backdrop(self.theme)] + self.items + [check, obj("Center", center)])
         root["behaviours"] = [{"type": "MapConfigScript", "_Center": root_name + "/Center", "sizeCam": size_cam}]
         return {"root": root}
@@ -366,6 +375,7 @@ def staircase():
         c.tyre(x, 1.2 + 0.45)
     c.block("ShopFront", 62.0, 0, 1.2, 4.0, "#8E7D9C", stripes=True)
     c.flag(90)
+    c.run_up(4.0)
     return c, (42, 12), 24
 
 
@@ -414,6 +424,7 @@ def loop():
     c.block("Hay", 46.75, 1.0, 1.4, 1.0, "#E6C35C", edge="#B8963A")
     c.block("Barn", 58.0, 0, 1.2, 3.6, "#B8483B", stripes=True)
     c.flag(80)
+    c.run_up(4.0)
     return c, (34, 10), 20
 
 
@@ -423,7 +434,7 @@ def pinball():
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
-    c.wedge("Kicker", 12.0, [(0, 0), (6.0, 0), (6.0, 2.2)], planks=3, rest=((0, 0), (6.0, 2.2)))
+    c.wedge("Kicker", 12.0, [(0, 0), (6.0, 0), (6.0, 1.5)], planks=3, rest=((0, 0), (6.0, 1.5)))
     colours = ["#FF4FA3", "#4FD8FF", "#FFE14F", "#7CFF6B"]
     for row in range(5):
         for col in range(5):
@@ -433,6 +444,7 @@ def pinball():
     c.block("Backboard", 42.5, 0, 1.0, 16.0, "#5C5C72", rest=True)
     c.slab("Flipper", (30.0, 0.9), (38.0, 0.1), 0.4, "#FF4FA3")
     c.flag(70)
+    c.run_up(4.0)
     return c, (30, 10), 18
 
 
@@ -442,7 +454,7 @@ def construction():
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
-    c.wedge("Ramp", 12.0, [(0, 0), (7.0, 0), (7.0, 2.4)], planks=4, rest=((0, 0), (7.0, 2.4)))
+    c.wedge("Ramp", 12.0, [(0, 0), (7.0, 0), (7.0, 1.6)], planks=4, rest=((0, 0), (7.0, 1.6)))
     for i, x in enumerate((24, 30, 36)):
         c.block("Column", x, 0, 0.6, 7.0, STEEL, rest=False)
     c.block("Girder", 30.0, 7.0, 13.0, 0.6, "#D8483B", stripes=True)
@@ -454,6 +466,7 @@ def construction():
     c.block("Barrier", 56.0, 0, 0.8, 2.2, CONCRETE, stripes=True)
     c.scenery("Crane", 70.0, 0, crane_picture(), ORDER_SCENERY)
     c.flag(92)
+    c.run_up(4.0)
     return c, (40, 11), 22
 
 
@@ -461,18 +474,18 @@ def crate_pit():
     """7 箱子坑: a sunken pit filled with loose crates at the foot of a kicker."""
     c = Course(7, "meadow", 120)
     c.add_floor(y=-4.0, name="PitFloor")
-    c.ground_block("Yard", FLOOR_LEFT, 18.0, -4.0, 0.0)
-    c.ground_block("FarYard", 38.0, 120.0, -4.0, 0.0)
+    c.ground_block("Yard", FLOOR_LEFT, 22.0, -4.0, 0.0)
+    c.ground_block("FarYard", 42.0, 120.0, -4.0, 0.0)
     c.add_end_walls(bottom=-4.0)
     c.add_deck()
-    c.wedge("Kicker", 10.0, [(0, 0), (7.0, 0), (7.0, 2.4)], planks=4, rest=((0, 0), (7.0, 2.4)))
+    c.wedge("Kicker", 14.0, [(0, 0), (7.0, 0), (7.0, 2.4)], planks=4, rest=((0, 0), (7.0, 2.4)))
     for row in range(3):
         for col in range(12):
-            c.crate(18.9 + col * 1.6 + (0.4 if row % 2 else 0), -3.45 + row * 1.05, size=1.0, mass=5)
-    c.block("Rail", 38.5, 0, 1.0, 1.2, YELLOW, stripes=True)
-    c.flag(60)
+            c.crate(22.9 + col * 1.6 + (0.4 if row % 2 else 0), -3.45 + row * 1.05, size=1.0, mass=5)
+    c.block("Rail", 42.5, 0, 1.0, 1.2, YELLOW, stripes=True)
+    c.flag(64)
     c.check = (-4.0, 6.6)
-    return c, (28, 5), 18
+    return c, (32, 5), 18
 
 
 def downhill():
@@ -518,6 +531,7 @@ def trampolines():
         c.block("Bed", x, h, 3.6, 0.25, "#263442", bounciness=0.85, friction=0.3, rest=True)
     c.block("Cushion", 58.0, 0, 4.0, 1.4, "#E9812A", bounciness=0.2)
     c.flag(76)
+    c.run_up(4.0)
     return c, (34, 9), 18
 
 
@@ -527,7 +541,7 @@ def harbour():
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
-    c.wedge("Ramp", 12.0, [(0, 0), (8.0, 0), (8.0, 2.6)], planks=4, rest=((0, 0), (8.0, 2.6)))
+    c.wedge("Ramp", 12.0, [(0, 0), (8.0, 0), (8.0, 1.6)], planks=4, rest=((0, 0), (8.0, 1.6)))
     colours = ["#D8483B", "#2A6FB1", "#2A9D8F", "#E0A040"]
     stacks = [(27, 2), (33.5, 3), (40, 1), (46.5, 4), (53, 2)]
     for i, (x, n) in enumerate(stacks):
@@ -537,6 +551,7 @@ def harbour():
         c.crate(60.0 + i * 1.1, 0.5)
     c.crate(60.55, 1.5)
     c.flag(84)
+    c.run_up(4.0)
     return c, (42, 10), 22
 
 
@@ -547,10 +562,10 @@ def castle():
     c.add_end_walls()
     c.add_deck()
     stone = "#9AA0A6"
-    c.wedge("Drawbridge", 12.0, [(0, 0), (10.0, 0), (10.0, 3.0)], planks=6, rest=((0, 0), (10.0, 3.0)))
-    c.block("Gatehouse", 26.0, 0, 8.0, 3.0, stone)
+    c.wedge("Drawbridge", 12.0, [(0, 0), (10.0, 0), (10.0, 2.0)], planks=6, rest=((0, 0), (10.0, 2.0)))
+    c.block("Gatehouse", 26.0, 0, 8.0, 2.0, stone)
     for i in range(4):
-        c.block("Merlon", 22.6 + i * 2.2, 3.0, 1.0, 1.0, stone)
+        c.block("Merlon", 22.6 + i * 2.2, 2.0, 1.0, 1.0, stone)
     for i in range(4):
         c.tyre(33.0 + i * 0.95, 0.45, radius=0.45, mass=3)
     c.block("Tower", 40.0, 0, 4.0, 10.0, stone)
@@ -558,6 +573,7 @@ def castle():
     for i in range(2):
         c.block("Merlon", 38.7 + i * 2.6, 10.0, 1.0, 1.0, stone)
     c.flag(70)
+    c.run_up(4.0)
     return c, (34, 10), 20
 
 
@@ -567,13 +583,14 @@ def moon():
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
-    c.wedge("Ridge", 12.0, [(0, 0), (6.0, 0), (6.0, 2.2)], planks=3, rest=((0, 0), (6.0, 2.2)))
+    c.wedge("Ridge", 12.0, [(0, 0), (6.0, 0), (6.0, 1.5)], planks=3, rest=((0, 0), (6.0, 1.5)))
     for x, w, h in ((24, 3.0, 1.2), (30, 2.0, 3.0), (37, 4.0, 1.6), (45, 2.2, 4.2), (52, 3.4, 1.0)):
         c.block("Rock", x, 0, w, h, "#8A8A94")
     c.scenery("Lander", 62.0, 0, lander_picture(), ORDER_PROPS - 2)
     c.block("LanderLeg", 62.0, 0, 4.0, 1.4, "#C0C4CC", rest=True)
     c.block("LanderBody", 62.0, 1.4, 2.6, 2.4, "#D9DDE1", rest=True)
     c.flag(84)
+    c.run_up(4.0)
     return c, (38, 10), 22
 
 
