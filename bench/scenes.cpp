@@ -1,8 +1,8 @@
 // Scene changes as a player makes them, timed on the release build: loading the round scene with
-// the largest map up to the end of its first frame, and going back to the home screen up to the end
-// of its first frame. The sprites and templates are read once before timing (a running game has
+// each map up to the end of its first frame (the widest, map 8, and the one with the most pieces,
+// map 0, among them), and going back to the home screen up to the end of its first frame. The sprites and templates are read once before timing (a running game has
 // them already); every load then builds its objects, bodies and course afresh. Prints the mean and
-// the worst of each as the last two lines; both stay under 150 ms.
+// the worst of each as the last lines; all stay under 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,11 +23,13 @@ namespace {
 
 using namespace cc;
 
-constexpr int kLargestMap = 8;  // the long downhill: the widest course with the most ground pieces
+constexpr int kMaps = 13;
 constexpr double kFrame = 1.0 / 60;
 
 struct Timings {
     std::vector<double> toRound, toHome;
+    double worst = 0;
+    int worstMap = -1;
 };
 
 Timings& timings() {
@@ -51,16 +53,26 @@ void BM_RoundAndBack(benchmark::State& state) {
     registerEngineTypes(engine.types());
     registerGameTypes(engine.types());
     PhysicsWorld::of(engine);
-    BadLogic::nameMap = kLargestMap;
     millisecondsOf(engine, "Home");  // warm: the content files are read and cached
-    millisecondsOf(engine, "Main");
+    for (int map = 0; map < kMaps; ++map) {
+        BadLogic::nameMap = map;
+        millisecondsOf(engine, "Main");
+    }
     for (auto _ : state) {
-        timings().toRound.push_back(millisecondsOf(engine, "Main"));
-        timings().toHome.push_back(millisecondsOf(engine, "Home"));
+        for (int map = 0; map < kMaps; ++map) {
+            BadLogic::nameMap = map;
+            double ms = millisecondsOf(engine, "Main");
+            timings().toRound.push_back(ms);
+            if (ms > timings().worst) {
+                timings().worst = ms;
+                timings().worstMap = map;
+            }
+            timings().toHome.push_back(millisecondsOf(engine, "Home"));
+        }
     }
     engine.setSettings(nullptr);
 }
-BENCHMARK(BM_RoundAndBack)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundAndBack)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void report(const char* what, const std::vector<double>& ms) {
     double sum = 0;
@@ -74,7 +86,8 @@ void report(const char* what, const std::vector<double>& ms) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    report("Main with map 8 to its first frame", timings().toRound);
+    report("Main with each map to its first frame", timings().toRound);
+    std::printf("slowest round scene: map %d\n", timings().worstMap);
     report("back to Home to its first frame", timings().toHome);
     return 0;
 }
