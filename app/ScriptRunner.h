@@ -5,6 +5,7 @@
 //   key R|Space|E|Escape
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
+//   date yyyy/M/d                the day the game counts as today from now on
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
 #include <string>

@@ -6,6 +6,7 @@
 #include "game/scoring/MissionManager.h"
 #include "game/scoring/MissionControl.h"
 #include "game/rewards/AdBtns.h"
+#include "game/rewards/RewardTypes.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/LoadScence.h"
@@ -60,4 +61,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<WheelScript>("WheelScript");
     registry.add<VehicleShowcase>("VehicleShowcase");
     registry.add<LoadScence>("LoadScence");
+    registerRewardTypes(registry);
 }
