@@ -96,8 +96,8 @@ TEST_F(RewardsRun, DailyTasksCountRoundsPayOnceAndRollOverAtTheNextOpeningOfANew
         SCOPED_TRACE(ads);
         ScratchDir fresh;
         dataDir = fresh.path();
-        std::string script = "click " + kDaily + "\n" + print({"curDayKey", "curLevels"}) + "click Canvas/Daily/Card/Close\n" +
-                             kRetryAndResetInTheRound + print({"curLevels"}) + "click " + kDaily + "\n" +
+        std::string script = "click " + kDaily + "\nwait 0.2\n" + print({"curDayKey", "curLevels"}) + "click Canvas/Daily/Card/Close\n" +
+                             kRetryAndResetInTheRound + print({"curLevels"}) + "click " + kDaily + "\nwait 0.2\n" +
                              "click " + kRows + "Row1/Claim\n" + "click " + kRows + "Row1/Claim\n" +
                              "click " + kRows + "Row2/Claim\n" + print({"COIN", "curClaimKey1", "curClaimKey2"}) +
                              "click " + kDailyPop + "Max5\n" + "wait 0.5\n" + print({"COIN"});
@@ -108,10 +108,10 @@ TEST_F(RewardsRun, DailyTasksCountRoundsPayOnceAndRollOverAtTheNextOpeningOfANew
         EXPECT_EQ(day1.value("curLevels", 2), "2") << "a retry and a reset in the round";
         EXPECT_EQ(day1.value("COIN"), "100") << "the one-round task paid once; the three-round one not yet";
         EXPECT_EQ(day1.value("curClaimKey1"), "1");
-        EXPECT_EQ(day1.value("curClaimKey2"), "null");
+        EXPECT_EQ(day1.value("curClaimKey2"), "0") << "the three-round task is not reached";
         EXPECT_EQ(day1.value("COIN", 2), std::string(ads) == "complete" ? "500" : "100");
 
-        Run day2 = play(print({"curLevels", "curClaimKey1"}) + "click " + kDaily + "\n" +
+        Run day2 = play(print({"curLevels", "curClaimKey1"}) + "click " + kDaily + "\nwait 0.2\n" +
                             print({"curLevels", "curClaimKey1", "curDayKey", "COIN"}),
                         std::string("--date 2026/5/2 --ads ") + ads);
         ASSERT_EQ(day2.status, 0) << day2.errors;
@@ -130,13 +130,13 @@ TEST_F(RewardsRun, TheWheelSpinsFreeOnceThenForVideosAndRefillsOnANewDay) {
         ScratchDir fresh;
         dataDir = fresh.path();
         std::string spun = "wait 3.5\n" + print({"COIN", "dayTimeKey"});
-        std::string script = "click " + kWheel + "\n" + print({"dayTimeKey", "newDayKey"}) + "click " + kDialCard +
+        std::string script = "click " + kWheel + "\nwait 0.2\n" + print({"dayTimeKey", "newDayKey"}) + "click " + kDialCard +
                              "Controls/Free\n" + spun + "click " + kDialPop + "CloseReward\n" + "click " + kDialCard +
                              "Controls/Video\n" + spun +
-                             "date 2026/5/2\n" + "click " + kDialCard + "Close\n" + "click " + kWheel + "\n" +
+                             "date 2026/5/2\n" + "click " + kDialCard + "Close\n" + "click " + kWheel + "\nwait 0.2\n" +
                              print({"dayTimeKey"}) + "click " + kDialCard + "Close\n" +
                              "click Canvas/Start\nwait 1\nkey E\nwait 1\nclick @GUIManager.ClickToMenu\nwait 1\n" +
-                             "click " + kWheel + "\n" + print({"dayTimeKey", "newDayKey"});
+                             "click " + kWheel + "\nwait 0.2\n" + print({"dayTimeKey", "newDayKey"});
         Run run = play(script, std::string("--date 2026/5/1 --ads ") + ads);
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.value("dayTimeKey"), "4");
