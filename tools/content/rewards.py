@@ -347,7 +347,7 @@ def daily():
 
 # ---------------------------------------------------------------- prize wheel
 
-WHEEL = 420
+WHEEL = 400
 
 
 def wheel_labels():
@@ -381,13 +381,13 @@ def dial():
         ]),
     ], active=False)
     panel = node("Panel", backdrop(), [
-        card((760, 700), "幸运转盘", [
+        card((760, 660), "幸运转盘", [
             close_button(),
             node("Wheel", [rect((0.5, 1), (WHEEL, WHEEL)), image(sprite="wheel", raycast=False)], wheel_labels(),
-                 position=(0, -320)),
-            node("Hub", [rect((0.5, 1), (70, 70)), image(sprite="wheel_hub", raycast=False)], position=(0, -320)),
+                 position=(0, -310)),
+            node("Hub", [rect((0.5, 1), (70, 70)), image(sprite="wheel_hub", raycast=False)], position=(0, -310)),
             node("Pointer", [rect((0.5, 1), (64, 84)), image(sprite="wheel_pointer", raycast=False)], position=(0, -112)),
-            label("Hint", "每天第一次免费，看视频再转三次", 24, (0, 150), (600, 36), PALE, anchor=(0.5, 0)),
+            label("Hint", "每天第一次免费，看视频再转三次", 24, (0, 136), (600, 36), PALE, anchor=(0.5, 0)),
             controls,
         ]),
         pop,
@@ -491,7 +491,7 @@ def offers():
                                                                                for i in range(3)]}], [
         node("Packet", [rect((0.5, 0.5), (240, 300))], packet_frames, position=(0, 60)),
         label("Wish", "恭喜发财，大吉大利", 36, (0, -130), (600, 50), GOLD),
-        button("Open", (0, -220), (280, 84), GOLD, "拆红包", 38, [
+        button("Open", (0, -220), (280, 84), GREEN, "拆红包", 38, [
             call(o + "/RedPacket", "StopButtonOnClick"), call(o, "SetRedPacket"), call(o, "Gift_Show"),
             call(o + "/Gift", "Reward", RED_PACKET_COINS)]),
         node("Close", [rect((0.5, 0.5), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "onClick": [
@@ -504,10 +504,10 @@ def offers():
         "sunburst": g + "/Sunburst", "reward": g + "/Reward", "coinIcon": g + "/Reward/Icon",
         "rewardText": g + "/Reward/Amount", "animateReward": True, "rewardUIBG": g + "/BG", "unscaledTime": True}], [
         node("BG", backdrop()),
-        node("Sunburst", [rect((0.5, 0.5), (620, 620)), image("#FFFFFFB0", sprite="sunburst", raycast=False),
+        node("Sunburst", [rect((0.5, 0.5), (620, 620)), image("#FFFFFF4A", sprite="sunburst", raycast=False),
                           {"type": "CanvasGroup", "alpha": 0}, animator(burst_controller()),
                           {"type": "RewardBurstAnimation"}], position=(0, 30), active=False),
-        node("GiftBox", [rect((0.5, 0.5), (12, 12)), image(sprite="gift_box", raycast=False)], position=(0, 30)),
+        node("GiftBox", [rect((0.5, 0.5), (180, 180)), image(sprite="gift_box", raycast=False)], position=(0, 30)),
         node("Reward", [rect((0.5, 0.5), (320, 110)), animator(reward_pop_controller())], [
             node("Icon", [rect((0, 0.5), (96, 96)), image(sprite="coin", raycast=False)], position=(50, 0), active=False),
             node("Amount", [rect((0, 0.5), (220, 110), pivot=(0, 0.5)), text("", 80, GOLD, "left")], position=(104, 0)),
