@@ -78,6 +78,12 @@ TEST_F(GiftBoxTest, ClosedMidAnimationItPaysExactlyOnce) {
         EXPECT_FALSE(gift->isRewarding) << "the next opening may reward again";
     }
     EXPECT_EQ(CoinManager::coin, 120);
+
+    gift->gameObject().setActive(true);
+    gift->Reward(40);
+    run(1);
+    engine.loadSceneNow("Home");  // the player leaves mid-animation
+    EXPECT_EQ(store->getInt("COIN"), 160);
 }
 
 TEST_F(GiftBoxTest, AZeroRewardShowsNoNumberPaysNothingAndStillEnds) {
