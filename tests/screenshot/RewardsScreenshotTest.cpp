@@ -118,7 +118,7 @@ TEST_F(RewardsScreenshot, TheDailyPanelShowsAClaimableTaskAndTasksNotReached) {
     store->setInt("curLevels", 2);
     home();
     click("Canvas/RewardButtons/DailyButton");
-    frames(2);
+    frames(30);  // the panel pops in
     RgbaImage img = shoot("rewards-daily.png");
     ASSERT_EQ(img.width, 1280);
 
@@ -141,7 +141,7 @@ TEST_F(RewardsScreenshot, TheDailyPanelShowsAClaimableTaskAndTasksNotReached) {
 TEST_F(RewardsScreenshot, TheWheelTurnsThenStopsOnTheDrawnSectorUnderThePrize) {
     home();
     click("Canvas/RewardButtons/WheelButton");
-    frames(2);
+    frames(30);
     Dial& dial = *engine.findPath("Canvas/Dial")->getBehaviour<Dial>();
     click("Canvas/Dial/Panel/Card/Controls/Free");
     frames(70);

@@ -283,6 +283,20 @@ def pop_controller(trigger_show, trigger_hide, extra_params=None):
     }
 
 
+def open_controller():
+    """A panel that pops in whenever its animator is reset as it opens."""
+    return {
+        "parameters": {},
+        "states": [{"name": "Showing", "clip": "show", "next": "Shown"}, {"name": "Shown"}],
+        "transitions": [],
+        "clips": {"show": {"length": 0.3, "tracks": [
+            {"property": "alpha", "keys": [[0, 0], [0.15, 1]]},
+            {"target": "Card", "property": "scale", "curve": "smooth",
+             "keys": [[0, [0.7, 0.7]], [0.2, [1.05, 1.05]], [0.3, [1, 1]]]},
+        ]}},
+    }
+
+
 def animator(controller):
     return {"type": "Animator", "unscaledTime": True, "controller": controller}
 
@@ -332,7 +346,7 @@ def daily():
             ], position=(150, 36)),
         ]),
     ], active=False)
-    return {"root": node("Daily", backdrop() + [{
+    return {"root": node("Daily", backdrop() + [{"type": "CanvasGroup"}, animator(open_controller()), {
         "type": "Daily", "dailyItems": ["Daily/Card/List/Row%d" % i for i, _, _ in TASKS], "dailyPanel": "Daily/Card/List",
         "rewardPanel": "Daily/RewardPanel", "close": "Daily/Card/Close", "closeReward": "Daily/RewardPanel/Card/CloseReward",
         "closeRewardTxt": "Daily/RewardPanel/Card/Countdown/Text", "rewardTxt": "Daily/RewardPanel/Card/Message",
@@ -354,10 +368,12 @@ def wheel_labels():
     out = []
     for k in range(1, 7):
         a = sector_angle(k)
-        x = 0.3 * WHEEL * math.cos(math.radians(a))
-        y = 0.3 * WHEEL * math.sin(math.radians(a))
-        out.append(node("Prize%d" % k, [rect((0.5, 0.5), (130, 48)), text(str(PRIZES[k - 1]), 38, "#FFFFFF")],
-                        position=(r(x), r(y)), rotation=a - 90))
+        x = 0.33 * WHEEL * math.cos(math.radians(a))
+        y = 0.33 * WHEEL * math.sin(math.radians(a))
+        # The word under the number tells which way up it is read ("666" from below is not "999").
+        out.append(node("Prize%d" % k, [rect((0.5, 0.5), (130, 48)), text(str(PRIZES[k - 1]), 38, "#FFFFFF")], [
+            node("Unit", [rect((0.5, 0.5), (100, 28)), text("金币", 22, "#FFFFFFCC")], position=(0, -34)),
+        ], position=(r(x), r(y)), rotation=a - 90))
     return out
 
 
@@ -380,7 +396,7 @@ def dial():
             ], position=(150, 36)),
         ]),
     ], active=False)
-    panel = node("Panel", backdrop(), [
+    panel = node("Panel", backdrop() + [{"type": "CanvasGroup"}, animator(open_controller())], [
         card((760, 660), "幸运转盘", [
             close_button(),
             node("Wheel", [rect((0.5, 1), (WHEEL, WHEEL)), image(sprite="wheel", raycast=False)], wheel_labels(),
