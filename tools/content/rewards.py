@@ -461,6 +461,22 @@ def tile(name, position, colour, caption, sprite, on_click, behaviours=None):
     ], position)
 
 
+def packet_taken_controller():
+    """The red packet's tile goes once its packet has been opened, for the rest of the visit."""
+    return {
+        "parameters": {"PacketTaken": "trigger"},
+        "states": [{"name": "Offered"}, {"name": "Taken", "clip": "taken"}],
+        "transitions": [{"from": "Offered", "to": "Taken", "trigger": "PacketTaken"}],
+        "clips": {"taken": {"tracks": [{"target": "RedPacketButton", "property": "active", "curve": "step",
+                                        "keys": [[0, False]]}]}},
+    }
+
+
+def card_with(card_node, behaviours):
+    card_node["behaviours"] = card_node["behaviours"] + behaviours
+    return card_node
+
+
 def sale_offer(index, title, coins, price):
     return node("Sale%d" % index, [rect((0.5, 0.5), (560, 200))], [
         label("Title", title, 40, (0, 60), (560, 56), GOLD),
@@ -473,7 +489,7 @@ def sale_offer(index, title, coins, price):
 def offers():
     o = "Offers"
     shop = node("Shop", backdrop() + [{"type": "CanvasGroup", "alpha": 0}, animator(pop_controller("On", "Off"))], [
-        card((820, 500), "特惠商店", [
+        card_with(card((820, 500), "特惠商店", [
             close_button([call(o, "IAP_Hide")]),
             node("Balance", [rect((0.5, 1), (300, 50))], [
                 node("Icon", [rect((0, 0.5), (44, 44)), image(sprite="coin", raycast=False)], position=(24, 0)),
@@ -483,7 +499,7 @@ def offers():
                  [animator(pulse_controller())]),
             tile("RedPacketButton", (130, -50), RED, "红包", "red_packet",
                  [call(o, "RedPacket_Show"), call(o + "/RedPacket", "PlayButtonOnClick")]),
-        ]),
+        ]), [animator(packet_taken_controller())]),
     ], active=False)
     sale = node("Sale", backdrop() + [{"type": "CanvasGroup", "alpha": 0}, animator(pop_controller("On", "Off"))], [
         card((680, 480), "限时特惠", [
@@ -509,7 +525,7 @@ def offers():
         label("Wish", "恭喜发财，大吉大利", 36, (0, -130), (600, 50), GOLD),
         button("Open", (0, -220), (280, 84), GREEN, "拆红包", 38, [
             call(o + "/RedPacket", "StopButtonOnClick"), call(o, "SetRedPacket"), call(o, "Gift_Show"),
-            call(o + "/Gift", "Reward", RED_PACKET_COINS)]),
+            call(o + "/Gift", "Reward", RED_PACKET_COINS), call(o + "/Shop/Card", "setTrigger", "PacketTaken")]),
         node("Close", [rect((0.5, 0.5), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "onClick": [
             call(o + "/RedPacket", "StopButtonOnClick"), call(o, "RedPacket_Hide")]}], [
             node("Icon", [rect((0.5, 0.5), (36, 36)), image(sprite="icon_close", raycast=False)])], position=(190, 230)),

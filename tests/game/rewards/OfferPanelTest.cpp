@@ -102,6 +102,7 @@ TEST_F(OfferPanelTest, TheRedPacketFlipsFramesUntilOpenedAndIsNotedOnce) {
     EXPECT_TRUE(shown(kOffers + "/Gift"));
     run(8);
     EXPECT_EQ(store->getInt("COIN"), 188);
+    EXPECT_FALSE(shown(kOffers + "/Shop/Card/RedPacketButton")) << "one red packet a visit";
 }
 
 TEST_F(OfferPanelTest, AGiftIsAskedForOnlyOnceUntilItsAnswer) {
