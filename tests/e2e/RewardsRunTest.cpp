@@ -22,12 +22,16 @@ const std::string kDailyPop = "Canvas/Daily/RewardPanel/Card/";
 const std::string kDialCard = "Canvas/Dial/Panel/Card/";
 const std::string kDialPop = "Canvas/Dial/Panel/RewardPanel/Card/";
 
-// From the home screen into the round scene and back, counting a retry and a reset in the round:
-// the end panel comes up with E, its retry button counts one, a launch brings the in-round reset
-// button, which counts another, and E and the menu button lead home again.
-const char* kRetryAndResetInTheRound =
-    "click Canvas/Start\n"
-    "wait 1\n"
+// From the home screen into the round scene and back, counting three rounds: map 0 is bought (for
+// nothing) and chosen, the end panel comes up with E and its retry button counts one more, a launch
+// brings the in-round reset button, which counts another, and E and the menu button lead home.
+const char* kChooseMap0 =
+    "click @StartManager.clickPlay\n"
+    "wait 0.5\n"
+    "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0/Lock\n"
+    "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0\n"
+    "wait 1.5\n";
+const char* kRetryResetAndGoHome =
     "key E\n"
     "wait 1\n"
     "click @GUIManager.ClickAgain\n"
@@ -42,6 +46,14 @@ const char* kRetryAndResetInTheRound =
     "wait 1\n"
     "click @GUIManager.ClickToMenu\n"
     "wait 1\n";
+const char* kRoundTripHome =
+    "key E\n"
+    "wait 1\n"
+    "click @GUIManager.ClickToMenu\n"
+    "wait 1\n";
+
+// A fresh install starts with these coins.
+constexpr int kFirstCoins = 2000;
 
 /// One run of the binary on a data folder shared by the runs of a test.
 class RewardsRun : public ::testing::Test {
@@ -97,25 +109,25 @@ TEST_F(RewardsRun, DailyTasksCountRoundsPayOnceAndRollOverAtTheNextOpeningOfANew
         ScratchDir fresh;
         dataDir = fresh.path();
         std::string script = "click " + kDaily + "\nwait 0.2\n" + print({"curDayKey", "curLevels"}) + "click Canvas/Daily/Card/Close\n" +
-                             kRetryAndResetInTheRound + print({"curLevels"}) + "click " + kDaily + "\nwait 0.2\n" +
+                             kChooseMap0 + kRetryResetAndGoHome + print({"curLevels"}) + "click " + kDaily + "\nwait 0.2\n" +
                              "click " + kRows + "Row1/Claim\n" + "click " + kRows + "Row1/Claim\n" +
-                             "click " + kRows + "Row2/Claim\n" + print({"COIN", "curClaimKey1", "curClaimKey2"}) +
+                             "click " + kRows + "Row3/Claim\n" + print({"COIN", "curClaimKey1", "curClaimKey3"}) +
                              "click " + kDailyPop + "Max5\n" + "wait 0.5\n" + print({"COIN"});
         Run day1 = play(script, std::string("--date 2026/5/1 --ads ") + ads);
         ASSERT_EQ(day1.status, 0) << day1.errors;
         EXPECT_EQ(day1.value("curDayKey"), "2026/5/1") << "the first opening starts the day";
         EXPECT_EQ(day1.value("curLevels"), "0");
-        EXPECT_EQ(day1.value("curLevels", 2), "2") << "a retry and a reset in the round";
-        EXPECT_EQ(day1.value("COIN"), "100") << "the one-round task paid once; the three-round one not yet";
+        EXPECT_EQ(day1.value("curLevels", 2), "3") << "choosing a map, a retry and a reset in the round";
+        EXPECT_EQ(day1.value("COIN"), std::to_string(kFirstCoins + 100)) << "the one-round task paid once";
         EXPECT_EQ(day1.value("curClaimKey1"), "1");
-        EXPECT_EQ(day1.value("curClaimKey2"), "0") << "the three-round task is not reached";
-        EXPECT_EQ(day1.value("COIN", 2), std::string(ads) == "complete" ? "500" : "100");
+        EXPECT_EQ(day1.value("curClaimKey3"), "0") << "the five-round task is not reached";
+        EXPECT_EQ(day1.value("COIN", 2), std::to_string(kFirstCoins + (std::string(ads) == "complete" ? 500 : 100)));
 
         Run day2 = play(print({"curLevels", "curClaimKey1"}) + "click " + kDaily + "\nwait 0.2\n" +
                             print({"curLevels", "curClaimKey1", "curDayKey", "COIN"}),
                         std::string("--date 2026/5/2 --ads ") + ads);
         ASSERT_EQ(day2.status, 0) << day2.errors;
-        EXPECT_EQ(day2.value("curLevels"), "2") << "nothing rolls over before the panel opens";
+        EXPECT_EQ(day2.value("curLevels"), "3") << "nothing rolls over before the panel opens";
         EXPECT_EQ(day2.value("curClaimKey1"), "1");
         EXPECT_EQ(day2.value("curLevels", 2), "0");
         EXPECT_EQ(day2.value("curClaimKey1", 2), "0");
@@ -135,17 +147,17 @@ TEST_F(RewardsRun, TheWheelSpinsFreeOnceThenForVideosAndRefillsOnANewDay) {
                              "Controls/Video\n" + spun +
                              "date 2026/5/2\n" + "click " + kDialCard + "Close\n" + "click " + kWheel + "\nwait 0.2\n" +
                              print({"dayTimeKey"}) + "click " + kDialCard + "Close\n" +
-                             "click Canvas/Start\nwait 1\nkey E\nwait 1\nclick @GUIManager.ClickToMenu\nwait 1\n" +
+                             kChooseMap0 + kRoundTripHome +
                              "click " + kWheel + "\nwait 0.2\n" + print({"dayTimeKey", "newDayKey"});
         Run run = play(script, std::string("--date 2026/5/1 --ads ") + ads);
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.value("dayTimeKey"), "4");
         EXPECT_EQ(run.value("newDayKey"), "2026/5/1");
-        int free = std::stoi(run.value("COIN"));
+        int free = std::stoi(run.value("COIN")) - kFirstCoins;
         EXPECT_TRUE(free == 888 || free == 666 || free == 400 || free == 300 || free == 200 || free == 100) << free;
         EXPECT_EQ(run.value("dayTimeKey", 2), "3");
         if (std::string(ads) == "complete") {
-            EXPECT_GT(std::stoi(run.value("COIN", 2)), free) << "the video spin paid";
+            EXPECT_GT(std::stoi(run.value("COIN", 2)), kFirstCoins + free) << "the video spin paid";
             EXPECT_EQ(run.value("dayTimeKey", 3), "2");
         } else {
             EXPECT_EQ(run.value("COIN", 2), run.value("COIN")) << "a closed video spins nothing";

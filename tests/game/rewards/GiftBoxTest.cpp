@@ -82,8 +82,10 @@ TEST_F(GiftBoxTest, ClosedMidAnimationItPaysExactlyOnce) {
     gift->gameObject().setActive(true);
     gift->Reward(40);
     run(1);
-    engine.loadSceneNow("Home");  // the player leaves mid-animation
+    store->setInt("FIRSTTIME", 1);  // not a fresh install: the home screen loads the balance
+    engine.loadSceneNow("Home");   // the player leaves mid-animation
     EXPECT_EQ(store->getInt("COIN"), 160);
+    EXPECT_EQ(CoinManager::coin, 160);
 }
 
 TEST_F(GiftBoxTest, AZeroRewardShowsNoNumberPaysNothingAndStillEnds) {
