@@ -330,6 +330,12 @@ STEEL, STEEL_DARK, CONCRETE, WOOD, RED, YELLOW, ICE = "#56677A", "#3E4B5A", "#A7
 
 # ---------------------------------------------------------------- the maps
 
+def crate_stack(c, x):
+    """Three loose crates just past a kicker, where a vehicle that tips off it lands."""
+    for dx, y in ((0, 0.5), (1.05, 0.5), (0.52, 1.5)):
+        c.crate(x + dx, y)
+
+
 def course0():
     """The yard of map0.py, with its framing and its sky."""
     root = obj("Course0", children=[backdrop("meadow"), {"name": "Course", "template": "maps/Map0"},
@@ -543,7 +549,7 @@ def harbour():
     c.add_deck()
     c.wedge("Ramp", 12.0, [(0, 0), (8.0, 0), (8.0, 1.6)], planks=4, rest=((0, 0), (8.0, 1.6)))
     colours = ["#D8483B", "#2A6FB1", "#2A9D8F", "#E0A040"]
-    stacks = [(27, 2), (33.5, 3), (40, 1), (46.5, 4), (53, 2)]
+    stacks = [(23, 2), (29.5, 3), (36, 1), (42.5, 4), (49, 2)]
     for i, (x, n) in enumerate(stacks):
         for k in range(n):
             c.block("Container", x, k * 2.6, 6.0, 2.6, colours[(i + k) % 4])
@@ -556,18 +562,19 @@ def harbour():
 
 
 def castle():
-    """11 城堡: a drawbridge ramp up to battlements, a moat of water-logged barrels, towers beyond."""
+    """11 城堡: a drawbridge ramp over a moat of water-logged barrels, a gatehouse and towers beyond."""
     c = Course(11, "meadow", 130)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
     stone = "#9AA0A6"
-    c.wedge("Drawbridge", 12.0, [(0, 0), (10.0, 0), (10.0, 2.0)], planks=6, rest=((0, 0), (10.0, 2.0)))
-    c.block("Gatehouse", 26.0, 0, 8.0, 2.0, stone)
+    c.wedge("Drawbridge", 15.0, [(0, 0), (7.0, 0), (7.0, 2.0)], planks=5, rest=((0, 0), (7.0, 2.0)))
     for i in range(4):
-        c.block("Merlon", 22.6 + i * 2.2, 2.0, 1.0, 1.0, stone)
-    for i in range(4):
-        c.tyre(33.0 + i * 0.95, 0.45, radius=0.45, mass=3)
+        c.tyre(22.6 + i * 0.95, 0.45, radius=0.45, mass=3)
+    c.tyre(23.05, 1.33, radius=0.45, mass=3)
+    c.block("Gatehouse", 30.0, 0, 4.0, 3.0, stone)
+    for i in range(2):
+        c.block("Merlon", 28.6 + i * 2.8, 3.0, 1.0, 1.0, stone)
     c.block("Tower", 40.0, 0, 4.0, 10.0, stone)
     c.block("Tower", 52.0, 0, 4.0, 6.0, stone)
     for i in range(2):
@@ -583,7 +590,8 @@ def moon():
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
-    c.wedge("Ridge", 12.0, [(0, 0), (6.0, 0), (6.0, 1.5)], planks=3, rest=((0, 0), (6.0, 1.5)))
+    c.wedge("Ridge", 12.0, [(0, 0), (6.0, 0), (6.0, 2.2)], planks=3, rest=((0, 0), (6.0, 2.2)))
+    crate_stack(c, 19.6)
     for x, w, h in ((24, 3.0, 1.2), (30, 2.0, 3.0), (37, 4.0, 1.6), (45, 2.2, 4.2), (52, 3.4, 1.0)):
         c.block("Rock", x, 0, w, h, "#8A8A94")
     c.scenery("Lander", 62.0, 0, lander_picture(), ORDER_PROPS - 2)
