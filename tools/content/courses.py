@@ -535,7 +535,8 @@ def trampolines():
         h = 0.8 + 0.3 * i
         c.block("Frame", x, 0, 4.0, h, "#2A9D8F", rest=False)
         c.block("Bed", x, h, 3.6, 0.25, "#263442", bounciness=0.85, friction=0.3, rest=True)
-    c.block("Cushion", 58.0, 0, 4.0, 1.4, "#E9812A", bounciness=0.2)
+    c.block("Cushion", 56.0, 0, 3.0, 1.4, "#E9812A", bounciness=0.2)
+    c.block("Fence", 60.0, 0, 1.0, 3.6, "#D8483B", stripes=True)
     c.flag(76)
     c.run_up(4.0)
     return c, (34, 9), 18
