@@ -366,23 +366,25 @@ def ski_jump():
 
 
 def staircase():
-    """2 阶梯: a ramp up to a landing and a long stair down from it, with a planter at its foot."""
+    """2 阶梯: off the terrace and down a long flight of steps into the street, a planter and a shop
+    front at the bottom."""
     c = Course(2, "city", 130)
-    c.add_floor()
-    c.add_end_walls()
+    bottom = -6.0
+    c.add_floor(y=bottom, name="Street")
+    c.ground_block("Terrace", FLOOR_LEFT, 9.0, bottom, 0.0)
+    c.add_end_walls(bottom=bottom)
     c.add_deck()
-    top = 3.6
-    c.wedge("Ramp", 10.0, [(0, 0), (14.0, 0), (14.0, top)], planks=6, rest=((0, 0), (14.0, top)))
-    c.block("Landing", 27.0, 0, 6.0, top, CONCRETE, stripes=True)
-    for i in range(9):
-        c.block("Step", 30.0 + 0.75 + i * 1.5, 0, 1.5, top - 0.4 * (i + 1) + 0.01, "#C3CBD1")
-    c.block("Planter", 52.0, 0, 2.4, 1.2, "#7F8A92")
-    for x in (51.2, 52.8):
-        c.tyre(x, 1.2 + 0.45)
-    c.block("ShopFront", 62.0, 0, 1.2, 4.0, "#8E7D9C", stripes=True)
-    c.flag(90)
-    c.run_up(4.0)
-    return c, (42, 12), 24
+    steps = 12
+    for i in range(steps):
+        top = -(i + 1) * (-bottom) / steps
+        c.block("Step", 9.75 + i * 1.5, bottom, 1.5, top - bottom + 0.01, "#C3CBD1")
+    c.block("Planter", 34.0, bottom, 2.4, 1.2, "#7F8A92")
+    for x in (33.2, 34.8):
+        c.tyre(x, bottom + 1.2 + 0.45)
+    c.block("ShopFront", 44.0, bottom, 1.2, 4.0, "#8E7D9C", stripes=True)
+    c.flag(60, bottom)
+    c.check = (bottom, -bottom + 2.6)
+    return c, (30, 2), 20
 
 
 def canyon():
