@@ -291,6 +291,7 @@ class Course:
 
     def flag(self, x, y=0.0):
         self.scenery("FinishFlag", x, y, map0.flag_picture(), ORDER_SCENERY + 5)
+        self.finish = self.items[-1]
 
     def template(self, center, size_cam):
         check_bottom, check_height = getattr(self, "check", (0.0, 2.6))
@@ -299,7 +300,11 @@ class Course:
         check = obj("CheckEnd", ((x0 + x1) / 2, check_bottom + check_height / 2), [
             {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(check_height)]}], tag="CheckEnd")
         root_name = "Course%d" % self.index
-        center = (center[0] + getattr(self, "shift", 0.0), center[1])
+        # The overview spans the deck to the finish flag at least, at the 16:9 view.
+        left, right = DECK_X0 - 2.0, self.finish["position"][0] + 4.0
+        size_cam = max(size_cam, (right - left) / 2 / (16.0 / 9.0))
+        floor = getattr(self, "check", (0.0, 0.0))[0]
+        center = ((left + right) / 2, max(center[1], floor + 0.62 * size_cam))  # the floor low in the view
         root = obj(root_name, children=[backdrop(self.theme)] + self.items + [check, obj("Center", center)])
         root["behaviours"] = [{"type": "MapConfigScript", "_Center": root_name + "/Center", "sizeCam": size_cam}]
         return {"root": root}
@@ -468,7 +473,7 @@ def construction():
     c.block("Girder", 30.0, 7.0, 13.0, 0.6, "#D8483B", stripes=True)
     c.block("Girder", 27.0, 3.6, 6.6, 0.5, "#D8483B")
     for i in range(4):
-        c.beam(33.0, 4.35 + i * 0.5, 5.0, 0.45, "#E0A040", mass=12)
+        c.beam(27.0, 4.35 + i * 0.5, 5.0, 0.45, "#E0A040", mass=12)
     for i, (x, y) in enumerate(((44, 0.6), (45.25, 0.6), (46.5, 0.6), (44.62, 1.68), (45.88, 1.68), (45.25, 2.76))):
         c.tyre(x, y, radius=0.6, mass=8)
     c.block("Barrier", 56.0, 0, 0.8, 2.2, CONCRETE, stripes=True)
