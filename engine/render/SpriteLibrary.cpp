@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/JsonDocument.h"
 #include "engine/scene/LoadContext.h"
 
 namespace cc {
@@ -150,12 +151,9 @@ void SpriteLibrary::loadFile(const std::string& path) {
 
 void SpriteLibrary::loadText(const std::string& file, const std::string& text) {
     LoadContext ctx(file);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw LoadError(file + ": not valid JSON: " + e.what());
-    }
+    JsonDocument parsed = readJsonDocument(text);
+    if (!parsed.value) throw LoadError(file + ": " + parsed.where());
+    const json& doc = *parsed.value;
     if (!doc.is_object()) ctx.fail("", "an object {\"sprites\": {...}}", doc);
     onlyKeys(doc, ctx, "", {"sprites"});
     const json& sprites = member(doc, "sprites", ctx, "");
