@@ -54,7 +54,9 @@ public:
         return dom_.key(k);
     }
 
+    // Reading stopped where the next value of the current level should have been.
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        if (!path_.empty() && path_.back().array) path_.back().token = std::to_string(path_.back().next);
         return fail(position, reasonOf(e));
     }
 
