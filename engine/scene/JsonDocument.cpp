@@ -27,7 +27,7 @@ std::string reasonOf(const nlohmann::detail::exception& e) {
     if (e.id == 406) return "a number out of range (" + text + ")";
     if (auto colon = text.find(": "); colon != std::string::npos && text.rfind("parse error", 0) == 0)
         text = text.substr(colon + 2);
-    return "not valid JSON: " + text;
+    return "a syntax error (" + text + ")";
 }
 
 // Builds the tree through nlohmann's own builder, keeping the path to the value being read so a
@@ -84,7 +84,7 @@ private:
     bool open(bool array) {
         value();
         if (int(path_.size()) >= maxDepth_)
-            return fail(std::string::npos, "nested deeper than " + std::to_string(maxDepth_) + " levels");
+            return fail(std::string::npos, "nesting deeper than " + std::to_string(maxDepth_) + " levels");
         path_.push_back({array, 0, {}});
         return true;
     }
@@ -109,7 +109,9 @@ private:
 
 }  // namespace
 
-std::string JsonDocument::where() const { return (pointer.empty() ? "/" : pointer) + ": " + problem; }
+std::string JsonDocument::where() const {
+    return (pointer.empty() ? "/" : pointer) + ": expected valid JSON, got " + problem;
+}
 
 JsonDocument readJsonDocument(std::string_view text, int maxDepth) {
     JsonDocument doc;
@@ -123,7 +125,7 @@ JsonDocument readJsonDocument(std::string_view text, int maxDepth) {
     }
     if (!ok || reader.failed()) {
         doc.pointer = reader.pointer();
-        doc.problem = reader.failed() ? reader.problem() : "not valid JSON";
+        doc.problem = reader.failed() ? reader.problem() : "a syntax error";
         return doc;
     }
     doc.value = std::move(root);

@@ -17,9 +17,12 @@ inline constexpr int kJsonDocumentMaxDepth = 64;
 struct JsonDocument {
     std::optional<nlohmann::json> value;  // empty when the text could not be read
     std::string pointer;                  // where reading stopped, as a JSON pointer ("" = the root)
-    std::string problem;                  // what was wrong there, including the byte offset
+    std::string problem;                  // what was there instead, with the byte offset where known:
+                                          // "a syntax error (...)", "a number out of range (...)",
+                                          // "nesting deeper than N levels"
 
-    /// "<pointer>: <problem>", with "/" for the root.
+    /// "<pointer>: expected valid JSON, got <problem>", with "/" for the root: the form of every
+    /// content loader's messages.
     std::string where() const;
 };
 

@@ -97,7 +97,9 @@ DecodedSettings decodeSettingsFile(std::string_view text) {
     // A settings file holds one object of plain values: a value nested deeper than an object inside
     // "values" is damage whatever it holds, and is not walked any further.
     JsonDocument read = readJsonDocument(text, 3);
-    if (!read.value) return damaged("at " + read.where());
+    if (!read.value) {
+        return damaged("it is not valid JSON: at " + (read.pointer.empty() ? "/" : read.pointer) + " " + read.problem);
+    }
     const json& file = *read.value;
     if (!file.is_object()) return damaged("it is not a JSON object");
 

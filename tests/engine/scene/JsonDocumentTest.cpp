@@ -67,17 +67,17 @@ TEST(ContentLoaders, RefuseDeepNestingAndHugeNumbersNamingFilePointerAndReason) 
     };
     const Case cases[] = {
         {"scene nested 100 000 deep", loadScene, nested(R"({"objects":[{"name":"a","children":)", 100000, "}]}"),
-         "/objects/0/children/0/0/0", "nested deeper than 64 levels"},
+         "/objects/0/children/0/0/0", "nesting deeper than 64 levels"},
         {"scene with 1e999", loadScene, R"({"objects":[{"name":"a","position":[1e999,0]}]})", "/objects/0/position/0",
          "a number out of range"},
         {"sprites nested 100 000 deep", loadSprites, nested(R"({"sprites":{"a":)", 100000, "}}"), "/sprites/a/0/0",
-         "nested deeper than 64 levels"},
+         "nesting deeper than 64 levels"},
         {"sprites with 1e999", loadSprites, R"({"sprites":{"a":{"shapes":[{"circle":{"radius":1e999}}]}}})",
          "/sprites/a/shapes/0/circle/radius", "a number out of range"},
         {"animation nested 100 000 deep", loadAnimation, nested(R"({"states":)", 100000, "}"), "/states/0/0",
-         "nested deeper than 64 levels"},
+         "nesting deeper than 64 levels"},
         {"catalog nested 100 000 deep", loadCatalog, nested(R"({"achievements":[{"id":"a","title":)", 100000, "}]}"),
-         "/achievements/0/title/0/0", "nested deeper than 64 levels"},
+         "/achievements/0/title/0/0", "nesting deeper than 64 levels"},
         {"catalog with 1e999", loadCatalog, R"({"achievements":[{"id":"a","title":-1e999}]})",
          "/achievements/0/title", "a number out of range"},
     };
@@ -101,7 +101,7 @@ TEST(JsonDocument, ReadsWhatRealFilesHoldAndSaysWhereASyntaxErrorIs) {
     JsonDocument cut = readJsonDocument(R"({"a":[1,{"b":)");
     EXPECT_FALSE(cut.value);
     EXPECT_EQ(cut.pointer, "/a/1/b");
-    EXPECT_THAT(cut.problem, HasSubstr("not valid JSON"));
+    EXPECT_THAT(cut.problem, HasSubstr("a syntax error"));
     EXPECT_THAT(cut.problem, HasSubstr("(at byte "));
 
     EXPECT_TRUE(readJsonDocument(nested("", 64, "")).value) << "64 levels are allowed";

@@ -136,10 +136,10 @@ TEST(SettingsStore, DamagedFileIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults
         {"nested value", sealedFile(R"({"COIN":{"int":1}})"), "\"COIN\" is an object"},
         {"integer too big", sealedFile(R"({"COIN":4294967296})"), "\"COIN\" is out of the integer range"},
         {"number beyond any double", R"({"version":1,"values":{"COIN":1e999},"checksum":"x"})",
-         "/values/COIN: a number out of range"},
+         "at /values/COIN a number out of range"},
         {"nested 50 000 deep", R"({"version":1,"values":{"a":)" + std::string(50000, '[') + std::string(50000, ']') +
                                    R"(},"checksum":"x"})",
-         "/values/a/0: nested deeper than 3 levels"},
+         "at /values/a/0 nesting deeper than 3 levels"},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.name);
