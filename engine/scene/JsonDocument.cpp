@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/LoadContext.h"
+
 namespace cc {
 
 namespace {
@@ -9,18 +11,8 @@ namespace {
 using Json = nlohmann::json;
 using DomBuilder = nlohmann::detail::json_sax_dom_parser<Json>;
 
-std::string escapedToken(const std::string& token) {
-    std::string escaped;
-    for (char c : token) {
-        if (c == '~') escaped += "~0";
-        else if (c == '/') escaped += "~1";
-        else escaped += c;
-    }
-    return escaped;
-}
-
 // nlohmann's messages start with "[json.exception.parse_error.101] parse error at line 1, column 5: ".
-// The offset is reported on its own, so only the reason after the last ": " prefix is kept.
+// The offset is reported on its own, so only the reason after that prefix is kept.
 std::string reasonOf(const nlohmann::detail::exception& e) {
     std::string text = e.what();
     if (auto bracket = text.find("] "); bracket != std::string::npos) text = text.substr(bracket + 2);
@@ -50,7 +42,7 @@ public:
     bool end_array() { return close() && dom_.end_array(); }
 
     bool key(Json::string_t& k) {
-        path_.back().token = escapedToken(k);
+        path_.back().token = k;
         return dom_.key(k);
     }
 
@@ -63,7 +55,7 @@ public:
     bool failed() const { return !problem_.empty(); }
     std::string pointer() const {
         std::string p;
-        for (const Level& level : path_) p += "/" + level.token;
+        for (const Level& level : path_) p = jsonPointerAppend(p, level.token);
         return p;
     }
     const std::string& problem() const { return problem_; }
