@@ -10,7 +10,6 @@
 namespace cc {
 
 std::string physicsStateHash(PhysicsWorld& world) {
-    world.flushPending();
     std::string state;
     char line[160];
     for (const b2Body* body = world.box2d().GetBodyList(); body; body = body->GetNext()) {
