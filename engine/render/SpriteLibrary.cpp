@@ -143,7 +143,7 @@ void SpriteLibrary::loadDirectory(const std::string& dir) {
 
 void SpriteLibrary::loadFile(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw LoadError(path + ": cannot be read");
+    if (!in) throw LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)");
     std::stringstream ss;
     ss << in.rdbuf();
     loadText(path, ss.str());

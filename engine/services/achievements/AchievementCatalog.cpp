@@ -17,7 +17,7 @@ std::filesystem::path AchievementCatalog::defaultPath(const std::filesystem::pat
 
 AchievementCatalog AchievementCatalog::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw AchievementCatalogError(file.string() + ": cannot read the achievement catalog");
+    if (!in) throw AchievementCatalogError(file.string() + ": /: expected a readable achievement catalog, got nothing (missing or unreadable)");
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return parse(text, file.string());
 }
