@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/PrintableText.h"
+#include "engine/services/Clock.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ const char* usageText() {
            "  --at-frame N          frame of the screenshot (default 1)\n"
            "  --profile             print frame timings at the end\n"
            "  --fullscreen | --windowed\n"
+           "  --date yyyy/M/d       the day the game counts as today (UTC by default)\n"
            "  --help                this text\n";
 }
 
@@ -118,6 +120,10 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--profile") o.profile = true;
         else if (flag == "--fullscreen") o.fullscreen = true;
         else if (flag == "--windowed") o.fullscreen = false;
+        else if (flag == "--date") {
+            o.date = value();
+            if (!cc::parseDate(o.date)) refuse(flag, "a date yyyy/M/d", o.date.c_str());
+        }
         else throw std::invalid_argument("unknown flag " + printableText(flag) + " (see --help)");
     }
     if (o.headless && !o.screenshot.empty())
