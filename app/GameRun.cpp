@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -19,12 +20,14 @@
 #include "engine/scene/Log.h"
 #include "engine/services/Clock.h"
 #include "engine/services/DataDir.h"
+#include "engine/services/DataDirLock.h"
 #include "engine/services/EventLine.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/achievements/DesktopAchievementService.h"
 #include "engine/services/host/InstallHostBridge.h"
 #include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
+#include "game/core/PlayerControlManager.h"
 #include "game/menus/MapManager.h"
 
 using namespace cc;
@@ -36,6 +39,12 @@ namespace {
 const char* const kHomeScene = "Home";
 const char* const kRoundScene = "Main";
 constexpr double kRoundTimeLimit = 180;  // frame-clock seconds a --launch run waits for its round to end
+
+// Set by SIGINT or SIGTERM: the loop ends after its frame, and the run quits as if the window closed,
+// saving what is unsaved.
+volatile std::sig_atomic_t stopSignalled = 0;
+
+void stopOnSignal(int) { stopSignalled = 1; }
 
 bool roundEventPrinted(size_t from) {
     const auto& events = EventLine::printed();
@@ -50,6 +59,7 @@ public:
 
     int start() {
         std::filesystem::path dir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
+        if (!takeDataDir(dir)) return 1;
         store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), [](const std::string& l) { logWarning(l); });
         engine_.setHeadless(options_.headless);
         engine_.random().seed(options_.seed);
@@ -73,10 +83,45 @@ public:
             return 1;
         }
         if (!mapExists()) return 2;
+        if (options_.pose && !poseInScene(*options_.pose)) return 2;
         return loop();
     }
 
 private:
+    /// One game per data folder: a second one stops before it reads or writes anything there.
+    bool takeDataDir(const std::filesystem::path& dir) {
+        dataDirLock_ = std::make_unique<DataDirLock>(dir);
+        switch (dataDirLock_->state()) {
+        case DataDirLock::State::held: return true;
+        case DataDirLock::State::heldByAnother:
+            std::fprintf(stderr, "crashcourse: %s; close that game first, or give this one another --data-dir\n",
+                         dataDirLock_->problem().c_str());
+            return false;
+        case DataDirLock::State::unavailable:
+            logWarning("data folder: " + dataDirLock_->problem() + "; another game on it would not be noticed");
+            return true;
+        }
+        return true;
+    }
+
+    /// --pose counts from 0 up to the launch control's last on-foot pose.
+    bool poseInScene(int pose) {
+        const PlayerControlManager* control = engine_.findFirst<PlayerControlManager>();
+        const int poses = control ? int(control->POSE.size()) : 0;
+        if (pose < poses) return true;
+        if (poses == 0)
+            std::fprintf(stderr, "crashcourse: --pose needs a scene with a launch control, and this one has none\n");
+        else
+            std::fprintf(stderr, "crashcourse: --pose needs a whole number from 0 to %d, got \"%d\"\n", poses - 1, pose);
+        return false;
+    }
+
+    /// Keeps what the game changed since its last save (counters, unlocks by video, daily keys),
+    /// as a phone game does when it is paused or closed.
+    void saveUnsavedProgress() {
+        if (store_ && store_->hasUnsavedChanges()) store_->save();
+    }
+
     std::string startScene() const {
         if (!options_.scene.empty()) return options_.scene;
         bool roundFlags = options_.map || !options_.vehicle.empty() || options_.pose || options_.launch;
@@ -100,6 +145,7 @@ private:
             w.fullscreen = options_.fullscreen.value_or(false);
             window_ = std::make_unique<SdlWindow>();
             window_->open(w);
+            window_->onGoingAway = [this] { saveUnsavedProgress(); };
         }
         PhysicsWorld::of(engine_);  // before any system that could make the first body mid-loop
         installHostBridge(engine_, HostOptions::fromFlags(options_.host, options_.channel, options_.ads, options_.demo));
@@ -121,7 +167,7 @@ private:
     bool windowReady() {
         if (!window_) return true;
         while (true) {
-            if (window_->pollEvents(engine_.input())) return false;
+            if (window_->pollEvents(engine_.input()) || stopSignalled) return false;
             if (!window_->isPaused()) return true;
             clock_.pause();
             window_->waitForEvent(100);
@@ -133,7 +179,9 @@ private:
         double limit = options_.seconds ? *options_.seconds : (options_.launch && !script_ ? kRoundTimeLimit : -1);
         size_t eventsBefore = EventLine::printed().size();
         long frames = 0;
-        while (!engine_.quitRequested() && windowReady()) {
+        std::signal(SIGINT, stopOnSignal);
+        std::signal(SIGTERM, stopOnSignal);
+        while (!engine_.quitRequested() && !stopSignalled && windowReady()) {
             double dt = nextStep();
             if (script_ && !script_->step(engine_, dt)) break;
             if (vehicle_) vehicle_->beforeFrame(engine_);
@@ -149,6 +197,7 @@ private:
             if (options_.launch && !script_ && options_.headless && roundEventPrinted(eventsBefore)) break;
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }
+        saveUnsavedProgress();
         if (options_.profile) profiler_.print(0);
         if (options_.launch && !script_ && options_.headless && !roundEventPrinted(eventsBefore)) {
             EventLine("timeout").print();
@@ -192,6 +241,7 @@ private:
     }
 
     const Options& options_;
+    std::unique_ptr<DataDirLock> dataDirLock_;  // held until every save of the run is done
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
     Engine engine_;
     std::unique_ptr<SettingsStore> store_;
@@ -210,6 +260,9 @@ int runGame(const Options& options) {
     try {
         Run run(options);
         return run.start();
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "crashcourse: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "crashcourse: %s\n", e.what());
         return 1;

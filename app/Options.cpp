@@ -1,26 +1,60 @@
 #include "app/Options.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
+#include "app/PrintableText.h"
 #include "engine/services/Clock.h"
 
 namespace {
 
-double parseNumber(const std::string& flag, const char* text) {
+// Every value a flag takes is checked the same way: the whole text must be of the flag's kind and
+// within its range, or the run is refused with a message naming the flag, the range and the text.
+[[noreturn]] void refuse(const std::string& flag, const std::string& needs, const char* text) {
+    throw std::invalid_argument(flag + " needs " + needs + ", got \"" + printableText(text) + "\"");
+}
+
+std::string numberText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+double numberIn(const std::string& flag, const char* text, double min, double max) {
+    const std::string needs = "a number from " + numberText(min) + " to " + numberText(max);
     char* end = nullptr;
+    errno = 0;
     double v = std::strtod(text, &end);
-    if (!*text || *end) throw std::invalid_argument(flag + " needs a number, got \"" + text + "\"");
+    if (!*text || *end || errno == ERANGE || !std::isfinite(v) || v < min || v > max) refuse(flag, needs, text);
     return v;
 }
 
-int parseWhole(const std::string& flag, const char* text) {
+long long wholeIn(const std::string& flag, const char* text, long long min, long long max) {
+    const std::string needs = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!*text || *end || v < -2147483647 || v > 2147483647)
-        throw std::invalid_argument(flag + " needs a whole number, got \"" + text + "\"");
-    return int(v);
+    errno = 0;
+    long long v = std::strtoll(text, &end, 10);
+    if (!*text || *end || errno == ERANGE || v < min || v > max) refuse(flag, needs, text);
+    return v;
 }
+
+int parseWhole(const std::string& flag, const char* text) { return int(wholeIn(flag, text, INT_MIN, INT_MAX)); }
+
+std::string readableFile(const std::string& flag, const char* text) {
+    std::error_code error;
+    const auto status = std::filesystem::status(text, error);
+    if (!std::filesystem::is_regular_file(status)) {
+        refuse(flag, std::filesystem::is_directory(status) ? "a file, not a folder" : "a file that exists", text);
+    }
+    return text;
+}
+
+// Longest run a --seconds flag may ask for: a day of game time.
+constexpr double kMaxSeconds = 86400;
 
 }  // namespace
 
@@ -32,9 +66,9 @@ const char* usageText() {
            "                        --pose or --launch)\n"
            "  --map N               play map N (0 to the last map; another number is refused)\n"
            "  --vehicle NAME        ride the vehicle of that roster name\n"
-           "  --pose N              start in on-foot pose N\n"
+           "  --pose N              start in on-foot pose N (0 up to the scene's last pose)\n"
            "  --launch RATIO        press play, hold until the bar shows RATIO (0..1), release\n"
-           "  --seconds S           stop after S seconds of frame-clock time\n"
+           "  --seconds S           stop after S seconds of frame-clock time (0..86400)\n"
            "  --script FILE         drive the run with the commands in FILE\n"
            "  --seed N              seed of the random source (default 1)\n"
            "  --fps N               frames per second of the headless clock (default 60)\n"
@@ -64,34 +98,33 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--scene") o.scene = value();
         else if (flag == "--map") o.map = parseWhole(flag, value());
         else if (flag == "--vehicle") o.vehicle = value();
-        else if (flag == "--pose") o.pose = parseWhole(flag, value());
-        else if (flag == "--launch") o.launch = float(parseNumber(flag, value()));
-        else if (flag == "--seconds") o.seconds = parseNumber(flag, value());
-        else if (flag == "--script") o.script = value();
-        else if (flag == "--seed") o.seed = unsigned(parseWhole(flag, value()));
-        else if (flag == "--fps") {
-            o.fps = parseWhole(flag, value());
-            if (o.fps < 1 || o.fps > 1000) throw std::invalid_argument("--fps needs a value from 1 to 1000");
-        } else if (flag == "--host") {
+        // The upper end of a pose depends on the scene; the run checks it once the scene is loaded.
+        else if (flag == "--pose") o.pose = int(wholeIn(flag, value(), 0, INT_MAX));
+        else if (flag == "--launch") o.launch = float(numberIn(flag, value(), 0, 1));
+        else if (flag == "--seconds") o.seconds = numberIn(flag, value(), 0, kMaxSeconds);
+        else if (flag == "--script") o.script = readableFile(flag, value());
+        else if (flag == "--seed") o.seed = (unsigned long)wholeIn(flag, value(), 0, UINT_MAX);
+        else if (flag == "--fps") o.fps = int(wholeIn(flag, value(), 1, 1000));
+        else if (flag == "--host") {
             o.host = value();
             if (o.host != "desktop" && o.host != "scripted")
-                throw std::invalid_argument("--host needs desktop or scripted, got \"" + o.host + "\"");
+                refuse(flag, "desktop or scripted", o.host.c_str());
         } else if (flag == "--channel") o.channel = value();
         else if (flag == "--ads") {
             o.ads = value();
             if (o.ads != "complete" && o.ads != "close" && o.ads != "fail")
-                throw std::invalid_argument("--ads needs complete, close or fail, got \"" + o.ads + "\"");
+                refuse(flag, "complete, close or fail", o.ads.c_str());
         } else if (flag == "--demo") o.demo = true;
         else if (flag == "--screenshot") o.screenshot = value();
-        else if (flag == "--at-frame") o.atFrame = parseWhole(flag, value());
+        else if (flag == "--at-frame") o.atFrame = int(wholeIn(flag, value(), 1, INT_MAX));
         else if (flag == "--profile") o.profile = true;
         else if (flag == "--fullscreen") o.fullscreen = true;
         else if (flag == "--windowed") o.fullscreen = false;
         else if (flag == "--date") {
             o.date = value();
-            if (!cc::parseDate(o.date)) throw std::invalid_argument("--date needs a date yyyy/M/d, got \"" + o.date + "\"");
+            if (!cc::parseDate(o.date)) refuse(flag, "a date yyyy/M/d", o.date.c_str());
         }
-        else throw std::invalid_argument("unknown flag " + flag + " (see --help)");
+        else throw std::invalid_argument("unknown flag " + printableText(flag) + " (see --help)");
     }
     if (o.headless && !o.screenshot.empty())
         throw std::invalid_argument("--screenshot needs a window: drop --headless (use Xvfb where there is no display)");

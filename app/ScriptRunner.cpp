@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/PrintableText.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/Clock.h"
@@ -54,7 +55,7 @@ Button* buttonBoundTo(Engine& engine, const std::string& typeName, const std::st
 
 ScriptRunner ScriptRunner::fromFile(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw std::runtime_error("script " + path + ": cannot be read");
+    if (!in) throw ScriptError("script " + printableText(path) + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     return fromText(text.str(), path);
@@ -70,7 +71,7 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
         Command c{number, "", {}};
         if (!(words >> c.verb) || c.verb[0] == '#') continue;
         auto bad = [&](const std::string& what) {
-            throw std::runtime_error("script " + name + ":" + std::to_string(number) + ": " + what);
+            throw ScriptError("script " + printableText(name) + ":" + std::to_string(number) + ": " + printableText(what));
         };
         if (c.verb == "host") {
             std::string object, op, json;
@@ -83,7 +84,9 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
         }
         if (c.verb == "wait") {
             char* end = nullptr;
-            if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("wait needs SECONDS");
+            const double seconds = c.args.size() == 1 ? std::strtod(c.args[0].c_str(), &end) : -1;
+            if (c.args.size() != 1 || *end || !(seconds >= 0 && seconds <= maxWaitSeconds))
+                bad("wait needs SECONDS from 0 to 86400");
         } else if (c.verb == "press" || c.verb == "release" || c.verb == "click") {
             if (c.args.size() != 1) bad(c.verb + " needs one NAME");
         } else if (c.verb == "key") {
@@ -107,7 +110,7 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
 }
 
 void ScriptRunner::fail(const Command& c, const std::string& what) const {
-    throw std::runtime_error("script " + name_ + ":" + std::to_string(c.line) + ": " + what);
+    throw std::runtime_error("script " + printableText(name_) + ":" + std::to_string(c.line) + ": " + printableText(what));
 }
 
 bool ScriptRunner::step(Engine& engine, double realDelta) {

@@ -14,6 +14,7 @@
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,19 @@ class Engine;
 class GameObject;
 }
 
+/// A script that cannot be run as written: refused before the first frame, like a bad flag.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class ScriptRunner {
 public:
-    /// Reads and checks the script; throws std::runtime_error naming the file, line and problem.
+    /// Longest wait a script may ask for, in seconds: a day.
+    static constexpr double maxWaitSeconds = 86400;
+
+    /// Reads and checks the script; throws ScriptError naming the file, line and problem, with
+    /// unprintable bytes of the script escaped.
     static ScriptRunner fromFile(const std::string& path);
     static ScriptRunner fromText(const std::string& text, const std::string& name);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/JsonDocument.h"
 
 namespace cc {
 
@@ -158,13 +159,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::read(const Json& j
 
 std::shared_ptr<const AnimatorController> AnimatorController::parse(const std::string& jsonText, const std::string& sourceName) {
     LoadContext ctx(sourceName);
-    Json j;
-    try {
-        j = Json::parse(jsonText);
-    } catch (const Json::exception& e) {
-        throw LoadError(sourceName + ": /: expected valid JSON, got a syntax error (" + e.what() + ")");
-    }
-    return read(j, ctx, "");
+    JsonDocument doc = readJsonDocument(jsonText);
+    if (!doc.value) throw LoadError(sourceName + ": " + doc.where());
+    return read(*doc.value, ctx, "");
 }
 
 }  // namespace cc

@@ -109,6 +109,7 @@ void SdlWindow::mapPointer(int x, int y, Input& input, bool press) {
 }
 
 void SdlWindow::handleWindowEvent(int event, Input& input) {
+    const bool wasAway = minimised_ || unfocused_;
     switch (event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
@@ -121,6 +122,7 @@ void SdlWindow::handleWindowEvent(int event, Input& input) {
     }
     // A finger or button held while the game goes away is let go, as a phone does.
     if (isPaused() && input.pointerHeld()) input.pointerRelease();
+    if (!wasAway && (minimised_ || unfocused_) && onGoingAway) onGoingAway();
 }
 
 bool SdlWindow::pollEvents(Input& input) {

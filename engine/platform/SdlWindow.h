@@ -6,6 +6,7 @@
 // game is paused: the loop runs no frames until it returns.
 //
 // Only windowed runs make one; nothing here is touched by a headless run.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ public:
 
     /// Handles every pending event. Returns true when the player closed the window.
     bool pollEvents(Input& input);
+    /// Called from pollEvents when the window loses focus or is minimised or hidden (once per
+    /// going away, not per event): the moment a phone game would be paused.
+    std::function<void()> onGoingAway;
     /// True while minimised (or unfocused, when so configured): run no frames.
     bool isPaused() const;
     /// Sleeps until an event arrives or `timeoutMs` pass (the loop's wait while paused).

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/JsonDocument.h"
 #include "engine/scene/LoadContext.h"
 
 namespace cc {
@@ -142,7 +143,7 @@ void SpriteLibrary::loadDirectory(const std::string& dir) {
 
 void SpriteLibrary::loadFile(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw LoadError(path + ": cannot be read");
+    if (!in) throw LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)");
     std::stringstream ss;
     ss << in.rdbuf();
     loadText(path, ss.str());
@@ -150,12 +151,9 @@ void SpriteLibrary::loadFile(const std::string& path) {
 
 void SpriteLibrary::loadText(const std::string& file, const std::string& text) {
     LoadContext ctx(file);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw LoadError(file + ": not valid JSON: " + e.what());
-    }
+    JsonDocument parsed = readJsonDocument(text);
+    if (!parsed.value) throw LoadError(file + ": " + parsed.where());
+    const json& doc = *parsed.value;
     if (!doc.is_object()) ctx.fail("", "an object {\"sprites\": {...}}", doc);
     onlyKeys(doc, ctx, "", {"sprites"});
     const json& sprites = member(doc, "sprites", ctx, "");

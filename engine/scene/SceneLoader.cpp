@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/JsonDocument.h"
 #include "engine/scene/Layers.h"
 
 namespace cc {
@@ -41,12 +42,9 @@ const Json& SceneLoader::readFile(const std::string& path) {
     if (!in) throw LoadError(path + ": /: expected a readable content file, got nothing (missing or unreadable)");
     std::stringstream text;
     text << in.rdbuf();
-    auto json = std::make_unique<Json>();
-    try {
-        *json = Json::parse(text.str());
-    } catch (const Json::exception& e) {
-        throw LoadError(path + ": /: expected valid JSON, got a syntax error (" + e.what() + ")");
-    }
+    JsonDocument read = readJsonDocument(text.str());
+    if (!read.value) throw LoadError(path + ": " + read.where());
+    auto json = std::make_unique<Json>(std::move(*read.value));
     const Json& ref = *json;
     cache_[path] = std::move(json);
     return ref;

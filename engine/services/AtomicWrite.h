@@ -4,9 +4,18 @@
 
 namespace cc {
 
-// Where writeFileAtomically stages the new content of `target`. A file left there by an interrupted
-// write is never the target's content: readers ignore it and it may be removed.
-std::filesystem::path temporaryPathFor(const std::filesystem::path& target);
+// Where a writer stages the new content of `target`: "<target>.tmp-<process id>-<serial>", a name
+// no other writer uses, so two processes writing the same file never touch each other's
+// temporary file. A file left there by an interrupted write is never the target's content.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& target, long processId, unsigned serial);
+
+// Whether a folder entry is a temporary file of `target` (of any writer, or the plain
+// "<target>.tmp" of earlier versions).
+bool isTemporaryNameOf(const std::filesystem::path& target, const std::string& entryName);
+
+// Removes the temporary files of `target` whose writer is no longer running: what interrupted
+// writes left behind. Best effort: entries that cannot be removed (a folder of that name) stay.
+void removeStaleTemporaries(FileOps& files, const std::filesystem::path& target);
 
 struct AtomicWriteResult {
     std::error_code error;    // empty on success
@@ -16,8 +25,8 @@ struct AtomicWriteResult {
 };
 
 // Replaces the whole content of `target` so that a crash at any moment leaves either its previous
-// content or the new one: writes a temporary file in the same folder, syncs it, renames it over the
-// target and syncs the folder.
+// content or the new one: writes a temporary file of its own in the same folder, syncs it, renames
+// it over the target and syncs the folder.
 // A failure before the rename leaves the target untouched and removes the temporary file. A failure
 // to sync the folder comes after the rename: the new content is in place but may not survive a crash.
 AtomicWriteResult writeFileAtomically(FileOps& files, const std::filesystem::path& target,

@@ -14,6 +14,7 @@ const char* nameOf(FileOp op) {
     case FileOp::renameNoReplace: return "renameNoReplace";
     case FileOp::syncDir: return "syncDir";
     case FileOp::remove: return "remove";
+    case FileOp::listDir: return "listDir";
     }
     return "?";
 }
@@ -76,6 +77,7 @@ void FaultInjectingFileOps::cutPower() {
 
 void FaultInjectingFileOps::overwriteWithRealFiles(const std::filesystem::path& file, std::string_view content) {
     Handle handle{};
+    real_.remove(file);
     if (real_.createFile(file, handle)) return;
     real_.write(handle, content);
     real_.sync(handle);
@@ -112,7 +114,7 @@ std::error_code FaultInjectingFileOps::createFile(const std::filesystem::path& f
     auto error = real_.createFile(file, handle);
     if (error) return error;
     openFiles_[handle] = file;
-    unsyncedFiles_.insert(file);  // emptied, and that is not durable yet
+    unsyncedFiles_.insert(file);  // its creation is not durable yet
     return {};
 }
 
@@ -165,6 +167,11 @@ std::error_code FaultInjectingFileOps::remove(const std::filesystem::path& file)
     if (auto error = inject(FileOp::remove)) return error;
     unsyncedFiles_.erase(file);
     return real_.remove(file);
+}
+
+std::error_code FaultInjectingFileOps::listDir(const std::filesystem::path& dir, std::vector<std::string>& names) {
+    if (auto error = inject(FileOp::listDir)) return error;
+    return real_.listDir(dir, names);
 }
 
 } // namespace cc

@@ -12,7 +12,7 @@
 
 namespace cc {
 
-enum class FileOp { makeDirs, readFile, createFile, write, sync, close, rename, renameNoReplace, syncDir, remove };
+enum class FileOp { makeDirs, readFile, createFile, write, sync, close, rename, renameNoReplace, syncDir, remove, listDir };
 
 const char* nameOf(FileOp op);
 
@@ -56,6 +56,7 @@ public:
                                     const std::filesystem::path& to) override;
     std::error_code syncDir(const std::filesystem::path& dir) override;
     std::error_code remove(const std::filesystem::path& file) override;
+    std::error_code listDir(const std::filesystem::path& dir, std::vector<std::string>& names) override;
 
 private:
     enum class Fault { none, fail, stop };

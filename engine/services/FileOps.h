@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace cc {
 
@@ -22,10 +23,12 @@ public:
     // Creates the folder and any missing parents; an existing folder is not an error.
     virtual std::error_code makeDirs(const std::filesystem::path& dir) = 0;
 
-    // The whole content of a file. A missing file reports std::errc::no_such_file_or_directory.
+    // The whole content of a file. A missing file reports std::errc::no_such_file_or_directory;
+    // anything but a regular file (a folder, a FIFO, a device) reports notARegularFile() without
+    // waiting for it.
     virtual std::error_code readFile(const std::filesystem::path& file, std::string& contents) = 0;
 
-    // Creates the file for writing, or empties it when it exists.
+    // Creates a new file for writing. A name that is taken reports std::errc::file_exists.
     virtual std::error_code createFile(const std::filesystem::path& file, Handle& handle) = 0;
 
     // Writes all of data (short writes are continued, not reported).
@@ -47,6 +50,12 @@ public:
     virtual std::error_code syncDir(const std::filesystem::path& dir) = 0;
 
     virtual std::error_code remove(const std::filesystem::path& file) = 0;
+
+    // The names of the entries of a folder (not "." and "..").
+    virtual std::error_code listDir(const std::filesystem::path& dir, std::vector<std::string>& names) = 0;
 };
+
+// The error of reading something that is not a regular file.
+std::error_code notARegularFile();
 
 } // namespace cc

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,17 +31,35 @@ bool renameSupportsNoReplace(int error) {
     return error != EINVAL && error != ENOSYS && error != ENOTSUP;
 }
 
+class FileOpsErrors final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "crashcourse files"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
 } // namespace
+
+std::error_code notARegularFile() {
+    static const FileOpsErrors category;
+    return {1, category};
+}
 
 std::error_code PosixFileOps::makeDirs(const std::filesystem::path& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
+    if (error == std::errc::file_exists) return std::make_error_code(std::errc::not_a_directory);
     return error;
 }
 
 std::error_code PosixFileOps::readFile(const std::filesystem::path& file, std::string& contents) {
-    const int fd = openRetrying(file.c_str(), O_RDONLY);
+    // Non-blocking, so that a FIFO in the file's place cannot hold the game up; it is refused below.
+    const int fd = openRetrying(file.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return lastError();
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return notARegularFile();
+    }
     contents.clear();
     char buffer[8192];
     for (;;) {
@@ -59,7 +78,7 @@ std::error_code PosixFileOps::readFile(const std::filesystem::path& file, std::s
 }
 
 std::error_code PosixFileOps::createFile(const std::filesystem::path& file, Handle& handle) {
-    const int fd = openRetrying(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = openRetrying(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) return lastError();
     handle = fd;
     return {};
@@ -110,6 +129,18 @@ std::error_code PosixFileOps::syncDir(const std::filesystem::path& dir) {
 
 std::error_code PosixFileOps::remove(const std::filesystem::path& file) {
     return resultOf(::unlink(file.c_str()));
+}
+
+std::error_code PosixFileOps::listDir(const std::filesystem::path& dir, std::vector<std::string>& names) {
+    DIR* folder = ::opendir(dir.c_str());
+    if (folder == nullptr) return lastError();
+    names.clear();
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(folder);
+    return {};
 }
 
 FileOps& posixFileOps() {

@@ -19,6 +19,7 @@ public:
     // A file system that cannot sync a folder at all (it answers EINVAL) counts as success.
     std::error_code syncDir(const std::filesystem::path& dir) override;
     std::error_code remove(const std::filesystem::path& file) override;
+    std::error_code listDir(const std::filesystem::path& dir, std::vector<std::string>& names) override;
 };
 
 // The process-wide instance, for callers that have no reason to pass their own.

@@ -1,5 +1,7 @@
 #include "engine/services/SettingsFile.h"
 
+#include "engine/scene/JsonDocument.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -92,12 +94,13 @@ std::string encodeSettingsFile(const SettingsValues& values) {
 
 DecodedSettings decodeSettingsFile(std::string_view text) {
     if (text.empty()) return damaged("the file is empty");
-    json file;
-    try {
-        file = json::parse(text);
-    } catch (const json::parse_error& error) {
-        return damaged("it is not valid JSON (at byte " + std::to_string(error.byte) + ")");
+    // A settings file holds one object of plain values: a value nested deeper than an object inside
+    // "values" is damage whatever it holds, and is not walked any further.
+    JsonDocument read = readJsonDocument(text, 3);
+    if (!read.value) {
+        return damaged("it is not valid JSON: at " + (read.pointer.empty() ? "/" : read.pointer) + " " + read.problem);
     }
+    const json& file = *read.value;
     if (!file.is_object()) return damaged("it is not a JSON object");
 
     const auto version = file.find("version");

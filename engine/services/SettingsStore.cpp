@@ -52,35 +52,42 @@ bool SettingsStore::hasKey(std::string_view key) const {
 
 void SettingsStore::setInt(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), value);
+    unsaved_ = true;
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
+    unsaved_ = true;
 }
 
 void SettingsStore::deleteAll() {
     values_.clear();
+    unsaved_ = true;
 }
 
 bool SettingsStore::save() {
-    if (!mayOverwriteFile_) {
-        warn_("settings: not saving over the damaged " + quoted(file_) + ", which could not be kept aside");
+    if (!whyNotSaving_.empty()) {
+        warn_("settings: not saving " + quoted(file_) + ": " + whyNotSaving_);
         return false;
     }
     const auto result = writeFileAtomically(*files_, file_, encodeSettingsFile(values_));
     if (!result) {
         warn_("settings: could not save " + quoted(file_) + ": failed to " + result.step + " (" +
               result.error.message() + ")");
+        return false;
     }
-    return static_cast<bool>(result);
+    unsaved_ = false;
+    return true;
 }
 
 void SettingsStore::load() {
     if (auto error = files_->makeDirs(dir_)) {
-        warn_("settings: could not create the data folder " + quoted(dir_) + " (" + error.message() + ")");
+        whyNotSaving_ = "the data folder " + quoted(dir_) + " cannot be used (" + error.message() + ")";
+        warn_("settings: " + whyNotSaving_ + "; the game starts from defaults and will not save settings");
+        return;
     }
     // What an interrupted save left behind was never acknowledged; the file itself is authoritative.
-    files_->remove(temporaryPathFor(file_));
+    removeStaleTemporaries(*files_, file_);
 
     std::string text;
     if (auto error = files_->readFile(file_, text)) {
@@ -88,7 +95,12 @@ void SettingsStore::load() {
         keepDamagedFileAside("it could not be read (" + error.message() + ")");
         return;
     }
-    auto decoded = decodeSettingsFile(text);
+    DecodedSettings decoded;
+    try {
+        decoded = decodeSettingsFile(text);
+    } catch (const std::exception& error) {
+        decoded.problem = error.what();
+    }
     if (!decoded.values) {
         keepDamagedFileAside(decoded.problem);
         return;
@@ -108,7 +120,7 @@ void SettingsStore::keepDamagedFileAside(const std::string& problem) {
         warn_(damaged + "; kept it as " + quoted(kept) + " and started from defaults");
         return;
     }
-    mayOverwriteFile_ = false;
+    whyNotSaving_ = "it is damaged and could not be kept aside";
     warn_(damaged + "; could not rename it aside (" + error.message() +
           "), so it stays in place, the game starts from defaults and will not save settings");
 }

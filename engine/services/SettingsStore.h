@@ -18,11 +18,14 @@ namespace cc {
 // or a key holding the other kind, yields the default. A set or a delete changes memory only; save()
 // writes every key at once, so that a crash at any moment leaves either the previous save or this one.
 //
-// Opening creates the data folder if needed. A missing file is an empty store. A file that cannot be
-// read or is damaged (not JSON, wrong kinds of values, bad checksum, unknown format version) is never
+// Opening creates the data folder if needed; a data folder that cannot be made or used (a file of
+// that name, no permission) is reported, and the store starts empty and never saves. A missing file is
+// an empty store. A file that cannot be read for any reason (not a regular file, not JSON, nested or
+// numbered beyond reason, wrong kinds of values, bad checksum, unknown format version) is never
 // overwritten: it is renamed aside to `settings.json.damaged-N` (the first N not taken), a warning
 // names it and what was wrong, and the store starts empty. If it cannot be renamed aside, the store
-// still starts empty but refuses to save, so the damaged file stays where it is.
+// still starts empty but refuses to save, so the damaged file stays where it is. Temporary files
+// that writers which are no longer running left behind are removed.
 class SettingsStore {
 public:
     using WarningSink = std::function<void(const std::string& line)>;
@@ -54,6 +57,9 @@ public:
     // (a test's simulated crash) pass through.
     bool save();
 
+    // Whether a set or delete happened since the last successful save (or the load).
+    bool hasUnsavedChanges() const { return unsaved_; }
+
     const std::filesystem::path& filePath() const { return file_; }
 
 private:
@@ -65,7 +71,8 @@ private:
     FileOps* files_;
     WarningSink warn_;
     SettingsValues values_;
-    bool mayOverwriteFile_ = true;
+    std::string whyNotSaving_;  // empty while saves are allowed
+    bool unsaved_ = false;
 };
 
 } // namespace cc

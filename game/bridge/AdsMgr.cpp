@@ -117,15 +117,19 @@ cc::Routine AdsMgr::rewardCooldown() {
     isRunning = false;
 }
 
-void AdsMgr::requestRewardVideo(int placement, Action onCompleteCallBack, Action onFailCallBack, bool storeFailure) {
+bool AdsMgr::requestRewardVideo(int placement, Action onCompleteCallBack, Action onFailCallBack, bool storeFailure) {
     if (isDemoAPK) {
         if (onCompleteCallBack) onCompleteCallBack();
-        return;
+        return true;
     }
-    if (!isRequestAble) return;
+    if (!isRequestAble) return false;
     isRequestAble = false;
     if (!isRunning) startRoutine(rewardCooldown());
-    Action completion = [this, reward = std::move(onCompleteCallBack)] {
+    // One video shown pays once: a host that reports the completion again (or late, after the
+    // next request replaced this entry) finds this request's reward already spent.
+    Action completion = [this, reward = std::move(onCompleteCallBack), armed = std::make_shared<bool>(true)] {
+        if (!*armed) return;
+        *armed = false;
         if (reward) reward();
         isRequestAble = true;
     };
@@ -138,14 +142,15 @@ void AdsMgr::requestRewardVideo(int placement, Action onCompleteCallBack, Action
         completion();
         logInfo("KQ+激励视频关闭");
     }
+    return true;
 }
 
-void AdsMgr::RequestRewardVideoAd(Action onCompleteCallBack) {
-    requestRewardVideo(m_RewardVideoAdParam, std::move(onCompleteCallBack), {}, false);
+bool AdsMgr::RequestRewardVideoAd(Action onCompleteCallBack) {
+    return requestRewardVideo(m_RewardVideoAdParam, std::move(onCompleteCallBack), {}, false);
 }
 
-void AdsMgr::RequestRewardVideoAd2(Action onCompleteCallBack, Action OnFaielCallBack) {
-    requestRewardVideo(m_RewardVideoAdParam2, std::move(onCompleteCallBack), std::move(OnFaielCallBack), true);
+bool AdsMgr::RequestRewardVideoAd2(Action onCompleteCallBack, Action OnFaielCallBack) {
+    return requestRewardVideo(m_RewardVideoAdParam2, std::move(onCompleteCallBack), std::move(OnFaielCallBack), true);
 }
 
 void AdsMgr::requestInterstitial(int placement, const char* logLine, Action onShowCallBack, Action onCloseCallBack,

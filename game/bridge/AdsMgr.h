@@ -11,6 +11,7 @@
 // One instance lives for the whole run: the first one takes `ins`, renames its object and keeps it
 // across scene loads; a copy arriving with a later scene destroys itself when it is created.
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -92,8 +93,11 @@ public:
     std::map<int, Action> onAdCloseDic;
 
     // ---- requests ----
-    void RequestRewardVideoAd(Action onCompleteCallBack);
-    void RequestRewardVideoAd2(Action onCompleteCallBack, Action OnFaielCallBack);
+    /// A rewarded video; `onCompleteCallBack` runs when the host reports it watched to the end, at
+    /// most once however often the host reports it. False when the request is refused (a cooldown,
+    /// or a video still open): nothing is asked of the host and nothing will be paid.
+    bool RequestRewardVideoAd(Action onCompleteCallBack);
+    bool RequestRewardVideoAd2(Action onCompleteCallBack, Action OnFaielCallBack);
     void RequestNativeInterstitialAd(Action onShowCallBack = {}, Action onCloseCallBack = {});
     void RequestNativeInterstitialAd2(Action onShowCallBack = {}, Action onCloseCallBack = {});
     void RequestNativeInterstitialAd3(Action onCloseCallBack = {});
@@ -144,7 +148,7 @@ protected:
 
 private:
     cc::Routine rewardCooldown();
-    void requestRewardVideo(int placement, Action onCompleteCallBack, Action onFailCallBack, bool storeFailure);
+    bool requestRewardVideo(int placement, Action onCompleteCallBack, Action onFailCallBack, bool storeFailure);
     void requestInterstitial(int placement, const char* logLine, Action onShowCallBack, Action onCloseCallBack,
                              bool storeShow);
     /// A host call on the current activity; with none, logs that it was not made and returns "".

@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kFreeCoins = "FreeCoinsByVedio";
 constexpr const char* kTwoCoins = "TwoCoinsByVedio";
+// Told to the player when a tap on a video offer could not start a video (one is still open, or
+// the pause between videos is not over).
+constexpr const char* kNoVideoNow = "视频暂时无法播放，请稍后再试";
 
 void nullAtColumn(const std::string& what) { cc::logWarning("null at column " + what); }
 
@@ -19,15 +22,19 @@ void nullAtColumn(const std::string& what) { cc::logWarning("null at column " + 
 
 void AdBtns::FreeCoinsByVedio() { requestVideo(kFreeCoins); }
 void AdBtns::TwoCoinsByVedio() { requestVideo(kTwoCoins); }
+bool AdBtns::askForTwoCoinsVideo() { return requestVideo(kTwoCoins); }
 
-void AdBtns::requestVideo(const char* offer) {
+bool AdBtns::requestVideo(const char* offer) {
     ClickType = offer;
     AdsMgr* ads = AdsMgr::ins.get();
     if (!ads) {
         cc::logError(std::string("AdBtns.") + offer + ": no AdsMgr to ask for a video");
-        return;
+        return false;
     }
-    ads->RequestRewardVideoAd([engine = &engine()] { payOffer(*engine); });
+    if (ads->RequestRewardVideoAd([engine = &engine()] { payOffer(*engine); })) return true;
+    cc::logInfo(std::string("AdBtns.") + offer + ": no video could be started now");
+    ads->ShowToast(kNoVideoNow);
+    return false;
 }
 
 void AdBtns::CallBack() { payOffer(engine()); }
@@ -45,7 +52,7 @@ void AdBtns::payOffer(cc::Engine& engine) {
 }
 
 void AdBtns::payCoins(cc::Engine& engine, int c) {
-    CoinManager::coin += c;
+    CoinManager::Add(c);
     CoinManager::UpCoin();
 
     if (GUIManager* gui = engine.findFirst<GUIManager>())

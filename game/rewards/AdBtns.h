@@ -23,6 +23,9 @@ public:
     void FreeCoinsByVedio();
     /// Asks for a rewarded video that doubles the round's coins on the end panel.
     void TwoCoinsByVedio();
+    /// TwoCoinsByVedio for the end panel, which needs to know whether a video started: false when
+    /// none could be (the player has been told by a toast).
+    bool askForTwoCoinsVideo();
     /// The video's completion: pays the offer ClickType names.
     void CallBack();
     /// Pays `c` coins: the balance is credited and stored first; the coin label and the payout
@@ -44,7 +47,7 @@ public:
     }
 
 private:
-    void requestVideo(const char* offer);
+    bool requestVideo(const char* offer);
     // The payout works on the scene current when the video completes, which need not be the one
     // this object belonged to; so it depends on the engine only.
     static void payOffer(cc::Engine& engine);

@@ -1,5 +1,7 @@
 #include "game/scoring/GUIManager.h"
 
+#include "engine/physics/PhysicsStateHash.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/EventLine.h"
@@ -174,5 +176,6 @@ void GUIManager::printRoundEnd() const {
         .field("flips", figure ? int(figure->angleMove) : 0)
         .field("vehicleBreaks", int(vehicleBreaksOf(figure)));
     line.field("total", score->totalScore()).field("coins", score->coinEarned()).field("rows", score->texts());
+    if (cc::PhysicsWorld* physics = engine().system<cc::PhysicsWorld>()) line.field("state", cc::physicsStateHash(*physics));
     line.print();
 }

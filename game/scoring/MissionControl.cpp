@@ -104,7 +104,7 @@ void MissionControl::checkMissionComplete() {
     } else {
         if (DataManager* data = DataManager::Instance.get()) data->AddMissions(1);
         cc::logDebug("Mission Complete");
-        CoinManager::coin += tempMission.coinCompleted;
+        CoinManager::Add(tempMission.coinCompleted);
         CoinManager::UpCoin();
         if (GUIManager* gui = GUIManager::Instance.get()) gui->UpdateTextCoin();
         if (MissionManager* m = missionMan.get()) m->TickCompleted();

@@ -71,14 +71,22 @@ void ScoreEndGame::endShow() {
 }
 
 void ScoreEndGame::DoubleCoinCall() {
-    if (cc::Button* b = DoubleCoinBtn.get(); b && b->interactable) {
+    cc::Button* b = DoubleCoinBtn.get();
+    const bool hidNow = b && b->interactable;
+    if (hidNow) {
         b->interactable = false;
         b->gameObject().setActive(false);
     }
-    if (AdBtns* offers = engine().findFirst<AdBtns>())
-        offers->TwoCoinsByVedio();
-    else
+    AdBtns* offers = engine().findFirst<AdBtns>();
+    if (!offers) {
         cc::logError("ScoreEndGame.DoubleCoinCall: no AdBtns in the scene to ask for the video");
+        return;
+    }
+    // No video started, so none will pay: the offer stays for another try.
+    if (!offers->askForTwoCoinsVideo() && hidNow) {
+        b->interactable = true;
+        b->gameObject().setActive(true);
+    }
 }
 
 void ScoreEndGame::CoinCall() {
@@ -93,13 +101,14 @@ void ScoreEndGame::DoubleCoinCallBack() {
     setActive(TexDouble, true);
     cc::logDebug(std::to_string(CoinsEarn));
     setText(TextLastEarnTxt, std::to_string(CoinsEarn));
-    setText(TextDoubleTxt, std::to_string(2 * CoinsEarn));
+    const int doubled = CoinManager::saturatingSum(CoinsEarn, CoinsEarn);
+    setText(TextDoubleTxt, std::to_string(doubled));
     if (!TEXTS.empty()) setText(TEXTS[0], "");
-    SetCoins(2 * CoinsEarn);
+    SetCoins(doubled);
 }
 
 void ScoreEndGame::SetCoins(int c) {
-    CoinManager::coin += c;
+    CoinManager::Add(c);
     CoinManager::UpCoin();
 
     if (GUIManager* gui = engine().findFirst<GUIManager>())

@@ -84,7 +84,7 @@ void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, fl
 
     coinEarned_ = totalScore_ / 100;
     writeRow(CoinEarned, std::to_string(coinEarned_));
-    CoinManager::coin += coinEarned_;
+    CoinManager::Add(coinEarned_);
     CoinManager::UpCoin();
     if (GUIManager* hud = GUIManager::Instance.get()) hud->UpdateTextCoin();
 

@@ -1,5 +1,8 @@
 #include "game/storage/CoinManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/services/SettingsStore.h"
 #include "game/storage/StoredKeys.h"
 
@@ -16,3 +19,10 @@ void CoinManager::UpCoin() {
 }
 
 bool CoinManager::CheckBuy(int price) { return coin >= price; }
+
+void CoinManager::Add(int amount) { coin = saturatingSum(coin, amount); }
+
+int CoinManager::saturatingSum(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}

@@ -22,6 +22,7 @@ constexpr const char* kWaitForEndPanel = "wait 16\n";
 
 struct ScriptedRun : BinaryOutput {
     std::string errors;  // stderr
+    std::string savedX2Coin;  // the payout counter in settings.json after the run ("null": not there)
 
     /// The lines that carry this event, in order.
     std::vector<std::string> events(const std::string& name) const {
@@ -56,6 +57,8 @@ ScriptedRun runScript(const std::string& script, const std::string& ads) {
                               (work / "stderr.txt").string() + "'"),
                     {}};
     run.errors = readAll(work / "stderr.txt");
+    SettingsStore saved(data.path());
+    run.savedX2Coin = saved.hasKey("x2Coin") ? std::to_string(saved.getInt("x2Coin")) : "null";
     return run;
 }
 
@@ -97,6 +100,8 @@ TEST_P(CoinVideoRun, PaysOnlyAWatchedVideo) {
     ASSERT_GT(coins, 0) << "the round earned nothing to double";
     EXPECT_EQ(run.stored("COIN"), std::to_string(c.roundCoinsTimes * coins + c.bonus));
     EXPECT_EQ(run.stored("x2Coin"), c.x2Coin);
+    // The counter is written after the coins' own save; the game keeps it when it quits.
+    EXPECT_EQ(run.savedX2Coin, c.x2Coin);
 }
 
 INSTANTIATE_TEST_SUITE_P(EndPanel, CoinVideoRun,

@@ -1,6 +1,7 @@
 // Whole rounds through the real binary, headless: a full-power launch crashes, scores, pays and
 // stores its coins and the map's best, the same way on every run; a launch with no power tumbles
 // into nothing and resets itself.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +37,14 @@ long field(const std::string& json, const std::string& key) {
     return std::strtol(json.c_str() + at + key.size() + 3, nullptr, 10);
 }
 
-TEST(HeadlessRound, FullPowerLaunchScoresPaysAndStoresTheSameRoundEveryTime) {
+/// The "state" hash of a round_end line, or "" when it has none.
+std::string stateOf(const std::string& round) {
+    const std::string key = "\"state\":\"";
+    size_t at = round.find(key);
+    return at == std::string::npos ? "" : round.substr(at + key.size(), round.find('"', at + key.size()) - at - key.size());
+}
+
+TEST(HeadlessRound, FullPowerLaunchScoresPaysAndStoresTheSameRoundAndEndStateEveryTime) {
     ScratchDir first, second;
     GameRun a = runGame("--launch 1 --seed 1", first);
     ASSERT_EQ(a.status, 0);
@@ -55,6 +63,14 @@ TEST(HeadlessRound, FullPowerLaunchScoresPaysAndStoresTheSameRoundEveryTime) {
 
     GameRun b = runGame("--launch 1 --seed 1", second);
     EXPECT_EQ(b.event("round_end"), round) << "a second run played another round";
+
+    // The same end state has the same hash, which a weaker launch changes.
+    const std::string state = stateOf(round);
+    EXPECT_THAT(state, testing::MatchesRegex("[0-9a-f]{16}"));
+    ScratchDir third;
+    const std::string other = stateOf(runGame("--launch 0.95 --seed 1", third).event("round_end"));
+    EXPECT_FALSE(other.empty());
+    EXPECT_NE(other, state);
 }
 
 TEST(HeadlessRound, LaunchWithoutPowerResetsItself) {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/scene/JsonDocument.h"
+
 namespace cc {
 
 AchievementCatalog::AchievementCatalog(std::vector<AchievementEntry> entries) : entries_(std::move(entries)) {}
@@ -15,7 +17,7 @@ std::filesystem::path AchievementCatalog::defaultPath(const std::filesystem::pat
 
 AchievementCatalog AchievementCatalog::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw AchievementCatalogError(file.string() + ": cannot read the achievement catalog");
+    if (!in) throw AchievementCatalogError(file.string() + ": /: expected a readable achievement catalog, got nothing (missing or unreadable)");
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return parse(text, file.string());
 }
@@ -24,8 +26,9 @@ AchievementCatalog AchievementCatalog::parse(std::string_view text, const std::s
     auto fail = [&source](const std::string& what) -> AchievementCatalogError {
         return AchievementCatalogError(source + ": " + what);
     };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) throw fail("not valid JSON");
+    JsonDocument read = readJsonDocument(text);
+    if (!read.value) throw fail(read.where());
+    const nlohmann::json& doc = *read.value;
     if (!doc.is_object() || !doc.contains("achievements") || !doc["achievements"].is_array())
         throw fail("/achievements: expected an array of achievements");
     std::vector<AchievementEntry> entries;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/JsonDocument.h"
 #include "engine/scene/Log.h"
 #include "engine/services/AtomicWrite.h"
 
@@ -18,11 +19,12 @@ std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "
 // The table in a file's text, or a description of what is wrong with it.
 std::optional<std::map<std::string, DesktopAchievementService::Record, std::less<>>> decode(const std::string& text,
                                                                                              std::string& problem) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        problem = "not valid JSON";
+    JsonDocument read = readJsonDocument(text);
+    if (!read.value) {
+        problem = read.where();
         return std::nullopt;
     }
+    const nlohmann::json& doc = *read.value;
     if (!doc.is_object() || !doc.contains("version") || doc["version"] != kFormatVersion) {
         problem = "expected format version " + std::to_string(kFormatVersion);
         return std::nullopt;
@@ -93,9 +95,12 @@ std::optional<DesktopAchievementService::Record> DesktopAchievementService::reco
 void DesktopAchievementService::load() {
     if (!file_) return;
     if (auto error = files_->makeDirs(file_->parent_path())) {
-        warn("achievements: could not create the data folder " + quoted(file_->parent_path()) + " (" +
-             error.message() + ")");
+        warn("achievements: the data folder " + quoted(file_->parent_path()) + " cannot be used (" +
+             error.message() + "); the table stays in memory only");
+        mayOverwriteFile_ = false;
+        return;
     }
+    removeStaleTemporaries(*files_, *file_);
     std::string text;
     if (auto error = files_->readFile(*file_, text)) {
         if (error == std::errc::no_such_file_or_directory) return;

@@ -33,7 +33,7 @@ TEST_P(SpriteFileErrors, NameTheFileAndThePlace) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteFileErrors,
     ::testing::Values(
-        BrokenSprite{"not JSON", "{", "not valid JSON"},
+        BrokenSprite{"not JSON", "{", "expected valid JSON, got a syntax error"},
         BrokenSprite{"no sprites object", R"({"pictures": {}})", "/pictures"},
         BrokenSprite{"concave polygon",
                      R"({"sprites": {"a": {"size": [1, 1], "shapes": [

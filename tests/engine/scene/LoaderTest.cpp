@@ -126,7 +126,7 @@ TEST_P(BrokenFile, StopsWithOneMessageNamingFilePointerAndExpectation) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenFile,
     ::testing::Values(
-        BrokenCase{"bad json", R"({"objects": [ {"name": "A",, ]})", "/", "valid JSON"},
+        BrokenCase{"bad json", R"({"objects": [ {"name": "A",, ]})", "/objects/0/name", "a syntax error"},
         BrokenCase{"unknown type", R"({"objects": [{"name": "A", "behaviours": [{"type": "Nope"}]}]})",
                    "/objects/0/behaviours/0/type", "a registered behaviour type"},
         BrokenCase{"unknown field", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "sped": 1}]}]})",

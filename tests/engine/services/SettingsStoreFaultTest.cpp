@@ -59,7 +59,8 @@ TEST(SettingsStore, FailedSaveReportsItAndKeepsMemoryAndThePreviousFile) {
         EXPECT_THAT(warnings.all(), HasSubstr("could not save"));
         EXPECT_THAT(warnings.all(), HasSubstr(std::make_error_code(std::errc::no_space_on_device).message()));
         EXPECT_EQ(contentOf(store, allKeys), contentOf(newSave, allKeys)) << "memory must be untouched";
-        EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(store.filePath())));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+            << "only settings.json: the failed save's temporary file is gone";
         Warnings reloadWarnings;
         EXPECT_EQ(reloadedContent(dir.path(), reloadWarnings),
                   contentOf(fault.newFileInPlace ? newSave : previousSave, allKeys));

@@ -3,12 +3,17 @@
 
 #include "SettingsTestSupport.h"
 
+#include "engine/services/AtomicWrite.h"
 #include "engine/services/SettingsFile.h"
 #include "engine/services/SettingsStore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 
 namespace cc::test {
@@ -130,6 +135,11 @@ TEST(SettingsStore, DamagedFileIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults
         {"null value", sealedFile(R"({"COIN":null})"), "\"COIN\" is null"},
         {"nested value", sealedFile(R"({"COIN":{"int":1}})"), "\"COIN\" is an object"},
         {"integer too big", sealedFile(R"({"COIN":4294967296})"), "\"COIN\" is out of the integer range"},
+        {"number beyond any double", R"({"version":1,"values":{"COIN":1e999},"checksum":"x"})",
+         "at /values/COIN a number out of range"},
+        {"nested 50 000 deep", R"({"version":1,"values":{"a":)" + std::string(50000, '[') + std::string(50000, ']') +
+                                   R"(},"checksum":"x"})",
+         "at /values/a/0 nesting deeper than 3 levels"},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.name);
@@ -156,6 +166,71 @@ TEST(SettingsStore, DamagedFileIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults
         EXPECT_EQ(SettingsStore(dir.path()).getInt("COIN"), 1);
         EXPECT_EQ(readText(kept), damaged.text);
     }
+}
+
+TEST(SettingsStore, WhatIsNoRegularFileInTheFilesPlaceIsKeptAsideWithoutWaitingForIt) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        c.make(dir / "settings.json");
+        Warnings warnings;
+        SettingsStore store(dir.path(), posixFileOps(), warnings.sink());  // a FIFO read would block here
+        EXPECT_THAT(warnings.all(), HasSubstr("not a regular file"));
+        EXPECT_THAT(warnings.all(), HasSubstr("settings.json.damaged-1"));
+        store.setInt("COIN", 3);
+        ASSERT_TRUE(store.save());
+        EXPECT_EQ(SettingsStore(dir.path()).getInt("COIN"), 3);
+    }
+}
+
+TEST(SettingsStore, ADataFolderThatIsAFileIsReportedAsSuchAndLeftAlone) {
+    ScratchDir dir;
+    const auto notAFolder = dir / "data";
+    writeText(notAFolder, "my notes");
+    Warnings warnings;
+    SettingsStore store(notAFolder, posixFileOps(), warnings.sink());
+    EXPECT_THAT(warnings.all(), HasSubstr("the data folder '" + notAFolder.string() + "' cannot be used"));
+    EXPECT_THAT(warnings.all(), HasSubstr("Not a directory"));
+    EXPECT_THAT(warnings.all(), testing::Not(HasSubstr("damaged")));
+    store.setInt("COIN", 3);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(readText(notAFolder), "my notes");
+}
+
+// Names of the entries in the folder other than the settings file itself.
+std::vector<std::string> otherEntries(const ScratchDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename() != "settings.json") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SettingsStore, TemporaryFilesBelongToOneWriterAndOnlyThoseOfGoneWritersAreCleanedUp) {
+    ScratchDir dir;
+    const auto live = temporaryPathFor(dir / "settings.json", long(::getpid()), 999);  // a save in flight
+    const auto gone = temporaryPathFor(dir / "settings.json", 1L << 29, 1);             // no such process
+    writeText(live, "half written");
+    writeText(gone, "half written");
+    std::filesystem::create_directory(dir / "settings.json.tmp");  // the name older games wrote to
+
+    SettingsStore store(dir.path());
+    const std::vector<std::string> expected = {"settings.json.tmp", live.filename().string()};
+    EXPECT_EQ(otherEntries(dir), expected);
+    store.setInt("COIN", 7);
+    ASSERT_TRUE(store.save());
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(readText(live), "half written") << "another writer's file is not touched";
+    EXPECT_EQ(SettingsStore(dir.path()).getInt("COIN"), 7);
+    EXPECT_EQ(otherEntries(dir), expected) << "a save leaves no file of its own behind";
 }
 
 } // namespace

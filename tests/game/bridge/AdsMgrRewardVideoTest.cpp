@@ -63,20 +63,26 @@ INSTANTIATE_TEST_SUITE_P(
         CooldownCase{"anotherPlacementDoesNotReopen", {request(), host("onAdComplete", "102"), request()}, 1, 0}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
-TEST_F(AdsMgrFixture, ARepeatedCompletionPaysAgainButACloseActionRunsOnce) {
+TEST_F(AdsMgrFixture, OneVideoPaysOnceHoweverOftenTheHostReportsItAndACloseActionRunsOnce) {
     boot();
     int paid = 0, shown = 0, closed = 0;
     ads->RequestRewardVideoAd([&] { ++paid; });
     ads->RequestNativeInterstitialAd([&] { ++shown; }, [&] { ++closed; });
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 5; ++i) {
         hostSays("onAdComplete", "101");
         hostSays("onAdShow", "16");
         hostSays("onAdClose", "16");
     }
-    EXPECT_EQ(paid, 2);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(shown, 5);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(ads->isRequestAble);
+
+    // The next video is paid again, once.
+    EXPECT_TRUE(ads->RequestRewardVideoAd([&] { ++paid; }));
+    hostSays("onAdComplete", "101");
+    hostSays("onAdComplete", "101");
+    EXPECT_EQ(paid, 2);
 }
 
 TEST_F(AdsMgrFixture, ACompletionLogsItsStepsInOrder) {

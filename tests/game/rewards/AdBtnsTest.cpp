@@ -102,6 +102,28 @@ TEST_F(AdBtnsTest, TheOfferAskedForLastDecidesWhatACompletionPays) {
     EXPECT_EQ(doubled->text, "") << "the doubling was not paid";
 }
 
+TEST_F(AdBtnsTest, ARefusedDoublingKeepsItsButtonAndTellsThePlayer) {
+    boot();
+    endGame->SetScore({"37", "a", "b", "c", "d", "e"});
+    endGame->SHOW();
+    run(0.6);
+    btns->FreeCoinsByVedio();
+    videoEnds("close");  // closed early: no video can start until the cooldown is over
+    endGame->DoubleCoinCall();
+    EXPECT_TRUE(doubleButton->gameObject().activeSelf());
+    EXPECT_TRUE(doubleButton->usable());
+    EXPECT_THAT(host->callsTo("showToast"),
+                testing::ElementsAre(HostCall{"showToast", {std::string("视频暂时无法播放，请稍后再试")}}));
+    EXPECT_EQ(host->callsTo("showWaterFallRewardAd").size(), 1u);
+
+    engine.time().timeScale = 1;
+    run(10.5);
+    endGame->DoubleCoinCall();
+    EXPECT_FALSE(doubleButton->gameObject().activeSelf());
+    videoEnds("complete");
+    EXPECT_EQ(CoinManager::coin, 500 + 74);
+}
+
 TEST_F(AdBtnsTest, ADoublingWithNoEndPanelPaysNothing) {
     boot();
     engine.destroyImmediate(&endGame->gameObject());

@@ -1,6 +1,8 @@
 // The coin balance and its saved copy under "COIN".
 #include "StoreFixture.h"
 
+#include <limits>
+
 namespace cc::test {
 namespace {
 
@@ -44,6 +46,22 @@ TEST_F(CoinManagerTest, CheckBuyComparesWithoutSpending) {
         EXPECT_EQ(CoinManager::CheckBuy(c.price), c.affordable) << c.coin << " vs " << c.price;
         EXPECT_EQ(CoinManager::coin, c.coin);
     }
+}
+
+TEST_F(CoinManagerTest, AddingStopsAtTheEndsOfTheIntegerRangeInsteadOfWrapping) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    struct Case { int coin, amount, after; };
+    for (Case c : {Case{2000, 37, 2037}, Case{2000, -2500, -500}, Case{top - 10, 37, top}, Case{top, top, top},
+                   Case{bottom + 5, -37, bottom}, Case{top, bottom, -1}}) {
+        CoinManager::coin = c.coin;
+        CoinManager::Add(c.amount);
+        EXPECT_EQ(CoinManager::coin, c.after) << c.coin << " + " << c.amount;
+    }
+    CoinManager::coin = top - 1;
+    CoinManager::Add(500);
+    CoinManager::UpCoin();
+    EXPECT_EQ(reopened()->getInt("COIN", -1), top) << "the saved balance never turns negative";
 }
 
 TEST_F(CoinManagerTest, WithoutAStoreTheBalanceStillWorksInMemory) {

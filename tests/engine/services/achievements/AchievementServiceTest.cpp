@@ -16,7 +16,7 @@ AchievementCatalog twoAchievements() { return AchievementCatalog({{"first", "第
 TEST(AchievementCatalogTest, BrokenCatalogsAreNamedWithTheirProblem) {
     struct Case { const char* text; const char* problem; };
     const Case cases[] = {
-        {"{", "not valid JSON"},
+        {"{", "/: expected valid JSON, got a syntax error"},
         {"[]", "/achievements: expected an array"},
         {R"({"achievements": [{"title": "x"}]})", "/achievements/0/id: expected a non-empty text"},
         {R"({"achievements": [{"id": ""}]})", "/achievements/0/id: expected a non-empty text"},

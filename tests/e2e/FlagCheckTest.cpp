@@ -1,0 +1,61 @@
+// Values the command line and a script may carry are checked before the game runs: a value out of
+// its flag's range is refused with exit status 2 and one line naming the flag, the range and what
+// was given, with bytes that cannot be printed escaped.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "BinaryRun.h"
+#include "engine/services/SettingsTestSupport.h"
+
+namespace cc::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(FlagCheck, OutOfRangeValuesAreRefusedNamingTheFlagAndTheRange) {
+    ScratchDir data, work;
+    std::ofstream(work / "wait-inf.txt") << "wait inf\n";
+    std::ofstream(work / "wait-nan.txt") << "wait 1\nwait nan\n";
+    std::ofstream(work / "control.txt") << "\x1b[31mboom\x07 now\n";
+    const std::string dir = "'" + work.path().string() + "'";
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--launch nan", R"(--launch needs a number from 0 to 1, got "nan")"},
+        {"--launch 2", R"(--launch needs a number from 0 to 1, got "2")"},
+        {"--launch -1", R"(--launch needs a number from 0 to 1, got "-1")"},
+        {"--launch inf", R"(--launch needs a number from 0 to 1, got "inf")"},
+        {"--seconds -1", R"(--seconds needs a number from 0 to 86400, got "-1")"},
+        {"--seconds nan", R"(--seconds needs a number from 0 to 86400, got "nan")"},
+        {"--seconds 1e308", R"(--seconds needs a number from 0 to 86400, got "1e308")"},
+        {"--seed -1", R"(--seed needs a whole number from 0 to 4294967295, got "-1")"},
+        {"--fps 0", R"(--fps needs a whole number from 1 to 1000, got "0")"},
+        {"--pose -1", R"(--pose needs a whole number from 0 to 2147483647, got "-1")"},
+        {"--pose 10000 --launch 1", R"(--pose needs a whole number from 0 to 3, got "10000")"},
+        {"--script " + dir, "--script needs a file, not a folder, got \"" + work.path().string() + "\""},
+        {"--script " + dir + "/wait-inf.txt", "wait-inf.txt:1: wait needs SECONDS from 0 to 86400"},
+        {"--script " + dir + "/wait-nan.txt", "wait-nan.txt:2: wait needs SECONDS from 0 to 86400"},
+        {"--script " + dir + "/control.txt", R"(control.txt:1: unknown command "\x1b[31mboom\x07")"},
+        {"--x$(printf '\\033')", R"(unknown flag --x\x1b)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        BinaryOutput run = runBinary("--headless " + c.args + " --data-dir '" + data.path().string() + "' 2>" + dir +
+                                     "/stderr.txt");
+        std::ifstream in(work / "stderr.txt");
+        std::stringstream errors;
+        errors << in.rdbuf();
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(errors.str(), HasSubstr(c.message));
+        EXPECT_TRUE(run.lines.empty()) << "nothing was played";
+    }
+}
+
+}  // namespace
+}  // namespace cc::test
