@@ -8,6 +8,7 @@
 #include "game/rewards/AdBtns.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/effects/EffectTypes.h"
 #include "game/menus/LoadScence.h"
 #include "game/ragdoll/CharracterManager.h"
 #include "game/ragdoll/CollisionControl.h"
@@ -36,6 +37,7 @@ void defineGameLayers() {
 
 void registerGameTypes(cc::TypeRegistry& registry) {
     defineGameLayers();
+    registerEffectTypes(registry);
     registry.add<SlowMotionManager>("SlowMotionManager");
     registry.add<DataManager>("DataManager");
     registry.add<InfoStart>("InfoStart");

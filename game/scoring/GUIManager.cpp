@@ -1,5 +1,7 @@
 #include "game/scoring/GUIManager.h"
 
+#include <cmath>
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/EventLine.h"
@@ -170,7 +172,8 @@ void GUIManager::printRoundEnd() const {
     const PlayerMovement* figure = engine().findFirst<PlayerMovement>();
     line.field("bones", figure ? figure->countTimeBone : 0)
         .field("flips", figure ? int(figure->angleMove) : 0)
-        .field("vehicleBreaks", int(vehicleBreaksOf(figure)));
+        .field("vehicleBreaks", int(vehicleBreaksOf(figure)))
+        .rawField("firstHit", floatText(figure ? std::round(figure->firstHit * 100) / 100 : -1));
     line.field("total", score->totalScore()).field("coins", score->coinEarned()).field("rows", score->texts());
     line.print();
 }
