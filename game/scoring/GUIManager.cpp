@@ -127,6 +127,7 @@ void GUIManager::OnEndGame() {
     showEndGame();
     if (MissionControl* m = missionControl.get()) m->ShowMissioEndgame();
     if (PlayerControlManager* control = ControlManager.get()) control->_OnEndGame();
+    hideButtonEject();  // a rider still in a wrecked vehicle has nothing left to jump from
     RoundEndAchievements::report();
     if (engine().headless()) printRoundEnd();
 }

@@ -236,7 +236,7 @@ def variant(angles):
 DECK_TOP = 1.5   # the launch deck of every map is at this height, its front edge at x = 0.8
 STAND_X = 0.0
 POWER = 10500.0 * MASS_SCALE
-FOOT_CLEARANCE = 0.05  # the frozen figure hovers this much above the deck, so the launch yank is no impact
+FOOT_CLEARANCE = 0.03  # the frozen figure hovers this much above the deck, so the launch yank is no impact
 
 # pose template, marker offset from the pelvis (world), launch angle (degrees), power factor
 LAUNCHES = [
