@@ -18,7 +18,7 @@ public:
     std::string groundLayer = "GROUND";
     float groundShown = 0.6f;   // world units of ground below its surface kept in view
     float dirtShown = 2.4f;     // at most this much
-    float headroom = 0.25f;     // share of the view's height kept above the figure, clear of the top bar
+    float headroom = 0.33f;     // share of the view's height kept above the figure, clear of the top bar
     float maxZoomOut = 0.55f;   // the view widens to at most viewSize / maxZoomOut
     float smoothness = 0.4f;    // seconds of game time to settle back
     float catchUp = 0.06f;      // seconds of game time to widen when the figure rises
