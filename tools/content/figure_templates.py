@@ -236,7 +236,9 @@ def variant(angles):
 DECK_TOP = 1.5   # the launch deck of every map is at this height, its front edge at x = 0.8
 STAND_X = 0.0
 POWER = 10500.0 * MASS_SCALE
-FOOT_CLEARANCE = 0.03  # the frozen figure hovers this much above the deck, so the launch yank is no impact
+FOOT_CLEARANCE = 0.05  # the frozen figure hovers this much above the deck, so the launch yank is no impact
+# ... except the standing pose, which a plain topple from that height would already bruise.
+STAND_CLEARANCE = 0.04
 
 # pose template, marker offset from the pelvis (world), launch angle (degrees), power factor
 LAUNCHES = [
@@ -283,7 +285,8 @@ def launch_control():
     for i, (template, marker, angle, factor) in enumerate(LAUNCHES):
         variant_name = template.split("/")[-1]
         angles = POSES.get(variant_name, {})
-        pelvis = (STAND_X, r(DECK_TOP - lowest_point(angles) + FOOT_CLEARANCE))
+        clearance = STAND_CLEARANCE if template == "figures/FigureStand" else FOOT_CLEARANCE
+        pelvis = (STAND_X, r(DECK_TOP - lowest_point(angles) + clearance))
         at = (pelvis[0] + marker[0], pelvis[1] + marker[1])
         direction = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
         name = "Pose" + str(i)
