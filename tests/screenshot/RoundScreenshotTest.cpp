@@ -236,6 +236,8 @@ struct Flight {
     int framesAfter;      // after the launch on foot, after the first hard impact on a vehicle
 };
 
+void PrintTo(const Flight& f, std::ostream* os) { *os << (*f.vehicle ? f.vehicle : "on foot"); }
+
 class FlightScreenshot : public RoundScreenshot, public ::testing::WithParamInterface<Flight> {};
 
 // In flight the camera keeps the figure at a size a player reads (10 % to 30 % of the view's
