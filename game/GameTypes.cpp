@@ -9,7 +9,8 @@
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/EffectTypes.h"
-#include "game/menus/LoadScence.h"
+#include "game/menus/MenuTypes.h"
+#include "game/effects/ViewEffectTypes.h"
 #include "game/ragdoll/CharracterManager.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FileSetup.h"
@@ -61,5 +62,6 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<RigidbodyContact>("RigidbodyContact");
     registry.add<WheelScript>("WheelScript");
     registry.add<VehicleShowcase>("VehicleShowcase");
-    registry.add<LoadScence>("LoadScence");
+    registerMenuTypes(registry);
+    registerViewEffectTypes(registry);
 }
