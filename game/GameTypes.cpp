@@ -6,6 +6,7 @@
 #include "game/scoring/MissionManager.h"
 #include "game/scoring/MissionControl.h"
 #include "game/rewards/AdBtns.h"
+#include "game/rewards/RewardTypes.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/EffectTypes.h"
@@ -64,4 +65,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<VehicleShowcase>("VehicleShowcase");
     registerMenuTypes(registry);
     registerViewEffectTypes(registry);
+    registerRewardTypes(registry);
 }
