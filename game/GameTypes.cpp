@@ -10,6 +10,7 @@
 #include "game/rewards/RewardTypes.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/effects/EffectTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/effects/ViewEffectTypes.h"
 #include "game/ragdoll/CharracterManager.h"
@@ -44,6 +45,7 @@ void defineGameLayers() {
 
 void registerGameTypes(cc::TypeRegistry& registry) {
     defineGameLayers();
+    registerEffectTypes(registry);
     registry.add<SlowMotionManager>("SlowMotionManager");
     registry.add<DataManager>("DataManager");
     registry.add<InfoStart>("InfoStart");

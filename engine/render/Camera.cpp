@@ -47,12 +47,24 @@ void Camera::onEnable() { enabledCameras().push_back(this); }
 
 void Camera::onDisable() { std::erase(enabledCameras(), this); }
 
+float Camera::drawnHalfHeight() const {
+    float zoom = 1;
+    for (const Effect& e : effects_) zoom *= e.zoom;
+    float size = viewSize / (zoom > 1e-3f ? zoom : 1e-3f);
+    return size > 1e-4f ? size : 1e-4f;
+}
+
+Vec2 Camera::drawnCentre() const {
+    Vec2 centre = transform().position();
+    for (const Effect& e : effects_) centre = centre + e.shift;
+    return centre;
+}
+
 Affine2 Camera::worldToCanvasMap() const {
-    float size = viewSize > 1e-4f ? viewSize : 1e-4f;
-    float ppu = kCanvasHeight / (2.0f * size);
+    float ppu = kCanvasHeight / (2.0f * drawnHalfHeight());
     // Canvas y runs down, world y up; the camera's own rotation turns the view.
     Affine2 toCanvas{ppu, 0, 0, -ppu, kCanvasWidth / 2, kCanvasHeight / 2};
-    Affine2 view = Affine2::rotationDeg(-transform().rotation()) * Affine2::translation(-transform().position());
+    Affine2 view = Affine2::rotationDeg(-transform().rotation()) * Affine2::translation(-drawnCentre());
     return toCanvas * view;
 }
 

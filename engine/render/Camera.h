@@ -2,6 +2,12 @@
 // The orthographic camera of the world view. Its object's position is the centre of the view;
 // `viewSize` is half the visible height in world units (the width follows from the 16:9 view).
 // The first active, enabled camera in scene order is the one that draws.
+//
+// Camera effects (framing, a zoom cue, a shake) draw the view closer or shifted without touching
+// the position or `viewSize` that the follow camera and the course overview own: each effect keeps
+// its own term, and the view is drawn with the product of their zooms and the sum of their shifts.
+#include <array>
+
 #include "engine/render/Affine2.h"
 #include "engine/render/Letterbox.h"
 #include "engine/scene/Behaviour.h"
@@ -16,6 +22,19 @@ public:
 
     /// The camera that draws the world, or nullptr when the scene has none.
     static Camera* main(const Engine& engine);
+
+    enum EffectSlot { kFramingEffect, kCueEffect, kShakeEffect, kEffectSlots };
+    struct Effect {
+        float zoom = 1;  // above 1 draws closer
+        Vec2 shift;      // world units the view's centre moves
+    };
+    /// Sets one effect's term; an effect that stops sets {1, (0, 0)} again.
+    void setEffect(EffectSlot slot, Effect effect) { effects_[slot] = effect; }
+    const Effect& effect(EffectSlot slot) const { return effects_[slot]; }
+    /// Half the visible height as drawn: `viewSize` over the effects' zoom.
+    float drawnHalfHeight() const;
+    /// The centre of the view as drawn: the position plus the effects' shifts.
+    Vec2 drawnCentre() const;
 
     float aspect() const { return kCanvasWidth / kCanvasHeight; }
     /// Half the visible width in world units.
@@ -38,6 +57,8 @@ protected:
 
 private:
     Affine2 worldToCanvasMap() const;
+
+    std::array<Effect, kEffectSlots> effects_{};
 };
 
 }  // namespace cc

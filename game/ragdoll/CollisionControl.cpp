@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Log.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/effects/CameraShake.h"
 #include "game/ragdoll/ImpactMeasure.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
@@ -97,6 +98,9 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     totalTemp = force;
     const ImpactMeasure impact = ImpactMeasure::of(force, maxForce, intro);
     if (impact.scores && ScoreManager::Instance) ScoreManager::Instance->SetScore(impact.score);
+    if (impact.scores) movement->noteHit();
+    // A hard knock jolts the view, harder the harder it was.
+    if (impact.blood() && !intro && CameraShake::Instance) CameraShake::Instance->shake(impact.alpha / 255.0f);
     colorStatus.a = uint8_t(impact.alpha);
 
     if (impact.skeletonFlash) movement->showBoneALL();

@@ -48,6 +48,7 @@ void PlayerMovement::_ADDFORCE(float ratioTemp) {
 
 void PlayerMovement::_AddForceAtPosition() {
     checking = true;
+    markRelease();
     if (rg2d && rg2d->isKinematic()) rg2d->setKinematic(false);
     _KinematicOfRg2dChils(false);
     startRoutine(delay__AddForceAtPosition());
@@ -65,10 +66,21 @@ cc::Routine PlayerMovement::delay__AddForceAtPosition() {
 
 void PlayerMovement::StartWithVehicles() {
     checking = true;
+    markRelease();
     changeLimit = false;
     if (rg2d) rg2d->setKinematic(false);
     _KinematicOfRg2dChils(false);
     setInertia(kInertiaFrozen);
+}
+
+void PlayerMovement::markRelease() {
+    releasedAt_ = engine().time().time;
+    firstHit = -1;
+}
+
+void PlayerMovement::noteHit() {
+    if (releasedAt_ < 0 || firstHit >= 0) return;
+    firstHit = float(engine().time().time - releasedAt_);
 }
 
 void PlayerMovement::_Eject(cc::Vec2 direction) {

@@ -47,6 +47,9 @@ public:
     float timer = 3;                        // rest countdown
     bool isShowBoneall = false;             // the whole-skeleton flash is showing
     int countTimeBone = 0;                  // bones broken so far
+    /// Game seconds from the release (launch or the vehicle's start) to the first impact that
+    /// bruised the figure; negative until that impact.
+    float firstHit = -1;
 
     /// Puts the figure at its start point, freezes every body and arms the round state.
     void _Start();
@@ -62,6 +65,8 @@ public:
     /// Flashes the whole skeleton once (a very hard impact); ignored while a flash is showing.
     void showBoneALL();
     void _takeDameALL();
+    /// A body part took an impact that scored: the first one after the release sets firstHit.
+    void noteHit();
 
     static void describe(cc::TypeInfo<PlayerMovement>& t) {
         t.field("rg2d", &PlayerMovement::rg2d)
@@ -86,4 +91,7 @@ private:
     void _KinematicOfRg2dChils(bool status);
     void detectRest(float speed, float dt);
     void endRound();
+    void markRelease();
+
+    double releasedAt_ = -1;  // game time of the release; negative while frozen
 };

@@ -1,5 +1,7 @@
 #include "game/scoring/GUIManager.h"
 
+#include <cmath>
+
 #include "engine/physics/PhysicsStateHash.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
@@ -128,6 +130,7 @@ void GUIManager::OnEndGame() {
     showEndGame();
     if (MissionControl* m = missionControl.get()) m->ShowMissioEndgame();
     if (PlayerControlManager* control = ControlManager.get()) control->_OnEndGame();
+    hideButtonEject();  // a rider still in a wrecked vehicle has nothing left to jump from
     RoundEndAchievements::report();
     if (engine().headless()) printRoundEnd();
 }
@@ -174,7 +177,8 @@ void GUIManager::printRoundEnd() const {
     const PlayerMovement* figure = engine().findFirst<PlayerMovement>();
     line.field("bones", figure ? figure->countTimeBone : 0)
         .field("flips", figure ? int(figure->angleMove) : 0)
-        .field("vehicleBreaks", int(vehicleBreaksOf(figure)));
+        .field("vehicleBreaks", int(vehicleBreaksOf(figure)))
+        .rawField("firstHit", floatText(figure ? std::round(figure->firstHit * 100) / 100 : -1));
     line.field("total", score->totalScore()).field("coins", score->coinEarned()).field("rows", score->texts());
     if (cc::PhysicsWorld* physics = engine().system<cc::PhysicsWorld>()) line.field("state", cc::physicsStateHash(*physics));
     line.print();

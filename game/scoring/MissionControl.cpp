@@ -41,9 +41,8 @@ std::string MissionControl::progressText(int progress, int target) {
 
 void MissionControl::RefeshMission() {
     cc::Random& random = engine().random();
-    // The draw is over [1, 3): bones and flips come up; the air-time kind is reached only by
-    // setting indexMission.
-    indexMission = random.range(1, 3);
+    // All three kinds come up: bones, flips and air time (the upper bound is excluded).
+    indexMission = random.range(1, 4);
     const MissionKind& kind = kKinds[indexMission - 1];
     valueComplete = random.range(kind.targetMin, kind.targetMax);
     tempMission.valueComplete = valueComplete;

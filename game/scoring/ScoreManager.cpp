@@ -25,6 +25,8 @@ int wholePoints(float perUnit, float units) { return cc::roundHalfEven(double(pe
 void ScoreManager::describe(cc::TypeInfo<ScoreManager>& t) {
     t.field("_scoreUI", &ScoreManager::_scoreUI)
         .field("txtScore", &ScoreManager::txtScore)
+        .field("txtScoreCaption", &ScoreManager::txtScoreCaption)
+        .field("txtTotal", &ScoreManager::txtTotal)
         .field("txtBestScore", &ScoreManager::txtBestScore)
         .field("CoinEarned", &ScoreManager::CoinEarned)
         .field("DamageScore", &ScoreManager::DamageScore)
@@ -72,6 +74,7 @@ void ScoreManager::_resetScore() {
     totalScore_ = 0;
     curScore = 0;
     show(txtScore, "0");
+    show(txtScoreCaption, "伤害");
 }
 
 void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, float timeVehicle) {
@@ -88,7 +91,10 @@ void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, fl
     CoinManager::UpCoin();
     if (GUIManager* hud = GUIManager::Instance.get()) hud->UpdateTextCoin();
 
+    // The best score and the coins come from the total: the HUD and the end panel show it.
     show(txtScore, std::to_string(totalScore_));
+    show(txtScoreCaption, "总分");
+    show(txtTotal, std::to_string(totalScore_));
     if (totalScore_ > bestScore_) {
         bestScore_ = totalScore_;
         SaveNewBestScore();

@@ -26,6 +26,8 @@ public:
     cc::Ref<ScoreEndGame> _scoreUI;  // the end-of-round panel that receives the six rows
     cc::Ref<cc::Text> txtScore;      // damage score during the round, total after it
     cc::Ref<cc::Text> txtBestScore;  // "最佳:" and the map's best
+    cc::Ref<cc::Text> txtScoreCaption;  // what txtScore counts: "伤害" during the round, "总分" after it
+    cc::Ref<cc::Text> txtTotal;         // the round's total on the end panel, beside its rows
     SCORE CoinEarned;                // only its index is used
     SCORE DamageScore;               // only its index is used
     SCORE AirTimeScore;              // points per second in the air; its `times` is written

@@ -44,6 +44,16 @@ std::string stateOf(const std::string& round) {
     return at == std::string::npos ? "" : round.substr(at + key.size(), round.find('"', at + key.size()) - at - key.size());
 }
 
+/// The number after "key": in a one-line JSON object; fails the test when it is missing.
+double number(const std::string& json, const std::string& key) {
+    size_t at = json.find("\"" + key + "\":");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no \"" << key << "\" in " << json;
+        return -1;
+    }
+    return std::strtod(json.c_str() + at + key.size() + 3, nullptr);
+}
+
 TEST(HeadlessRound, FullPowerLaunchScoresPaysAndStoresTheSameRoundAndEndStateEveryTime) {
     ScratchDir first, second;
     GameRun a = runGame("--launch 1 --seed 1", first);
@@ -52,6 +62,8 @@ TEST(HeadlessRound, FullPowerLaunchScoresPaysAndStoresTheSameRoundAndEndStateEve
     ASSERT_FALSE(round.empty()) << "no round_end line";
     EXPECT_GT(field(round, "damage"), 0);
     EXPECT_GE(field(round, "bones"), 1);
+    EXPECT_GT(number(round, "firstHit"), 0);
+    EXPECT_LE(number(round, "firstHit"), 3);
     EXPECT_NE(round.find("\"rows\":["), std::string::npos);
 
     long coins = field(round, "coins");
@@ -73,14 +85,35 @@ TEST(HeadlessRound, FullPowerLaunchScoresPaysAndStoresTheSameRoundAndEndStateEve
     EXPECT_NE(other, state);
 }
 
-TEST(HeadlessRound, LaunchWithoutPowerResetsItself) {
-    ScratchDir data;
-    GameRun run = runGame("--launch 0 --seed 1", data);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.event("reset"), "{\"event\":\"reset\"}");
-    EXPECT_EQ(run.event("round_end"), "");
-    SettingsStore store(data.path());
-    EXPECT_FALSE(store.hasKey("0BESTSCORE"));
+// A vehicle at full power reaches the crash barrier in well under 3 s and its rider breaks a bone
+// (tools/vehicle-sweep runs all eleven). The hoverboard once let its rider slide off unhurt; the
+// small car kept its rider safe inside.
+TEST(HeadlessRound, FullPowerVehicleCrashesEarlyAndBreaksABone) {
+    for (const char* vehicle : {"气垫板", "小客车"}) {
+        SCOPED_TRACE(vehicle);
+        ScratchDir data;
+        GameRun run = runGame(std::string("--launch 1 --seed 1 --vehicle ") + vehicle, data);
+        std::string round = run.event("round_end");
+        ASSERT_FALSE(round.empty()) << "no round_end line";
+        EXPECT_GE(field(round, "bones"), 1) << round;
+        EXPECT_GT(number(round, "firstHit"), 0) << round;
+        EXPECT_LE(number(round, "firstHit"), 3) << round;
+    }
+}
+
+// Every pose dropped with no power topples over by itself: that is no flip and no damage, so
+// the round is simply repeated (the dive once scored a flip from a plain fall).
+TEST(HeadlessRound, LaunchWithoutPowerResetsItselfInEveryPose) {
+    for (int pose : {0, 2}) {
+        SCOPED_TRACE("pose " + std::to_string(pose));
+        ScratchDir data;
+        GameRun run = runGame("--launch 0 --seed 1 --pose " + std::to_string(pose), data);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.event("reset"), "{\"event\":\"reset\"}");
+        EXPECT_EQ(run.event("round_end"), "");
+        SettingsStore store(data.path());
+        EXPECT_FALSE(store.hasKey("0BESTSCORE"));
+    }
 }
 
 }  // namespace

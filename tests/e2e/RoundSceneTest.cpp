@@ -30,6 +30,7 @@ TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
     ASSERT_TRUE(GUIManager::Instance);
     ASSERT_TRUE(PlayerControlManager::Instance);
     EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Best/Text"), "最佳:0");
+    EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Caption"), "伤害") << "the score in the round counts damage";
 
     launchAtFullPower();
     EXPECT_TRUE(BadLogic::playing);
@@ -45,6 +46,9 @@ TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
     EXPECT_EQ(engine.time().timeScale, 0);
     EXPECT_FALSE(BadLogic::playing);
     EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Score"), std::to_string(score.totalScore()));
+    EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Caption"), "总分");
+    EXPECT_EQ(text("Canvas/EndPanel/Card/Header/Total"), std::to_string(score.totalScore()))
+        << "the total the best score and the coins come from, beside the rows";
     EXPECT_EQ(text("Canvas/TopBar/ScoreBox/Best/Text"), "最佳:" + std::to_string(score.totalScore()));
     EXPECT_EQ(text("Canvas/TopBar/CoinBox/Coins"), std::to_string(score.coinEarned()));
     EXPECT_FALSE(engine.findPath("Canvas/Countdown")->getBehaviour<Text>()->enabled());

@@ -22,7 +22,11 @@
 #include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/effects/SlowMotionCue.h"
 #include "game/ragdoll/PlayerMovement.h"
+#include "game/ragdoll/SlowMotionManager.h"
+#include "game/vehicles/VehiclesManager.h"
+#include "game/vehicles/VehiclesMovement.h"
 #include "game/storage/CoinManager.h"
 
 namespace cc::test {
@@ -35,6 +39,51 @@ bool near(Rgba8 p, Rgba8 want, int tolerance = 14) { return sameColour(p, want, 
 bool white(Rgba8 p) { return p.r > 225 && p.g > 225 && p.b > 225; }
 bool gold(Rgba8 p) { return p.r > 210 && p.g > 160 && p.g < 215 && p.b < 90; }
 bool grass(Rgba8 p) { return p.g > 150 && p.r < 150 && p.b < 110; }
+// Colours judged by their proportions, so that they hold under the slow-motion tint too.
+/// The course's ground: the grass on top of the floor, the dirt under it, the wooden ramps.
+bool ground(Rgba8 p) {
+    bool grassStrip = p.g > 140 && p.r < 115 && p.b < 80;
+    float g = p.g / float(std::max<int>(p.r, 1)), b = p.b / float(std::max<int>(p.r, 1));
+    bool earth = p.r >= 110 && p.r < 215 && g > 0.6f && g < 0.72f && b > 0.25f && b < 0.46f;
+    return grassStrip || earth;
+}
+/// The figure's two body colours (near side, far side).
+bool body(Rgba8 p) {
+    float g = p.g / float(std::max<int>(p.r, 1)), b = p.b / float(std::max<int>(p.r, 1));
+    return p.r > 120 && g >= 0.73f && g <= 0.86f && b >= 0.15f && b <= 0.40f;
+}
+/// The HUD's own yellows (coins, best score, mission banner, power bar) are not the figure.
+bool underHud(int x, int y) {
+    return (y < 210 && x >= 340 && x < 940) || (y < 90 && x < 260) || (x >= 460 && x < 1040 && y >= 596 && y < 652);
+}
+
+struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    int height() const { return y1 < 0 ? 0 : y1 - y0 + 1; }
+    int width() const { return x1 < 0 ? 0 : x1 - x0 + 1; }
+};
+
+/// The bounds of the figure's pixels within `reach` of where its root is drawn, leaving out the
+/// HUD.
+Box figureBounds(const RgbaImage& img, Vec2 root, int reach) {
+    Box b;
+    for (int y = std::max(0, int(root.y) - reach); y < std::min(img.height, int(root.y) + reach); ++y)
+        for (int x = std::max(0, int(root.x) - reach); x < std::min(img.width, int(root.x) + reach); ++x) {
+            if (underHud(x, y) || !body(img.at(x, y))) continue;
+            b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
+            b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+        }
+    return b;
+}
+
+/// Mean brightness of the pixels of a region.
+double brightness(const RgbaImage& img, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n) sum += img.at(x, y).r + img.at(x, y).g + img.at(x, y).b;
+    return n ? sum / (3.0 * n) : 0;
+}
 
 class RoundScreenshot : public ::testing::Test {
 protected:
@@ -83,6 +132,13 @@ protected:
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
+
+    /// The figure of the round: on foot, or riding (or thrown off) the vehicle.
+    PlayerMovement* figure() {
+        PlayerControlManager& control = *PlayerControlManager::Instance;
+        if (control.isVehicles) return control.vehiclesMovement ? control.vehiclesMovement->playerMovenent.get() : nullptr;
+        return control.playerMovement.get();
     }
 
     /// Holds the play button until the bar is full and releases it.
@@ -167,6 +223,65 @@ TEST_F(RoundScreenshot, RoundEndShowsTheEndPanelWithItsSixRows) {
     };
     for (const auto& b : buttons)
         EXPECT_TRUE(near(img.at(b.x, b.y), b.colour)) << b.what << ": " << describe(img.at(b.x, b.y));
+}
+
+}  // namespace
+}  // namespace cc::test
+
+namespace cc::test {
+namespace {
+
+struct Flight {
+    const char* vehicle;  // "" on foot
+    int framesAfter;      // after the launch on foot, after the first hard impact on a vehicle
+};
+
+void PrintTo(const Flight& f, std::ostream* os) { *os << (*f.vehicle ? f.vehicle : "on foot"); }
+
+class FlightScreenshot : public RoundScreenshot, public ::testing::WithParamInterface<Flight> {};
+
+// In flight the camera keeps the figure at a size a player reads (10 % to 30 % of the view's
+// height) and the ground in the picture, on foot and on vehicles. The riders fly after their
+// crash into the barrier.
+TEST_P(FlightScreenshot, TheFigureIsInTheBandAndTheGroundInView) {
+    const Flight& f = GetParam();
+    frames(2);
+    if (*f.vehicle) VehiclesManager::Instance->ChangeVehicle(f.vehicle);
+    launchAtFullPower();
+    if (*f.vehicle) {
+        int limit = 60 * 5;
+        while (figure()->firstHit < 0 && limit-- > 0) engine.frame(kFrame);
+        ASSERT_GE(figure()->firstHit, 0) << "the rider never hit anything";
+    }
+    frames(f.framesAfter);
+    RgbaImage img = shoot(std::string("round-flight-") + (*f.vehicle ? f.vehicle : "foot") + ".png");
+    PlayerMovement* fig = figure();
+    ASSERT_NE(fig, nullptr);
+    EXPECT_GT(fig->rg2d->velocity().length(), 2) << "the figure is flying";
+
+    Vec2 root = Camera::main(engine)->worldToCanvas(fig->transform().position());
+    Box b = figureBounds(img, root, 240);
+    int size = std::max(b.width(), b.height());
+    EXPECT_GE(size, 72) << "figure " << b.width() << "x" << b.height() << " px at (" << root.x << ", " << root.y << ")";
+    EXPECT_LE(size, 216) << "figure " << b.width() << "x" << b.height() << " px";
+    EXPECT_GT(countPixels(img, 0, 0, 1280, 720, ground), 3000) << "the ground is in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnFootAndTwoVehicles, FlightScreenshot,
+                         ::testing::Values(Flight{"", 30}, Flight{"吉普SUV", 12}, Flight{"小客车", 12}),
+                         [](const auto& p) { return std::string(*p.param.vehicle ? "vehicle" : "foot") + std::to_string(p.index); });
+
+// Slow motion is seen: the screen's edges darken under the vignette while it runs.
+TEST_F(RoundScreenshot, SlowMotionDarkensTheEdges) {
+    launchAtFullPower();
+    SlowMotionCue* cue = engine.findFirst<SlowMotionCue>();
+    ASSERT_NE(cue, nullptr);
+    int limit = 60 * 10;
+    while (cue->weight() < 1 && limit-- > 0) engine.frame(kFrame);
+    ASSERT_TRUE(SlowMotionManager::Instance->slowOnHit()) << "no bone broke in the round";
+    RgbaImage img = shoot("round-slow-motion.png");
+    double edge = brightness(img, 0, 200, 6, 520), inside = brightness(img, 300, 200, 306, 520);
+    EXPECT_LT(edge, inside * 0.75) << "edge " << edge << ", inside " << inside;
 }
 
 }  // namespace

@@ -104,6 +104,18 @@ def overlay(name, picture, order, color, active=True):
             "behaviours": [{"type": "SpriteRenderer", "sprite": picture, "color": color, "sortingOrder": order}]}
 
 
+# A broken bone is the round's big moment: its x-ray is drawn larger than the part, out from the
+# joint, and above every other part of the figure.
+BONE_SCALE = 1.8
+BONE_ORDER = 80
+
+
+def x_ray(picture, order):
+    bone = overlay("bone", "figure_" + picture + "_bone", BONE_ORDER + order % 20, "#FFFFFF")
+    bone["scale"] = [BONE_SCALE, BONE_SCALE]
+    return bone
+
+
 def body_part(name, parent, local, picture, shape, mass, order, far, normal, jump, max_force):
     connected = path_of("", parent) if parent else ROOT
     lower, upper = normal
@@ -126,7 +138,7 @@ def body_part(name, parent, local, picture, shape, mass, order, far, normal, jum
         ],
         "children": [
             overlay("status", "figure_" + picture + "_status", order + 1, BRUISE),
-            overlay("bone", "figure_" + picture + "_bone", order + 2, "#FFFFFF"),
+            x_ray(picture, order),
         ],
     }
     if name == "head":
@@ -175,8 +187,8 @@ POSES = {
         "legUpper_F": 95, "legLower_F": -110, "legUpper_B": -10, "legLower_B": -45,
         "armUpper_F": -50, "armLower_F": 40, "armUpper_B": 60, "armLower_B": 70,
     },
-    "FigureDive": {  # arms up for a superhero take-off
-        "": -12,
+    "FigureDive": {  # arms up for a superhero take-off; upright enough that a plain topple is no flip
+        "": 4,
         "spine (1)": 4, "spine (2)": 6, "head": 10,
         "armUpper_F": 165, "armLower_F": 10, "armUpper_B": 150, "armLower_B": 20,
         "legUpper_F": 5, "legLower_F": -10, "legUpper_B": -15, "legLower_B": -25,
@@ -223,8 +235,10 @@ def variant(angles):
 
 DECK_TOP = 1.5   # the launch deck of every map is at this height, its front edge at x = 0.8
 STAND_X = 0.0
-POWER = 11000.0 * MASS_SCALE
+POWER = 10500.0 * MASS_SCALE
 FOOT_CLEARANCE = 0.05  # the frozen figure hovers this much above the deck, so the launch yank is no impact
+# ... except the standing pose, which a plain topple from that height would already bruise.
+STAND_CLEARANCE = 0.04
 
 # pose template, marker offset from the pelvis (world), launch angle (degrees), power factor
 LAUNCHES = [
@@ -271,7 +285,8 @@ def launch_control():
     for i, (template, marker, angle, factor) in enumerate(LAUNCHES):
         variant_name = template.split("/")[-1]
         angles = POSES.get(variant_name, {})
-        pelvis = (STAND_X, r(DECK_TOP - lowest_point(angles) + FOOT_CLEARANCE))
+        clearance = STAND_CLEARANCE if template == "figures/FigureStand" else FOOT_CLEARANCE
+        pelvis = (STAND_X, r(DECK_TOP - lowest_point(angles) + clearance))
         at = (pelvis[0] + marker[0], pelvis[1] + marker[1])
         direction = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
         name = "Pose" + str(i)

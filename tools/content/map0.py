@@ -288,11 +288,15 @@ def shrink_towards(points, centre, d):
     return out
 
 
-def curb_picture():
+def curb_picture(outline=None):
     """A concrete road barrier seen end-on: a wide foot narrowing to a rounded top, with a reflector."""
-    inner = shrink_towards(CURB, (0, 0.35), 0.05)
-    return sprite([polygon(CURB, CONCRETE_DARK), polygon(inner, CONCRETE_LIGHT),
-                   box((0, 0.5), (0.18, 0.12), HAZARD_Y, 0.03), box((0, 0.06), (0.8, 0.06), CONCRETE_DARK)])
+    outline = outline or CURB
+    height = outline[2][1]
+    foot = outline[1][0] - outline[0][0]
+    inner = shrink_towards(outline, (0, height * 0.44), 0.05)
+    return sprite([polygon(outline, CONCRETE_DARK), polygon(inner, CONCRETE_LIGHT),
+                   box((0, height * 0.62), (0.18, 0.12), HAZARD_Y, 0.03),
+                   box((0, 0.06), (foot - 0.1, 0.06), CONCRETE_DARK)])
 
 
 def barrier_picture(width, height):
@@ -358,6 +362,10 @@ GANTRY_SPAN, GANTRY_H = 3.0, 13.0
 CURB_H, CURB_TOP = 0.8, 0.3
 CURB = [(-0.45, 0), (0.45, 0), (CURB_TOP / 2, CURB_H), (-CURB_TOP / 2, CURB_H)]
 CURBS = [30.5, 33.5]
+# A crash barrier where the slope meets the floor: a vehicle arrives at full speed, stops dead and
+# throws its rider over the top. The on-foot figure flies high above it.
+CRASH_X, CRASH_W, CRASH_H, CRASH_TOP = 11.0, 1.1, 1.8, 0.4
+CRASH = [(-CRASH_W / 2, 0), (CRASH_W / 2, 0), (CRASH_TOP / 2, CRASH_H), (-CRASH_TOP / 2, CRASH_H)]
 # Broken concrete behind the wall, where the highest flights come down: x, width, height.
 RUBBLE = [(40.6, 1.4, 1.1), (42.2, 1.2, 1.9), (43.7, 1.6, 0.7), (45.4, 1.3, 1.5)]
 
@@ -454,6 +462,9 @@ def course():
         sprite_renderer("course_log", ORDER_PROPS)], [
         obj("rope", (0, LOG_L / 2), [sprite_renderer("course_rope", ORDER_PROPS - 1)])], tag="PLATFORM"))
 
+    items.append(ground("CrashBarrier", (CRASH_X, 0), [solid_polygon(CRASH, 0.8),
+                                                        sprite_renderer("course_crash_barrier", ORDER_COURSE + 2)],
+                        [rest_area_box(CRASH_TOP, CRASH_H)]))
     for i, x in enumerate(CURBS):
         items.append(ground("Curb" + str(i), (x, 0), [solid_polygon(CURB), sprite_renderer("course_curb", ORDER_COURSE + 2)],
                             [rest_area_box(CURB_TOP, CURB_H)]))
@@ -524,6 +535,7 @@ def pictures():
         **{"course_block_" + str(i): block_picture(w, h, i) for i, (x, w, h) in enumerate(RUBBLE)},
         "course_barrier": barrier_picture(BARRIER_W, BARRIER_H),
         "course_curb": curb_picture(),
+        "course_crash_barrier": curb_picture(CRASH),
         "course_flag": flag_picture(),
         "course_hill_far": hill_picture(40, 8, HILL_FAR),
         "course_hill": hill_picture(26, 5, HILL_NEAR),

@@ -215,7 +215,7 @@ def small_car():
     roof_top = 1.74
     roof_seat, roof = settled(lambda s: prone(s, (0.14, 1.66)), -0.62, roof_top, 1.9, names=BODY_NO_ARMS)
     return Vehicle(
-        file="SmallCar", mass=140, speed=-2200, friction=0.5, length=(1.5, 1.45), arm_break=600,
+        file="SmallCar", mass=140, speed=-2200, friction=0.5, length=(1.5, 1.45), arm_break=250,
         hull=[("poly", [(-1.36, 0.36), (0.7, 0.36), (0.7, 0.86), (-1.36, 0.86)], {"density": 3}),
               ("poly", [(-1.32, 0.86), (0.6, 0.86), (0.18, 1.52), (-0.95, 1.52)])],
         seat_shapes=[cushion(seat, drive, 0.44),
@@ -426,7 +426,7 @@ def bulldozer():
     blade_top = 1.4
     crouch_seat, crouch = settled(lambda s: prone(s, (1.5, 1.38), knees_bend=-40), 0.5, 1.36, 1.55, names=BODY_NO_ARMS)
     return Vehicle(
-        file="Bulldozer", mass=300, speed=-1000, friction=0.6, length=(1.75, 1.45), arm_break=600,
+        file="Bulldozer", mass=300, speed=-2200, friction=0.6, length=(1.75, 1.45), arm_break=250,
         angular_drag=0.3,
         hull=[("poly", [(-1.25, 0.5), (1.05, 0.5), (1.05, 1.36), (-1.25, 1.12)], {"density": 3}),
               ("poly", [(-1.24, 1.12), (-0.26, 1.12), (-0.26, 2.16), (-1.24, 2.16)])],

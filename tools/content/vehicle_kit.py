@@ -104,6 +104,7 @@ class Vehicle:
         self.friction = kw.get("friction", 0.5)
         self.length = kw["length"]          # front and back extent, for the spawn point
         self.local_eject = kw.get("local_eject")
+        self.bone_factor = kw.get("bone_factor")  # the rider's bones against the standing figure's, when not the usual
         self.angular_drag = kw.get("angular_drag", 0.05)
 
 

@@ -162,7 +162,7 @@ def hospital_bed():
                                                    "armLower_B": 20}), -0.45, DECK_TOP, 0.9, names=LYING)
     kneel_seat, kneel = settled(lambda s: prone_holding(s, (1.05, 1.02)), 0.1, DECK_TOP, 0.9, names=LYING)
     return Vehicle(
-        file="HospitalBed", mass=60, speed=-4600, friction=0.4, length=(1.25, 1.25), arm_break=1100,
+        file="HospitalBed", mass=60, speed=-4600, friction=0.4, length=(1.25, 1.25), arm_break=1100, bone_factor=0.4,
         hull=[("poly", [(-1.05, 0.42), (1.05, 0.42), (1.05, 0.72), (-1.05, 0.72)], {"density": 2}),
               ("box", (0.1, 0.9), (-1.08, 0.72))],
         seat_shapes=[("box", (1.9, 0.06), (0.05, DECK_TOP - 0.03))],

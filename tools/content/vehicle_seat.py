@@ -4,6 +4,7 @@ rider templates, and the checks that a vehicle's seats carry every seat pose and
 line crosses each of them.
 """
 import math
+import os
 
 import figure_templates as fig
 from vehicle_art import pt, r
@@ -148,11 +149,29 @@ def cushion(seat, angles, width, thickness=0.1, gap=0.01, names=("", "legUpper_F
     return ("box", (width, thickness), (r(seat[0] + dx), r(top - thickness / 2)))
 
 
-def rider(angles, holds, arm_break, local_eject=None):
+# A vehicle crashes slower than an on-foot launch flies, so a seated rider's bones give way at a
+# lower joint force than the standing figure's (a vehicle may soften them further).
+RIDER_BONE_FACTOR = 0.6
+
+
+def soften_bones(overrides, factor):
+    for name, parent, *rest in fig.parts():
+        key = "/".join(p for p in (parent, name) if p)
+        max_force = r(round(rest[-1] * fig.MASS_SCALE * factor, -1))
+        behaviours = overrides.setdefault(key, {}).setdefault("behaviours", [])
+        control = next((b for b in behaviours if b["type"] == "CollisionControl"), None)
+        if control is None:
+            control = {"type": "CollisionControl"}
+            behaviours.append(control)
+        control["maxForce"] = max_force
+
+
+def rider(angles, holds, arm_break, local_eject=None, bone_factor=RIDER_BONE_FACTOR):
     """A seated figure template: the figure in the seat pose, marked as seated, its hands on
     switched-off fixed joints when it holds on."""
     doc = fig.variant(angles)
     root = doc["root"]
+    soften_bones(root["overrides"], bone_factor)
     movement = {"type": "PlayerMovement", "withVehicles": True, "contactRg": bool(holds)}
     if local_eject:
         movement.update({"localEject": True, "powerLocalEject": local_eject})

@@ -127,7 +127,8 @@ def main():
         write(os.path.join(base, file + ".json"), kit.vehicle_template(v))
         for i, pose in enumerate(v.seats):
             write(os.path.join(base, "riders", file + str(i) + ".json"),
-                  seat.rider(pose.angles, pose.holds, v.arm_break, v.local_eject))
+                  seat.rider(pose.angles, pose.holds, v.arm_break, v.local_eject,
+                             v.bone_factor or seat.RIDER_BONE_FACTOR))
     write(os.path.join(base, "VehicleRoster.json"), roster(vehicles))
     by_vehicle = {}
     for name, pic in pictures.items():

@@ -61,6 +61,21 @@ TEST_F(WorldDrawing, WorldPointsMapThroughTheCameraIntoTheView) {
     EXPECT_NEAR(camera->canvasToWorld({640 + 144, 360}).x, 3, 1e-4);
 }
 
+// Camera effects draw on top of the position and view size: their zooms multiply, their shifts
+// add, and neither moves the camera's own object.
+TEST_F(WorldDrawing, CameraEffectsZoomAndShiftTheViewTogether) {
+    const Color red{1, 0, 0, 1};
+    sprite("Box", {2, 1}, red);
+    camera->setEffect(Camera::kFramingEffect, {0.5f, {0, 1}});
+    camera->setEffect(Camera::kCueEffect, {4, {}});
+    camera->setEffect(Camera::kShakeEffect, {1, {1, 0}});
+    PixelRect r = drawnBox(red);
+    EXPECT_FLOAT_EQ(r.w, 144) << "zoomed in twice in all";
+    EXPECT_FLOAT_EQ(r.x + r.w / 2, 160 + 640 + 144);
+    EXPECT_FLOAT_EQ(r.y + r.h / 2, 360);
+    EXPECT_EQ(camera->transform().position(), (Vec2{0, 0}));
+}
+
 TEST_F(WorldDrawing, HigherSortingOrderDrawsLaterWhateverTheSceneOrder) {
     const Color front{0, 0, 1, 1}, back{0, 1, 0, 1};
     sprite("Front", {0, 0}, front, 5);

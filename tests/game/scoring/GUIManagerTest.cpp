@@ -166,7 +166,7 @@ TEST_F(GUIManagerTest, HeadlessRunPrintsTheRoundThatEnded) {
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed,
               "{\"event\":\"round_end\",\"damage\":1234,\"airTime\":2.46,\"bones\":0,\"flips\":0,"
-              "\"vehicleBreaks\":0,\"total\":1690,\"coins\":16,\"rows\":[\"16\",\"1234\",\"246 (2.46 秒)\","
+              "\"vehicleBreaks\":0,\"firstHit\":-1,\"total\":1690,\"coins\":16,\"rows\":[\"16\",\"1234\",\"246 (2.46 秒)\","
               "\"150 (3 次)\",\"60 (2 次)\",\"0 (0 次)\"]}\n");
 
     engine.setHeadless(false);

@@ -28,7 +28,7 @@ TEST_F(MissionFixture, DrawsEachMissionFromItsKindsRanges) {
     for (int draw = 0; draw < 400; ++draw) {
         mission->RefeshMission();
         int k = mission->indexMission;
-        ASSERT_TRUE(k == 1 || k == 2) << "the draw of the kind is over [1, 3)";
+        ASSERT_TRUE(k >= 1 && k <= 3) << "kind " << k;
         const KindRange& r = kinds[k - 1];
         EXPECT_GE(mission->valueComplete, r.targetMin);
         EXPECT_LT(mission->valueComplete, r.targetMax);
@@ -40,7 +40,7 @@ TEST_F(MissionFixture, DrawsEachMissionFromItsKindsRanges) {
         kindsSeen.insert(k);
         if (k == 1) targetsOfBones.insert(mission->valueComplete);
     }
-    EXPECT_THAT(kindsSeen, ElementsAre(1, 2));
+    EXPECT_THAT(kindsSeen, ElementsAre(1, 2, 3)) << "the air-time mission comes up too";
     EXPECT_EQ(*targetsOfBones.begin(), 12);
     EXPECT_EQ(*targetsOfBones.rbegin(), 48);
 }

@@ -1,0 +1,32 @@
+#include "game/effects/SlowMotionCue.h"
+
+#include <algorithm>
+
+#include "engine/animation/PresentationOrder.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "game/ragdoll/SlowMotionManager.h"
+
+void SlowMotionCue::describe(cc::TypeInfo<SlowMotionCue>& t) {
+    t.field("vignette", &SlowMotionCue::vignette)
+        .field("zoom", &SlowMotionCue::zoom)
+        .field("easeTime", &SlowMotionCue::easeTime)
+        .field("vignetteAlpha", &SlowMotionCue::vignetteAlpha)
+        .executionOrder(cc::kPresentationOrder + 1);
+}
+
+void SlowMotionCue::lateUpdate() {
+    SlowMotionManager* slow = SlowMotionManager::Instance.get();
+    const float target = slow && slow->slowOnHit() ? 1.0f : 0.0f;
+    const float step = easeTime > 0 ? engine().time().unscaledDeltaTime / easeTime : 1.0f;
+    weight_ = target > weight_ ? std::min(target, weight_ + step) : std::max(target, weight_ - step);
+    // Smoothstep, so the cue starts and settles softly.
+    const float eased = weight_ * weight_ * (3 - 2 * weight_);
+
+    if (cc::Camera* camera = gameObject().getBehaviour<cc::Camera>())
+        camera->setEffect(cc::Camera::kCueEffect, {1 + (zoom - 1) * eased, {}});
+    if (cc::Image* v = vignette.get()) {
+        v->color.a = vignetteAlpha * eased;
+        v->setEnabled(eased > 0);
+    }
+}

@@ -1,0 +1,70 @@
+// Ground framing on a bare course: a figure flying high gets a wider view that still shows the
+// ground's strip at the bottom, a resting one sits above the bottom edge instead of among the
+// dirt, and a figure too high for both keeps the figure in view.
+#include <gtest/gtest.h>
+
+#include "../../engine/physics/PhysicsFixture.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "game/GameTypes.h"
+#include "game/core/BadLogic.h"
+#include "game/effects/FlightFraming.h"
+
+namespace cc::test {
+namespace {
+
+class Framing : public PhysicsScene {
+protected:
+    Framing() {
+        defineGameLayers();
+        BadLogic::playing = true;
+        ground("floor", 0, 400, Layers::indexOf("GROUND"));
+        figure = &object("figure", {0, 0});
+        GameObject& o = object("Main Camera", {0, 0});
+        camera = &o.addBehaviour<Camera>();
+        camera->viewSize = 4.6f;
+        follow = &o.addBehaviour<FollowCamera>();
+        follow->smoothness = 0;
+        follow->addCameraTarget(*figure);
+        framing = &o.addBehaviour<FlightFraming>();
+        framing->catchUp = framing->smoothness = 0;
+    }
+    ~Framing() override { BadLogic::playing = false; }
+
+    /// The view as drawn with the figure's root at height y: its bottom and top edges.
+    std::pair<float, float> viewAt(float y) {
+        figure->transform().setPosition({0, y});
+        steps(2);
+        float half = camera->drawnHalfHeight(), centre = camera->drawnCentre().y;
+        return {centre - half, centre + half};
+    }
+
+    GameObject* figure = nullptr;
+    Camera* camera = nullptr;
+    FollowCamera* follow = nullptr;
+    FlightFraming* framing = nullptr;
+};
+
+TEST_F(Framing, KeepsTheGroundUnderAFlyingFigureAndLittleDirtUnderAResting) {
+    for (float y : {3.0f, 7.0f, 10.0f}) {
+        SCOPED_TRACE("figure at " + std::to_string(y));
+        auto [bottom, top] = viewAt(y);
+        EXPECT_LE(bottom, -framing->groundShown + 1e-3f) << "the ground's strip";
+        EXPECT_GE(bottom, -framing->dirtShown - 1e-3f);
+        EXPECT_LE(y, top - framing->headroom * (top - bottom) + 1e-3f) << "room above the figure";
+    }
+    auto [bottom, top] = viewAt(0.3f);
+    EXPECT_NEAR(bottom, -framing->dirtShown, 1e-3f) << "a resting figure is not among the dirt";
+    EXPECT_NEAR(top - bottom, 2 * camera->viewSize, 1e-3f) << "no wider than the plain view";
+}
+
+TEST_F(Framing, AFigureTooHighForBothStaysInViewAtTheWidest) {
+    auto [bottom, top] = viewAt(40);
+    EXPECT_NEAR(top - bottom, 2 * camera->viewSize / framing->maxZoomOut, 1e-3f);
+    EXPECT_LT(40, top);
+    EXPECT_GT(bottom, 0) << "the ground gives way to the figure";
+}
+
+}  // namespace
+}  // namespace cc::test
