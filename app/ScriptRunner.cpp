@@ -10,6 +10,7 @@
 #include "engine/services/SettingsStore.h"
 #include "engine/services/host/HostBridge.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 using namespace cc;
 
@@ -88,7 +89,9 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             Key k;
             if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
         } else if (c.verb == "print") {
-            if (c.args.size() != 2 || c.args[0] != "store") bad("print needs: store KEY");
+            if (c.args.size() != 2 ||
+                (c.args[0] != "store" && c.args[0] != "text" && c.args[0] != "active" && c.args[0] != "count"))
+                bad("print needs: store KEY, text PATH, active PATH or count CLASS");
         } else if (c.verb != "host") {
             bad("unknown command \"" + c.verb + "\"");
         }
@@ -143,6 +146,25 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         HostBridge* bridge = HostBridge::of(engine);
         if (!bridge) fail(c, "this run has no host bridge");
         bridge->receive(c.args[0], c.args[1], c.args[2]);
+    } else if (c.verb == "print" && c.args[0] == "text") {
+        GameObject* o = engine.findPath(c.args[1]);
+        Text* text = o ? o->getBehaviour<Text>() : nullptr;
+        if (!text) fail(c, "no text label at " + c.args[1]);
+        EventLine line("text");
+        line.field("path", c.args[1]).field("text", text->text);
+        line.print();
+    } else if (c.verb == "print" && c.args[0] == "active") {
+        GameObject* o = engine.findPath(c.args[1]);
+        if (!o) fail(c, "nothing at " + c.args[1]);
+        EventLine line("active");
+        line.field("path", c.args[1]).rawField("value", o->activeInHierarchy() ? "true" : "false");
+        line.print();
+    } else if (c.verb == "print" && c.args[0] == "count") {
+        int n = 0;
+        for (Behaviour* b : engine.findAll<Behaviour>()) n += b->typeName() == c.args[1] ? 1 : 0;
+        EventLine line("count");
+        line.field("class", c.args[1]).field("count", n);
+        line.print();
     } else if (c.verb == "print") {
         SettingsStore* store = engine.settings();
         if (!store) fail(c, "there is no settings store");

@@ -9,6 +9,7 @@
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/LoadScence.h"
+#include "game/menus/ShopTypes.h"
 #include "game/ragdoll/CharracterManager.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FileSetup.h"
@@ -60,4 +61,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<WheelScript>("WheelScript");
     registry.add<VehicleShowcase>("VehicleShowcase");
     registry.add<LoadScence>("LoadScence");
+    registerShopTypes(registry);
 }

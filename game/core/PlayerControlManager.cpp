@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/core/BadLogic.h"
+#include "game/menus/VehicleSelectManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/NumberText.h"
@@ -176,7 +177,18 @@ void PlayerControlManager::click_Reset() {
     GUIManager::Instance->hideButtonEject();
 }
 
-void PlayerControlManager::click_ResetInGame() { click_Reset(); }
+void PlayerControlManager::click_ResetInGame() { resetOnFoot(); }
+
+void PlayerControlManager::resetOnFoot() {
+    VehicleSelectManager* shop = engine().findFirst<VehicleSelectManager>();
+    ItemVehicleScript* onFoot = shop && !shop->itemVehicles.empty() ? shop->itemVehicles[0].get() : nullptr;
+    if (onFoot) {
+        onFoot->SelectVehicle();
+        return;
+    }
+    isVehicles = false;
+    click_Reset();
+}
 
 void PlayerControlManager::_OnEndGame() {
     if (btnReset) btnReset->setActive(false);

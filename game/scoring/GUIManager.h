@@ -8,6 +8,8 @@
 class MissionControl;
 class PlayerControlManager;
 class ScoreEndGame;
+class VehicleSelectManager;
+class VehiclesTrail;
 
 /// The round scene's HUD and round-end coordinator. It keeps the coin label, the rest countdown,
 /// the eject button and the in-round control panel up to date for the round; it runs the end of a
@@ -34,6 +36,10 @@ public:
     cc::Ref<cc::Text> txtCoinmain;            // the coin balance
     cc::Ref<ScoreEndGame> scoreEndGame;       // the end-of-round panel
     cc::Ref<MissionControl> missionControl;   // the mission and its banner
+    cc::Ref<VehicleSelectManager> vehicleSelect;  // the vehicle shop
+    cc::Ref<cc::Text> textStatus;             // the number on the vehicle button's badge
+    cc::Ref<cc::GameObject> statusVehicle;    // the badge: locked vehicles the balance can buy
+    cc::Ref<VehiclesTrail> vehiclesTrail;     // the vehicle trial, opened when the scene starts
 
     /// The coin label shows CoinManager::coin.
     void UpdateTextCoin();
@@ -57,6 +63,12 @@ public:
     void ClickAgain();
     /// Back to the home screen. The time scale and the pause flag are left to the home screen.
     void ClickToMenu();
+    /// The vehicle button: opens the shop.
+    void OnClick_Vehicle();
+    /// Closes the shop and refreshes the badge (after a slot was picked).
+    void HideSelectVehicle();
+    /// The badge shows how many locked vehicles the balance could buy, and hides at none.
+    void UpdateStatusVehicle();
 
     static void describe(cc::TypeInfo<GUIManager>& t);
 
@@ -68,4 +80,5 @@ protected:
 private:
     /// The headless run's record of the round that just ended (one JSON line on stdout).
     void printRoundEnd() const;
+    cc::Routine refreshBadgeLater();
 };
