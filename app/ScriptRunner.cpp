@@ -154,10 +154,10 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         line.field("path", c.args[1]).field("text", text->text);
         line.print();
     } else if (c.verb == "print" && c.args[0] == "active") {
+        // Nothing at the path is not active either (a toast that has gone).
         GameObject* o = engine.findPath(c.args[1]);
-        if (!o) fail(c, "nothing at " + c.args[1]);
         EventLine line("active");
-        line.field("path", c.args[1]).rawField("value", o->activeInHierarchy() ? "true" : "false");
+        line.field("path", c.args[1]).rawField("value", o && o->activeInHierarchy() ? "true" : "false");
         line.print();
     } else if (c.verb == "print" && c.args[0] == "count") {
         int n = 0;

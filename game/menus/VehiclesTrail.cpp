@@ -60,5 +60,7 @@ void VehiclesTrail::UpdateStatus() {
     VehicleSelectManager* shop = selectManager.get();
     cc::Image* image = curImage.get();
     if (!shop || !image) return;
-    if (curIndex < int(shop->_Vehicle.size())) image->sprite = shop->_Vehicle[curIndex].sprite;
+    if (curIndex >= int(shop->_Vehicle.size())) return;
+    image->sprite = shop->_Vehicle[curIndex].sprite;
+    if (cc::Text* name = curName.get()) name->text = shop->_Vehicle[curIndex].name;
 }

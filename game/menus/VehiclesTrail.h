@@ -1,11 +1,12 @@
 #pragma once
 // Content: the trial panel of the round scene, inactive until the HUD opens it at scene start.
 // `left`, `right`, `freebutton` and `close` are its buttons (bound here when it is created),
-// `curImage` shows the vehicle, `selectManager` is the shop whose slots 1 to 11 it offers.
+// `curImage` shows the vehicle (and `curName` its name), `selectManager` is the shop whose slots 1 to 11 it offers.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class VehicleSelectManager;
 
@@ -19,6 +20,7 @@ public:
     // ---- configuration ----
     cc::Ref<cc::Button> left, right, freebutton, close;
     cc::Ref<cc::Image> curImage;
+    cc::Ref<cc::Text> curName;  // optional: the shown vehicle's name
     cc::Ref<VehicleSelectManager> selectManager;
 
     int shownSlot() const { return curIndex; }
@@ -29,6 +31,7 @@ public:
             .field("freebutton", &VehiclesTrail::freebutton)
             .field("close", &VehiclesTrail::close)
             .field("curImage", &VehiclesTrail::curImage)
+            .field("curName", &VehiclesTrail::curName)
             .field("selectManager", &VehiclesTrail::selectManager);
     }
 

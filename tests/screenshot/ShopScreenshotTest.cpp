@@ -119,7 +119,7 @@ TEST_F(ShopScreenshot, FirstPageShowsWhatIsBoughtAndWhatIsForSale) {
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE("slot " + std::to_string(k));
         Rgba8 want = k < 2 ? kGreen : kGold;  // on foot and the bought chair; the two locked ones
-        EXPECT_TRUE(near(img.at(slotX(k) - 76, 428), want)) << describe(img.at(slotX(k) - 76, 428));
+        EXPECT_TRUE(near(img.at(slotX(k) + 76, 428), want)) << describe(img.at(slotX(k) + 76, 428));
         EXPECT_GT(countPixels(img, slotX(k) - 100, 344, slotX(k) + 100, 378, white), 60) << "the name";
         if (k == 0)
             EXPECT_LT(picturePixels(img, k), 50) << "riding on foot has no picture";
@@ -128,8 +128,8 @@ TEST_F(ShopScreenshot, FirstPageShowsWhatIsBoughtAndWhatIsForSale) {
     }
     // The locked slots' prices in dark figures on the gold button.
     EXPECT_GT(countPixels(img, slotX(2) - 20, 412, slotX(2) + 60, 444, [](Rgba8 p) { return near(p, kCard, 50); }), 60);
-    EXPECT_TRUE(near(img.at(630 - 80, 544), kGold)) << "the page's coin unlock";
-    EXPECT_TRUE(near(img.at(860 - 80, 544), kPurple)) << "the page's video unlock";
+    EXPECT_TRUE(near(img.at(630 + 84, 544), kGold)) << "the page's coin unlock: " << describe(img.at(714, 544));
+    EXPECT_TRUE(near(img.at(860 + 84, 544), kPurple)) << "the page's video unlock: " << describe(img.at(944, 544));
     EXPECT_GT(countPixels(img, 820, 528, 950, 560, white), 60) << "its count 0 / 2";
 }
 
@@ -143,25 +143,25 @@ TEST_F(ShopScreenshot, LastPageShowsFourLockedVehicles) {
     RgbaImage img = shoot("shop-last.png");
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE("slot " + std::to_string(k));
-        EXPECT_TRUE(near(img.at(slotX(k) - 76, 428), kGold)) << describe(img.at(slotX(k) - 76, 428));
+        EXPECT_TRUE(near(img.at(slotX(k) + 76, 428), kGold)) << describe(img.at(slotX(k) + 76, 428));
         EXPECT_GT(picturePixels(img, k), 1500) << "the vehicle's picture";
     }
-    EXPECT_TRUE(near(img.at(710, 630), {0x3E, 0x7C, 0xB1})) << "page button 3";
+    EXPECT_TRUE(near(img.at(690, 623), {0x3E, 0x7C, 0xB1})) << "page button 3: " << describe(img.at(690, 623));
 }
 
 TEST_F(ShopScreenshot, TrialPanelShowsAVehicleAtTheLeftOfTheRound) {
     start(0, {});
     frames(10);
     RgbaImage img = shoot("trial.png");
-    EXPECT_TRUE(near(img.at(60, 232), kGold)) << "the header: " << describe(img.at(60, 232));
-    EXPECT_GT(countPixels(img, 84, 276, 264, 396, [](Rgba8 p) {
+    EXPECT_TRUE(near(img.at(60, 172), kGold)) << "the header: " << describe(img.at(60, 172));
+    EXPECT_GT(countPixels(img, 84, 216, 264, 336, [](Rgba8 p) {
                   return !near(p, {0x4F, 0x6C, 0x85}, 20) && !near(p, {0x26, 0x34, 0x42}, 20);
               }),
               1500)
         << "the vehicle";
-    EXPECT_TRUE(near(img.at(70, 494), kGreen)) << "the free button: " << describe(img.at(70, 494));
-    EXPECT_TRUE(near(img.at(46, 336), {0x2A, 0x9D, 0x8F})) << "the left arrow: " << describe(img.at(46, 336));
-    EXPECT_GT(countPixels(img, 90, 470, 290, 520, white), 150) << "看视频试驾";
+    EXPECT_TRUE(near(img.at(70, 434), kGreen)) << "the free button: " << describe(img.at(70, 434));
+    EXPECT_TRUE(near(img.at(46, 276), {0x2A, 0x9D, 0x8F})) << "the left arrow: " << describe(img.at(46, 276));
+    EXPECT_GT(countPixels(img, 90, 410, 290, 460, white), 150) << "看视频试驾";
 }
 
 TEST_F(ShopScreenshot, AToastLiesOverTheRound) {
@@ -170,8 +170,8 @@ TEST_F(ShopScreenshot, AToastLiesOverTheRound) {
     engine.findFirst<TIP>()->ShowMessage("金币不足");
     frames(2);
     RgbaImage img = shoot("toast.png");
-    const Rgba8 toast{0x10, 0x18, 0x20};
-    EXPECT_TRUE(near(img.at(450, 210), toast, 20)) << "the toast: " << describe(img.at(450, 210));
+    auto dark = [](Rgba8 p) { return p.r < 60 && p.g < 70 && p.b < 80; };  // the toast over the sky
+    EXPECT_GT(countPixels(img, 430, 180, 850, 240, dark), 15000) << "the toast";
     EXPECT_GT(countPixels(img, 540, 180, 740, 240, white), 300) << "金币不足";
 }
 

@@ -5,7 +5,8 @@ content/templates/shop/VehicleShop.json and content/templates/shop/VehiclesTrail
 The shop holds twelve slots on three pages of four: slot 0 rides on foot, slots 1 to 11 are the
 vehicles of the roster in roster order. Each slot shows the picture of its vehicle's own template,
 so the shop always shows the vehicle that rides. Prices rise along the roster so that the garage
-fills over a few dozen rounds; each page's random unlock asks for its fourth slot's prices.
+fills over a few dozen rounds (a round pays some 30 to 80 coins, a mission about 100, and the
+home screen's first run 2000); each page's random unlock asks for its fourth slot's prices.
 Run from the repository root: python3 tools/content/shop.py
 """
 import os
@@ -15,17 +16,17 @@ import jsonfmt
 # (name in the roster, template, coins, videos); slot 0 is riding on foot.
 SLOTS = [
     ("", None, 0, 0),
-    ("强力椅", "vehicles/PowerChair", 400, 2),
-    ("儿童摩托", "vehicles/KidsMotorbike", 700, 2),
-    ("病床", "vehicles/HospitalBed", 1000, 2),
-    ("气垫板", "vehicles/Hoverboard", 1400, 3),
-    ("吉普SUV", "vehicles/SUV", 1800, 3),
-    ("哈雷摩托", "vehicles/Motorbike", 2300, 3),
-    ("山地车", "vehicles/MountainBike", 2800, 3),
-    ("小客车", "vehicles/SmallCar", 3400, 4),
-    ("吉普炸弹", "vehicles/BombJeep", 4000, 4),
-    ("推土机", "vehicles/Bulldozer", 4700, 4),
-    ("购物车", "vehicles/ShoppingCart", 5500, 4),
+    ("强力椅", "vehicles/PowerChair", 120, 2),
+    ("儿童摩托", "vehicles/KidsMotorbike", 200, 2),
+    ("病床", "vehicles/HospitalBed", 300, 2),
+    ("气垫板", "vehicles/Hoverboard", 380, 3),
+    ("吉普SUV", "vehicles/SUV", 450, 3),
+    ("哈雷摩托", "vehicles/Motorbike", 520, 3),
+    ("山地车", "vehicles/MountainBike", 600, 3),
+    ("小客车", "vehicles/SmallCar", 680, 4),
+    ("吉普炸弹", "vehicles/BombJeep", 760, 4),
+    ("推土机", "vehicles/Bulldozer", 850, 4),
+    ("购物车", "vehicles/ShoppingCart", 1000, 4),
 ]
 PAGES = 3
 PER_PAGE = 4
@@ -197,11 +198,11 @@ def shop():
 
 def trial():
     root = "VehiclesTrail"
-    return {"root": {"name": root, "active": False, "position": [24, -10], "behaviours": [
+    return {"root": {"name": root, "active": False, "position": [24, 50], "behaviours": [
         rect((300, 350), (0, 0.5), (0, 0.5)),
         {"type": "Image", "color": "#263442EE", "cornerRadius": 26},
         {"type": "VehiclesTrail", "left": root + "/Left", "right": root + "/Right", "freebutton": root + "/Free",
-         "close": root + "/Close", "curImage": root + "/Picture"},
+         "close": root + "/Close", "curImage": root + "/Picture", "curName": root + "/Name"},
     ], "children": [
         {"name": "Header", "position": [0, -12], "behaviours": [
             rect((276, 56), (0.5, 1), (0.5, 1)),
@@ -214,7 +215,7 @@ def trial():
             rect((184, 124)), {"type": "Image", "preserveAspect": True, "raycastTarget": False}]},
         button("Left", (44, 80), "#2A9D8F", (-128, 34), [icon("Icon", "icon_arrow_left", (36, 36))]),
         button("Right", (44, 80), "#2A9D8F", (128, 34), [icon("Icon", "icon_arrow_right", (36, 36))]),
-        label("Hint", "任选一辆，本局免费骑", (280, 36), "#C9D3DC", 24, (0, -62)),
+        label("Name", "", (280, 40), "#FFFFFF", 30, (0, -62)),
         button("Free", (240, 66), GREEN, (0, -124), [
             icon("Icon", "icon_play", (34, 34), (-84, 0)),
             label("Label", "看视频试驾", (180, 66), "#FFFFFF", 30, (18, 0)),

@@ -39,28 +39,28 @@ protected:
 };
 
 TEST_F(VehicleShop, CoinsBuyASlotAndTooFewShowTheToastAndChangeNothing) {
-    giveCoins(1000);
+    giveCoins(250);
     boot();
     openShop();
     ASSERT_TRUE(object(slotPath(1, "Unlock")).activeSelf());
-    EXPECT_EQ(label(slotPath(1, "Unlock/Price")).text, "400");
+    EXPECT_EQ(label(slotPath(1, "Unlock/Price")).text, "120");
 
     ASSERT_TRUE(button(slotPath(1, "Unlock")).click());
-    EXPECT_EQ(CoinManager::coin, 600);
-    EXPECT_EQ(label("Canvas/TopBar/CoinBox/Coins").text, "600");
+    EXPECT_EQ(CoinManager::coin, 130);
+    EXPECT_EQ(label("Canvas/TopBar/CoinBox/Coins").text, "130");
     EXPECT_FALSE(object(slotPath(1, "Unlock")).activeSelf());
     auto saved = reopened();
-    EXPECT_EQ(saved->getInt("COIN", -1), 600) << "the price is saved at once";
+    EXPECT_EQ(saved->getInt("COIN", -1), 130) << "the price is saved at once";
     EXPECT_EQ(saved->getInt("强力椅unlocked", 0), 1) << "and the unlock with it";
     EXPECT_EQ(store->getInt("Vehicleown", 0), 1);
     EXPECT_TRUE(toasts().empty());
 
-    // 700 for the next one: not enough.
+    // 200 for the next one: not enough.
     ASSERT_TRUE(button(slotPath(2, "Unlock")).click());
     ASSERT_EQ(toasts().size(), 1u);
     EXPECT_EQ(toasts()[0]->child(0)->getBehaviour<Text>()->text, "金币不足");
     EXPECT_EQ(toasts()[0], object("Canvas").children().back().get()) << "drawn over everything";
-    EXPECT_EQ(CoinManager::coin, 600);
+    EXPECT_EQ(CoinManager::coin, 130);
     EXPECT_FALSE(store->hasKey("儿童摩托unlocked"));
     EXPECT_EQ(store->getInt("Vehicleown", 0), 1);
     EXPECT_TRUE(object(slotPath(2, "Unlock")).activeSelf());
@@ -111,7 +111,7 @@ TEST_P(VehicleShopVideos, ThreeOnAPageUnlockOneOfItsVehiclesWhenWatched) {
     boot(c.ads);
     openShop();
     EXPECT_EQ(label(pagePath(2, "Vedio/Label")).text, "0 / 3");
-    EXPECT_EQ(label(pagePath(2, "Coin/Label")).text, "2800");
+    EXPECT_EQ(label(pagePath(2, "Coin/Label")).text, "600");
     for (const std::string& want : c.labels) {
         ASSERT_TRUE(button(pagePath(2, "Vedio")).click());
         run(0.1);
@@ -193,10 +193,10 @@ TEST_F(VehicleShop, TheBadgeCountsLockedVehiclesTheBalanceCanBuy) {
         int badge;  // 0: hidden
     };
     const Case cases[] = {
-        {399, {}, 0},
-        {400, {}, 1},
-        {1000, {}, 3},
-        {1000, {1, 3}, 1},
+        {119, {}, 0},
+        {120, {}, 1},
+        {300, {}, 3},
+        {300, {1, 3}, 1},
         {100000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0},
         {100000, {}, 11},
     };
@@ -217,7 +217,7 @@ TEST_F(VehicleShop, TheBadgeCountsLockedVehiclesTheBalanceCanBuy) {
 }
 
 TEST_F(VehicleShop, TheBadgeComesOneRealSecondAfterTheSceneStartsEvenHalted) {
-    giveCoins(1000);
+    giveCoins(300);
     boot();
     engine.time().timeScale = 0;
     BadLogic::pause = true;

@@ -26,9 +26,11 @@ TEST_F(VehiclesTrailScene, OpensAtTheStartAndItsArrowsWrapAroundTheElevenVehicle
     EXPECT_EQ(shown(), pictureOf(1));
     ASSERT_NE(shown(), nullptr);
 
+    EXPECT_EQ(object("Canvas/VehiclesTrail/Name").getBehaviour<Text>()->text, "强力椅");
     ASSERT_TRUE(button("Canvas/VehiclesTrail/Left").click());
     EXPECT_EQ(trial().shownSlot(), 11);
     EXPECT_EQ(shown(), pictureOf(11));
+    EXPECT_EQ(object("Canvas/VehiclesTrail/Name").getBehaviour<Text>()->text, "购物车");
     ASSERT_TRUE(button("Canvas/VehiclesTrail/Right").click());
     EXPECT_EQ(trial().shownSlot(), 1);
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(button("Canvas/VehiclesTrail/Right").click());
