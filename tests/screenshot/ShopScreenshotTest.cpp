@@ -153,15 +153,16 @@ TEST_F(ShopScreenshot, TrialPanelShowsAVehicleAtTheLeftOfTheRound) {
     start(0, {});
     frames(10);
     RgbaImage img = shoot("trial.png");
-    EXPECT_TRUE(near(img.at(60, 172), kGold)) << "the header: " << describe(img.at(60, 172));
-    EXPECT_GT(countPixels(img, 84, 216, 264, 336, [](Rgba8 p) {
+    EXPECT_TRUE(near(img.at(60, 152), kGold)) << "the header: " << describe(img.at(60, 152));
+    EXPECT_GT(countPixels(img, 84, 196, 264, 316, [](Rgba8 p) {
                   return !near(p, {0x4F, 0x6C, 0x85}, 20) && !near(p, {0x26, 0x34, 0x42}, 20);
               }),
               1500)
         << "the vehicle";
-    EXPECT_TRUE(near(img.at(70, 434), kGreen)) << "the free button: " << describe(img.at(70, 434));
-    EXPECT_TRUE(near(img.at(46, 276), {0x2A, 0x9D, 0x8F})) << "the left arrow: " << describe(img.at(46, 276));
-    EXPECT_GT(countPixels(img, 90, 410, 290, 460, white), 150) << "看视频试驾";
+    EXPECT_GT(countPixels(img, 100, 334, 250, 370, white), 150) << "its name";
+    EXPECT_TRUE(near(img.at(70, 414), kGreen)) << "the free button: " << describe(img.at(70, 414));
+    EXPECT_TRUE(near(img.at(46, 256), {0x2A, 0x9D, 0x8F})) << "the left arrow: " << describe(img.at(46, 256));
+    EXPECT_GT(countPixels(img, 90, 390, 290, 440, white), 150) << "看视频试驾";
 }
 
 TEST_F(ShopScreenshot, AToastLiesOverTheRound) {

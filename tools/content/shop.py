@@ -198,7 +198,7 @@ def shop():
 
 def trial():
     root = "VehiclesTrail"
-    return {"root": {"name": root, "active": False, "position": [24, 50], "behaviours": [
+    return {"root": {"name": root, "active": False, "position": [24, 70], "behaviours": [
         rect((300, 350), (0, 0.5), (0, 0.5)),
         {"type": "Image", "color": "#263442EE", "cornerRadius": 26},
         {"type": "VehiclesTrail", "left": root + "/Left", "right": root + "/Right", "freebutton": root + "/Free",
