@@ -17,8 +17,6 @@ public:
     /// What the interstitial's show and close do, shared by every Patch panel.
     static void pauseForInterstitial();
     static void resumeAfterInterstitial();
-    /// Forgets a hold left over from a scene that is gone (tests, scene loads).
-    static void forgetHold() { held = false; }
 
     static void describe(cc::TypeInfo<Patch>& t) {
         t.field("isShowInsert", &Patch::isShowInsert).handler("ShowPri", &Patch::ShowPri);

@@ -4,14 +4,14 @@
 #include "engine/scene/Log.h"
 #include "engine/ui/Text.h"
 
-void TIP::start() {
+void TIP::findTemplateAndCanvas() {
     Msg.name = "TIP";
     _Canvas = gameObject().getBehaviour<cc::Canvas>();
     if (!_Canvas) cc::logError("TIP on \"" + gameObject().path() + "\" has no Canvas on its object; toasts cannot show");
 }
 
 void TIP::ShowMessage(const std::string& msg) {
-    if (Msg.empty()) start();  // asked for in the scene's first frame, before this one started
+    if (Msg.empty()) findTemplateAndCanvas();  // asked for before this one first started
     cc::Canvas* canvas = _Canvas.get();
     if (!canvas) {
         cc::logError("TIP: no canvas to show \"" + msg + "\" on");

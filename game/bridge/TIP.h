@@ -23,8 +23,9 @@ public:
     static void describe(cc::TypeInfo<TIP>& t) { t.handler("ShowMessage", &TIP::ShowMessage); }
 
 protected:
-    void start() override;
+    void start() override { findTemplateAndCanvas(); }
 
 private:
+    void findTemplateAndCanvas();
     cc::Routine removeLater(cc::Ref<cc::GameObject> toast);
 };

@@ -33,7 +33,6 @@ public:
     /// The stored flag under keyName + "unlocked"; read and written straight through.
     bool unlocked() const;
     void unlocked(bool value);
-    bool isNoVehicle() const { return notVehicle; }
 
     void SetInfo(const ITEM_VEHICLE& TEMP);
     /// Shows the slot's name, picture and price, and binds its buttons.

@@ -37,9 +37,7 @@ ItemVehicleScript* PageItem::fourthSlot() const {
     return itemVehicleScripts.size() == kSlotsPerPage ? itemVehicleScripts[3] : nullptr;
 }
 
-void PageItem::collectSlots() {
-    if (collected) return;
-    collected = true;
+void PageItem::start() {
     itemVehicleScripts = gameObject().getBehavioursInChildren<ItemVehicleScript>(true);
     if (itemVehicleScripts.size() != kSlotsPerPage) {
         cc::logError("shop page \"" + gameObject().path() + "\" holds " + std::to_string(itemVehicleScripts.size()) +

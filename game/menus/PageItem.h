@@ -37,19 +37,16 @@ public:
     /// Unlocks a random locked slot of the page: with coins (false) or towards it by a video (true).
     void RandomUnlocked(bool free);
 
-    /// Collects the slots and binds the buttons; runs when the page first starts.
-    void collectSlots();
-
     static void describe(cc::TypeInfo<PageItem>& t) {
         t.field("index", &PageItem::index).field("coin", &PageItem::coin).field("vedio", &PageItem::vedio);
     }
 
 protected:
-    void start() override { collectSlots(); }
+    /// Collects the slots, binds the buttons and shows the prices and the count.
+    void start() override;
 
 private:
     /// A slot number to try: 1 to 3 on page 1 (its slot 0 is the no-vehicle entry), else 0 to 3.
     int doRandom();
     ItemVehicleScript* fourthSlot() const;
-    bool collected = false;
 };

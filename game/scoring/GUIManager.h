@@ -12,9 +12,10 @@ class VehicleSelectManager;
 class VehiclesTrail;
 
 /// The round scene's HUD and round-end coordinator. It keeps the coin label, the rest countdown,
-/// the eject button and the in-round control panel up to date for the round; it runs the end of a
-/// scored round (halt the game, show the end panel, hide the launch controls, report achievement
-/// progress); and it handles the pause, resume, again and to-menu buttons.
+/// the eject button, the in-round control panel and the vehicle button's badge up to date for the
+/// round; it runs the end of a scored round (halt the game, show the end panel, hide the launch
+/// controls, report achievement progress); it handles the pause, resume, again and to-menu buttons
+/// and the vehicle button that opens the shop; and it opens the vehicle trial when the scene starts.
 ///
 /// Its registration is what makes a scene a playable map: a figure placed while no HUD is
 /// registered is the home screen's intro and never scores. So it registers early in its first

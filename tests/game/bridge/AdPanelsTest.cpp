@@ -15,8 +15,6 @@ namespace {
 
 class AdPanels : public RoundSceneFixture {
 protected:
-    AdPanels() { Patch::forgetHold(); }
-
     void boot() {
         if (!host) {
             HostOptions o;

@@ -271,6 +271,11 @@ TEST_F(VehicleShop, ResetAndRetryGoBackOnFootWithOneFreshFigure) {
         EXPECT_FALSE(PlayerControlManager::Instance->isVehicles);
         EXPECT_TRUE(PlayerControlManager::Instance->playerMovement);
         EXPECT_FALSE(PlayerControlManager::Instance->vehiclesMovement);
+
+        // Picking the on-foot slot with the shop closed leaves nothing behind to close it again.
+        openShop();
+        run(0.5);
+        EXPECT_TRUE(object(kPanel).activeInHierarchy()) << "the shop stays open";
     }
 }
 
