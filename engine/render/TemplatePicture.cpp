@@ -85,9 +85,11 @@ const VectorSprite& templatePicture(Engine& engine, const std::string& templateN
     const std::string name = "template:" + templateName;
     if (const VectorSprite* known = library.find(name)) return *known;
     std::unique_ptr<VectorSprite> picture;
-    engine.loader().inspectTemplate(templateName, [&](const GameObject& root) { picture = composePicture(root, name); });
+    engine.loader().inspectTemplate(templateName,
+                                    [&](const GameObject& root) { picture = composePicture(root, name); });
     if (!picture)
-        throw LoadError(engine.loader().templatePath(templateName) + ": /: expected a template that draws something, got no sprite renderer");
+        throw LoadError(engine.loader().templatePath(templateName) +
+                        ": /: expected a template that draws something, got no sprite renderer");
     return library.adopt(std::move(picture));
 }
 

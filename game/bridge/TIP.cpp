@@ -7,7 +7,8 @@
 void TIP::findTemplateAndCanvas() {
     Msg.name = "TIP";
     _Canvas = gameObject().getBehaviour<cc::Canvas>();
-    if (!_Canvas) cc::logError("TIP on \"" + gameObject().path() + "\" has no Canvas on its object; toasts cannot show");
+    if (!_Canvas)
+        cc::logError("TIP on \"" + gameObject().path() + "\" has no Canvas on its object; toasts cannot show");
 }
 
 void TIP::ShowMessage(const std::string& msg) {

@@ -7,5 +7,6 @@ void FixAnimShopVehicle::disableAnim() {
     if (VehicleSelectManager* shop = vehicles.get())
         shop->DisableAnim();
     else
-        cc::logError("FixAnimShopVehicle on \"" + gameObject().path() + "\" has no shop to tell that its animation ended");
+        cc::logError("FixAnimShopVehicle on \"" + gameObject().path() +
+                     "\" has no shop to tell that its animation ended");
 }

@@ -69,7 +69,8 @@ void PageItem::RandomUnlocked(bool free) {
     // Only slots the draw can name count: page 1 never draws its first slot, so a locked one
     // there must not keep the draw going for ever.
     bool anyLocked = false;
-    for (size_t i = index == 1 ? 1 : 0; i < kSlotsPerPage; ++i) anyLocked = anyLocked || !itemVehicleScripts[i]->unlocked();
+    for (size_t i = index == 1 ? 1 : 0; i < kSlotsPerPage; ++i)
+        anyLocked = anyLocked || !itemVehicleScripts[i]->unlocked();
     if (!anyLocked) return;
     int drawn = doRandom();
     while (itemVehicleScripts[drawn]->unlocked()) drawn = doRandom();

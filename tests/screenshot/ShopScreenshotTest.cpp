@@ -87,7 +87,8 @@ protected:
         o.fixedStep = kFrame;
         runWindowLoop(engine, window, o);
         if (std::getenv("CC_KEEP_SCREENSHOTS"))
-            std::filesystem::copy_file(o.screenshotPath, "/tmp/" + name, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(o.screenshotPath, "/tmp/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
         return readPng(o.screenshotPath);
     }
 
@@ -154,9 +155,10 @@ TEST_F(ShopScreenshot, TrialPanelShowsAVehicleAtTheLeftOfTheRound) {
     frames(10);
     RgbaImage img = shoot("trial.png");
     EXPECT_TRUE(near(img.at(60, 152), kGold)) << "the header: " << describe(img.at(60, 152));
-    EXPECT_GT(countPixels(img, 84, 196, 264, 316, [](Rgba8 p) {
-                  return !near(p, {0x4F, 0x6C, 0x85}, 20) && !near(p, {0x26, 0x34, 0x42}, 20);
-              }),
+    EXPECT_GT(countPixels(img, 84, 196, 264, 316,
+                          [](Rgba8 p) {
+                              return !near(p, {0x4F, 0x6C, 0x85}, 20) && !near(p, {0x26, 0x34, 0x42}, 20);
+                          }),
               1500)
         << "the vehicle";
     EXPECT_GT(countPixels(img, 100, 334, 250, 370, white), 150) << "its name";

@@ -1,6 +1,7 @@
 // A template's picture is what its sprite renderers draw, gathered into one sprite: placed by each
 // object's pose below the root, flipped and tinted as drawn, in sorting order, centred on its bounds.
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"

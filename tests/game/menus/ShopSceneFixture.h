@@ -31,7 +31,8 @@ protected:
     /// The object path of shop slot `slot` (0 to 11), or of something inside it.
     static std::string slotPath(int slot, const std::string& inside = "") {
         char path[96];
-        std::snprintf(path, sizeof path, "Canvas/VehicleShop/Panel/Card/Pages/Content/Page%d/Slot%d", slot / 4 + 1, slot % 4);
+        std::snprintf(path, sizeof path, "Canvas/VehicleShop/Panel/Card/Pages/Content/Page%d/Slot%d", slot / 4 + 1,
+                      slot % 4);
         return inside.empty() ? path : std::string(path) + "/" + inside;
     }
     static std::string pagePath(int page, const std::string& inside) {
