@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopSceneFixture.h"
+#include "engine/platform/Presentation.h"
 #include "engine/scene/Log.h"
 #include "game/bridge/TIP.h"
 #include "game/menus/PageItem.h"
@@ -314,6 +315,31 @@ TEST_F(VehicleShop, AReleasedDragIsCarriedOnAndGlidesToTheNearestPage) {
     ASSERT_TRUE(button("Canvas/VehicleShop/Panel/Card/Page3").click());
     EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 1);
     EXPECT_EQ(view.currentPageIndex, 2);
+}
+
+// The player's own drag, through the UI's pointer routing: it starts on a slot's unlock button,
+// which then does not click, and the released page glides on to the next one.
+TEST_F(VehicleShop, APointerDragAcrossAPageTurnsItWithoutBuyingASlot) {
+    giveCoins(1000);
+    boot();
+    installPresentation(engine, PresentationOptions{});
+    openShop();
+    PageView& view = *object("Canvas/VehicleShop/Panel/Card/Pages").getBehaviour<PageView>();
+    Input& input = engine.input();
+    input.setPointer({1000, 428});  // slot 3's unlock button (canvas pixels from the top left)
+    input.pointerPress();
+    engine.frame(kFrame);
+    for (float x = 960; x >= 700; x -= 40) {
+        input.setPointer({x, 428});
+        engine.frame(kFrame);
+    }
+    input.pointerRelease();
+    engine.frame(kFrame);
+    EXPECT_EQ(view.currentPageIndex, 1) << "300 pixels and the carry-on reach past the middle";
+    run(0.4);
+    EXPECT_NEAR(view.rect->horizontalNormalizedPosition(), 0.5f, 1e-3);
+    EXPECT_FALSE(store->hasKey("病床unlocked")) << "the drag bought nothing";
+    EXPECT_EQ(CoinManager::coin, 1000);
 }
 
 }  // namespace
