@@ -31,7 +31,7 @@ std::vector<std::string> play(const std::string& script, const std::string& ads)
 std::string printed(const std::string& event, const std::string& what, const std::string& value) {
     if (event == "store") return R"({"event":"store","key":")" + what + R"(","value":)" + value + "}";
     if (event == "text") return R"({"event":"text","path":")" + what + R"(","text":")" + value + R"("})";
-    return R"({"event":"active","path":")" + what + R"(","value":)" + value + "}";
+    return R"({"event":"active","path":")" + what + R"(","active":)" + value + "}";
 }
 
 std::string threeVideos() {
