@@ -1,4 +1,4 @@
-// The patch-ad panels and the interstitial that halts the round, in the real round scene with the
+// The patch-ad panels and the interstitial that halts the round, in the real scenes with the
 // scripted host, which records every host call and answers only when the test says so.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "engine/services/host/ScriptedHost.h"
 #include "game/bridge/Patch.h"
 #include "game/bridge/ShowNativePatch.h"
+#include "game/menus/StartManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
 
@@ -132,6 +133,20 @@ TEST_F(AdPanels, ThePausePanelCarriesThePatchAndThePrivacyButtons) {
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[0].toString(), "showPrivacyDialog(0)");
     EXPECT_EQ(dialogs[1].toString(), "showPrivacyDialog(1)");
+}
+
+TEST_F(AdPanels, TheHomeScreensMapPanelCarriesThePatch) {
+    HostOptions o;
+    o.host = HostKind::Scripted;
+    host = installHostBridge(engine, o).backendAs<ScriptedHost>();
+    engine.loadSceneNow("Home");
+    engine.frame(kFrame);
+    host->clearCalls();
+    ASSERT_TRUE(engine.findFirst<StartManager>());
+    engine.findFirst<StartManager>()->clickPlay();
+    EXPECT_TRUE(host->called("showWaterFallPatchAd"));
+    engine.findFirst<StartManager>()->clickbackMap();
+    EXPECT_TRUE(host->called("closeWaterFallPatchAd"));
 }
 
 }  // namespace
