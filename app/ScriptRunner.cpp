@@ -6,6 +6,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "engine/services/Clock.h"
 #include "engine/services/EventLine.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/host/HostBridge.h"
@@ -90,12 +91,13 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
         } else if (c.verb == "print") {
             bool one = c.args.size() == 1 && c.args[0] == "scene";
-            bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active" ||
-                                              c.args[0] == "count");
-            if (!one && !two) bad("print needs: store KEY, scene, text PATH, active PATH or count CLASS");
+            bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active");
+            if (!one && !two) bad("print needs: store KEY, scene, text PATH or active PATH");
         } else if (c.verb == "launch") {
             char* end = nullptr;
             if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("launch needs RATIO");
+        } else if (c.verb == "date") {
+            if (c.args.size() != 1 || !parseDate(c.args[0])) bad("date needs a date yyyy/M/d");
         } else if (c.verb != "host") {
             bad("unknown command \"" + c.verb + "\"");
         }
@@ -160,6 +162,8 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         HostBridge* bridge = HostBridge::of(engine);
         if (!bridge) fail(c, "this run has no host bridge");
         bridge->receive(c.args[0], c.args[1], c.args[2]);
+    } else if (c.verb == "date") {
+        Clock::of(engine).setDate(parseDate(c.args[0]));
     } else if (c.verb == "print") {
         print(engine, c);
     } else {
@@ -176,12 +180,6 @@ void ScriptRunner::print(Engine& engine, const Command& c) {
     if (what == "store") return printStore(engine, c);
     if (what == "scene") {
         EventLine("scene").field("name", engine.sceneName()).print();
-        return;
-    }
-    if (what == "count") {
-        int n = 0;
-        for (Behaviour* b : engine.findAll<Behaviour>()) n += b->typeName() == c.args[1] ? 1 : 0;
-        EventLine("count").field("class", c.args[1]).field("count", n).print();
         return;
     }
     const std::string& path = c.args[1];

@@ -10,6 +10,7 @@
 //   print active PATH            prints {"event":"active","path":...,"active":true|false}, in the hierarchy
 //   launch RATIO                 on the round scene: hold the play button until the bar shows RATIO,
 //                                release it; the script goes on after the release
+//   date yyyy/M/d                the day the game counts as today from now on
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
 #include <memory>

@@ -6,6 +6,7 @@
 #include "game/core/BadLogic.h"
 #include "game/menus/VehicleSelectManager.h"
 #include "game/ragdoll/PlayerMovement.h"
+#include "game/rewards/Daily.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreManager.h"
@@ -177,7 +178,10 @@ void PlayerControlManager::click_Reset() {
     GUIManager::Instance->hideButtonEject();
 }
 
-void PlayerControlManager::click_ResetInGame() { resetOnFoot(); }
+void PlayerControlManager::click_ResetInGame() {
+    Daily::addTimes(1);
+    resetOnFoot();
+}
 
 void PlayerControlManager::resetOnFoot() {
     VehicleSelectManager* shop = engine().findFirst<VehicleSelectManager>();

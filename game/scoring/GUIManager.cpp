@@ -9,6 +9,7 @@
 #include "game/menus/VehicleSelectManager.h"
 #include "game/menus/VehiclesTrail.h"
 #include "game/ragdoll/PlayerMovement.h"
+#include "game/rewards/Daily.h"
 #include "game/scoring/MissionControl.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/RoundEndAchievements.h"
@@ -162,6 +163,7 @@ void GUIManager::hidePause() {
 
 void GUIManager::ClickAgain() {
     leaveEndPanelAds("ClickAgain");
+    Daily::addTimes(1);
     // Every retry starts on foot; picking the on-foot slot resets the round itself.
     if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->resetOnFoot();
     if (MissionControl* m = missionControl.get()) {
