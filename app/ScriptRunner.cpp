@@ -187,11 +187,13 @@ void ScriptRunner::print(Engine& engine, const Command& c) {
     }
     const std::string& path = c.args[1];
     GameObject* o = path.find('/') == std::string::npos ? engine.find(path) : engine.findPath(path);
-    if (!o) fail(c, "no object at " + path);
     if (what == "active") {
-        EventLine("active").field("path", path).rawField("active", o->activeInHierarchy() ? "true" : "false").print();
+        // Nothing at the path is not active either (a toast that has gone).
+        bool active = o && o->activeInHierarchy();
+        EventLine("active").field("path", path).rawField("active", active ? "true" : "false").print();
         return;
     }
+    if (!o) fail(c, "no object at " + path);
     Text* label = o->getBehaviour<Text>();
     if (!label) fail(c, path + " has no text label");
     EventLine("text").field("path", path).field("text", label->text).print();

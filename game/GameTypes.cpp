@@ -12,6 +12,7 @@
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/EffectTypes.h"
 #include "game/menus/MenuTypes.h"
+#include "game/menus/ShopTypes.h"
 #include "game/effects/ViewEffectTypes.h"
 #include "game/ragdoll/CharracterManager.h"
 #include "game/ragdoll/CollisionControl.h"
@@ -72,4 +73,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerMenuTypes(registry);
     registerViewEffectTypes(registry);
     registerRewardTypes(registry);
+    registerShopTypes(registry);
 }

@@ -176,6 +176,11 @@ const VectorSprite* SpriteLibrary::find(const std::string& name) const {
     return it == sprites_.end() ? nullptr : it->second.get();
 }
 
+const VectorSprite& SpriteLibrary::adopt(std::unique_ptr<VectorSprite> sprite) {
+    auto [it, added] = sprites_.try_emplace(sprite->name, std::move(sprite));
+    return *it->second;
+}
+
 std::vector<std::string> SpriteLibrary::names() const {
     std::vector<std::string> out;
     for (auto& [n, s] : sprites_) out.push_back(n);

@@ -9,6 +9,7 @@
 //   { "capsule": { "a": [x, y], "b": [x, y], "radius": r } }
 //   { "box":     { "center": [x, y], "size": [w, h], "radius": corner } }   "radius" optional
 // Names are shared by all files; the same name in two files is an error.
+// Content may also name the picture of a template, {"template": "vehicles/SUV"} (TemplatePicture.h).
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ public:
     void loadText(const std::string& file, const std::string& text);
 
     const VectorSprite* find(const std::string& name) const;
+    /// Keeps a picture made in code (a template's picture) under its own name; a name already in
+    /// use keeps the sprite that has it and returns that one.
+    const VectorSprite& adopt(std::unique_ptr<VectorSprite> sprite);
     std::vector<std::string> names() const;
 
 private:

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TemplatePicture.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace cc {
 
@@ -23,7 +25,15 @@ void readValue(SpriteRef& out, const Json& j, LoadContext& ctx, const std::strin
         out = SpriteRef();
         return;
     }
-    if (!j.is_string()) ctx.fail(ptr, "a sprite name", j);
+    if (j.is_object() && j.size() == 1 && j.contains("template") && j["template"].is_string()) {
+        const std::string& name = j["template"].get_ref<const std::string&>();
+        Engine& engine = Engine::current();
+        if (!engine.loader().templateExists(name))
+            ctx.fail(ptr + "/template", "the name of a template under content/templates", j["template"]);
+        out = SpriteRef(&templatePicture(engine, name));
+        return;
+    }
+    if (!j.is_string()) ctx.fail(ptr, "a sprite name or {\"template\": NAME}", j);
     const VectorSprite* s = SpriteLibrary::of(Engine::current()).find(j.get<std::string>());
     if (!s) ctx.fail(ptr, "the name of a sprite under content/sprites", j);
     out = SpriteRef(s);

@@ -48,6 +48,12 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
     }
 }
 
+void GameObject::setAsLastSibling() {
+    std::vector<std::unique_ptr<GameObject>>& siblings = parent_ ? parent_->children_ : engine_.roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
 void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     if (newParent == parent_) return;
     Vec2 worldPos = transform_.position();

@@ -48,6 +48,9 @@ public:
     GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     /// Position among the parent's children (or among the roots).
     int siblingIndex() const;
+    /// Moves this object to the end of its parent's children (or of the roots): the UI draws it
+    /// over its siblings.
+    void setAsLastSibling();
     /// A child by name, or a descendant by a path such as "Body/Head".
     GameObject* findChild(const std::string& nameOrPath) const;
     /// The path from the root, "Root/Child/Grandchild".

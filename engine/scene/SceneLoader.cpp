@@ -145,6 +145,20 @@ void SceneLoader::validateFile(const std::string& path) {
     for (auto& t : trees) discard(t);
 }
 
+void SceneLoader::inspectTemplate(const std::string& name, const std::function<void(const GameObject&)>& look) {
+    LoadContext ctx("inspectTemplate(\"" + name + "\")");
+    ctx.templateExists = [this](const std::string& n) { return templateExists(n); };
+    if (!templateExists(name)) throw LoadError(templatePath(name) + ": /: expected a template file, got nothing");
+    Tree tree = buildTemplate(name, ctx, "", nullptr);
+    try {
+        look(*tree);
+    } catch (...) {
+        discard(tree);
+        throw;
+    }
+    discard(tree);
+}
+
 SceneLoader::Tree SceneLoader::buildTemplate(const std::string& name, LoadContext& outer, const std::string& ptr,
                                              GameObject* parent) {
     if (!templateExists(name)) outer.fail(ptr, "the name of a template under content/templates", Json(name));

@@ -13,6 +13,7 @@
 // With a template, "behaviours" entries change the fields of the template root's first behaviour of
 // that type (or add one), and PARTIAL takes the same keys as OBJECT except "template".
 // A reference field holds the path of an object of the same file from its roots ("Canvas/HUD/Score").
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -39,6 +40,9 @@ public:
     bool templateExists(const std::string& name) const;
     /// Loads and checks a content file without keeping the objects (content tests use it).
     void validateFile(const std::string& path);
+    /// Builds a template's objects outside the scene (no callbacks run, no bodies join the
+    /// simulation), lets `look` read the tree, then throws it away. Throws LoadError.
+    void inspectTemplate(const std::string& name, const std::function<void(const GameObject& root)>& look);
 
     std::string scenePath(const std::string& name) const;
     std::string templatePath(const std::string& name) const;

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/core/BadLogic.h"
+#include "game/menus/VehicleSelectManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/rewards/Daily.h"
 #include "game/scoring/GUIManager.h"
@@ -179,6 +180,17 @@ void PlayerControlManager::click_Reset() {
 
 void PlayerControlManager::click_ResetInGame() {
     Daily::addTimes(1);
+    resetOnFoot();
+}
+
+void PlayerControlManager::resetOnFoot() {
+    VehicleSelectManager* shop = engine().findFirst<VehicleSelectManager>();
+    ItemVehicleScript* onFoot = shop && !shop->itemVehicles.empty() ? shop->itemVehicles[0].get() : nullptr;
+    if (onFoot) {
+        onFoot->SelectVehicle();
+        return;
+    }
+    isVehicles = false;
     click_Reset();
 }
 

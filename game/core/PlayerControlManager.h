@@ -63,7 +63,11 @@ public:
     /// Clears the figure, the countdown and the score and places a fresh figure. Leaves
     /// BadLogic.playing, BadLogic.pause and the time scale alone.
     void click_Reset();
+    /// The in-round reset button: back on foot with a fresh figure.
     void click_ResetInGame();
+    /// Picks the shop's on-foot slot, which resets the round; without a shop in the scene, goes on
+    /// foot and resets here. One reset either way.
+    void resetOnFoot();
     void _OnEndGame();
     /// The course overview: true shows the play button, false hides play and reset.
     void ModeReivew(bool status);

@@ -10,6 +10,8 @@
 #include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/menus/VehicleSelectManager.h"
+#include "game/menus/VehiclesTrail.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/rewards/Daily.h"
 #include "game/scoring/MissionControl.h"
@@ -59,6 +61,10 @@ void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
         .field("txtCoinmain", &GUIManager::txtCoinmain)
         .field("scoreEndGame", &GUIManager::scoreEndGame)
         .field("missionControl", &GUIManager::missionControl)
+        .field("vehicleSelect", &GUIManager::vehicleSelect)
+        .field("textStatus", &GUIManager::textStatus)
+        .field("statusVehicle", &GUIManager::statusVehicle)
+        .field("vehiclesTrail", &GUIManager::vehiclesTrail)
         .handler("UpdateTextCoin", &GUIManager::UpdateTextCoin)
         .handler("_Countdown", &GUIManager::_Countdown)
         .handler("disable_txtCountdown", &GUIManager::disable_txtCountdown)
@@ -72,6 +78,9 @@ void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
         .handler("hidePause", &GUIManager::hidePause)
         .handler("ClickAgain", &GUIManager::ClickAgain)
         .handler("ClickToMenu", &GUIManager::ClickToMenu)
+        .handler("OnClick_Vehicle", &GUIManager::OnClick_Vehicle)
+        .handler("HideSelectVehicle", &GUIManager::HideSelectVehicle)
+        .handler("UpdateStatusVehicle", &GUIManager::UpdateStatusVehicle)
         // The HUD registers before the launch control places the first figure (see the class).
         .executionOrder(-100);
 }
@@ -90,6 +99,13 @@ void GUIManager::start() {
     hideButtonEject();
     if (MissionControl* m = missionControl.get()) m->showMission();
     if (ScoreEndGame* panel = scoreEndGame.get()) panel->gameObject().setActive(false);
+    startRoutine(refreshBadgeLater());
+    if (VehiclesTrail* trial = vehiclesTrail.get()) trial->gameObject().setActive(true);
+}
+
+cc::Routine GUIManager::refreshBadgeLater() {
+    co_await cc::waitRealSeconds(1);
+    UpdateStatusVehicle();
 }
 
 void GUIManager::update() {
@@ -153,7 +169,8 @@ void GUIManager::hidePause() {
 void GUIManager::ClickAgain() {
     leaveEndPanelAds("ClickAgain");
     Daily::addTimes(1);
-    if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->click_Reset();
+    // Every retry starts on foot; picking the on-foot slot resets the round itself.
+    if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->resetOnFoot();
     if (MissionControl* m = missionControl.get()) {
         m->resetsaukhiHoanthanh();
         m->showMission();
@@ -166,6 +183,30 @@ void GUIManager::ClickAgain() {
 void GUIManager::ClickToMenu() {
     leaveEndPanelAds("ClickToMenu");
     engine().loadScene("Home");
+}
+
+void GUIManager::OnClick_Vehicle() {
+    if (AdsMgr* a = ads("OnClick_Vehicle")) {
+        a->CloseBanner(1200);
+        a->RequestNativeInterstitialAd2();
+    }
+    if (VehicleSelectManager* shop = vehicleSelect.get())
+        shop->ShowVehicleSelect();
+    else
+        cc::logError("GUIManager.OnClick_Vehicle: the HUD has no vehicleSelect to open");
+}
+
+void GUIManager::HideSelectVehicle() {
+    if (AdsMgr* a = ads("HideSelectVehicle")) a->ShowBanner(1200);
+    if (VehicleSelectManager* shop = vehicleSelect.get()) shop->HideVehicleSelect();
+    UpdateStatusVehicle();
+}
+
+void GUIManager::UpdateStatusVehicle() {
+    VehicleSelectManager* shop = vehicleSelect.get();
+    int n = shop ? shop->CheckStatus() : 0;
+    setActive(statusVehicle, n > 0);
+    if (cc::Text* t = textStatus.get(); t && n > 0) t->text = std::to_string(n);
 }
 
 void GUIManager::printRoundEnd() const {

@@ -8,11 +8,14 @@
 class MissionControl;
 class PlayerControlManager;
 class ScoreEndGame;
+class VehicleSelectManager;
+class VehiclesTrail;
 
 /// The round scene's HUD and round-end coordinator. It keeps the coin label, the rest countdown,
-/// the eject button and the in-round control panel up to date for the round; it runs the end of a
-/// scored round (halt the game, show the end panel, hide the launch controls, report achievement
-/// progress); and it handles the pause, resume, again and to-menu buttons.
+/// the eject button, the in-round control panel and the vehicle button's badge up to date for the
+/// round; it runs the end of a scored round (halt the game, show the end panel, hide the launch
+/// controls, report achievement progress); it handles the pause, resume, again and to-menu buttons
+/// and the vehicle button that opens the shop; and it opens the vehicle trial when the scene starts.
 ///
 /// Its registration is what makes a scene a playable map: a figure placed while no HUD is
 /// registered is the home screen's intro and never scores. So it registers early in its first
@@ -34,6 +37,10 @@ public:
     cc::Ref<cc::Text> txtCoinmain;            // the coin balance
     cc::Ref<ScoreEndGame> scoreEndGame;       // the end-of-round panel
     cc::Ref<MissionControl> missionControl;   // the mission and its banner
+    cc::Ref<VehicleSelectManager> vehicleSelect;  // the vehicle shop
+    cc::Ref<cc::Text> textStatus;             // the number on the vehicle button's badge
+    cc::Ref<cc::GameObject> statusVehicle;    // the badge: locked vehicles the balance can buy
+    cc::Ref<VehiclesTrail> vehiclesTrail;     // the vehicle trial, opened when the scene starts
 
     /// The coin label shows CoinManager::coin.
     void UpdateTextCoin();
@@ -57,6 +64,12 @@ public:
     void ClickAgain();
     /// Back to the home screen. The time scale and the pause flag are left to the home screen.
     void ClickToMenu();
+    /// The vehicle button: opens the shop.
+    void OnClick_Vehicle();
+    /// Closes the shop and refreshes the badge (after a slot was picked).
+    void HideSelectVehicle();
+    /// The badge shows how many locked vehicles the balance could buy, and hides at none.
+    void UpdateStatusVehicle();
 
     static void describe(cc::TypeInfo<GUIManager>& t);
 
@@ -68,4 +81,5 @@ protected:
 private:
     /// The headless run's record of the round that just ended (one JSON line on stdout).
     void printRoundEnd() const;
+    cc::Routine refreshBadgeLater();
 };
