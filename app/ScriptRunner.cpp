@@ -88,7 +88,8 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             Key k;
             if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
         } else if (c.verb == "print") {
-            if (c.args.size() != 2 || c.args[0] != "store") bad("print needs: store KEY");
+            if (c.args.size() != 2 || (c.args[0] != "store" && c.args[0] != "count"))
+                bad("print needs: store KEY, or count CLASS");
         } else if (c.verb != "host") {
             bad("unknown command \"" + c.verb + "\"");
         }
@@ -133,6 +134,21 @@ GameObject& ScriptRunner::target(Engine& engine, const Command& c) const {
     return *o;
 }
 
+void ScriptRunner::printCount(Engine& engine, const Command& c) const {
+    const std::string& typeName = c.args[1];
+    if (!engine.types().find(typeName)) fail(c, "print count: no behaviour class named " + typeName);
+    int active = 0, all = 0;
+    for (const auto& root : engine.roots())
+        for (Behaviour* b : root->getBehavioursInChildren<Behaviour>(true)) {
+            if (b->typeName() != typeName || b->gameObject().destroyPending()) continue;
+            ++all;
+            if (b->gameObject().activeInHierarchy()) ++active;
+        }
+    EventLine line("count");
+    line.field("class", typeName).field("active", active).field("all", all);
+    line.print();
+}
+
 void ScriptRunner::run(Engine& engine, const Command& c) {
     if (c.verb == "key") {
         Key k;
@@ -143,6 +159,8 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         HostBridge* bridge = HostBridge::of(engine);
         if (!bridge) fail(c, "this run has no host bridge");
         bridge->receive(c.args[0], c.args[1], c.args[2]);
+    } else if (c.verb == "print" && c.args[0] == "count") {
+        printCount(engine, c);
     } else if (c.verb == "print") {
         SettingsStore* store = engine.settings();
         if (!store) fail(c, "there is no settings store");

@@ -5,6 +5,8 @@
 //   key R|Space|E|Escape
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
+//   print count CLASS            prints {"event":"count","class":...,"active":N,"all":M}: objects
+//                                carrying that behaviour that are active in the scene / that exist
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
 #include <string>
@@ -33,6 +35,7 @@ private:
     };
     void run(cc::Engine& engine, const Command& c);
     cc::GameObject& target(cc::Engine& engine, const Command& c) const;
+    void printCount(cc::Engine& engine, const Command& c) const;
     [[noreturn]] void fail(const Command& c, const std::string& what) const;
 
     std::string name_;

@@ -2,7 +2,10 @@
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/audio/AudioTypes.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/effects/EffectTypes.h"
+#include "game/hazards/HazardTypes.h"
 #include "game/scoring/MissionManager.h"
 #include "game/scoring/MissionControl.h"
 #include "game/rewards/AdBtns.h"
@@ -60,4 +63,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<WheelScript>("WheelScript");
     registry.add<VehicleShowcase>("VehicleShowcase");
     registry.add<LoadScence>("LoadScence");
+    registerHazardTypes(registry);
+    registerEffectTypes(registry);
+    registerAudioTypes(registry);
 }

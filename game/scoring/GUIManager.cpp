@@ -6,6 +6,7 @@
 #include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/effects/FireworkScript.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/MissionControl.h"
 #include "game/scoring/NumberText.h"
@@ -54,6 +55,7 @@ void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
         .field("txtCoinmain", &GUIManager::txtCoinmain)
         .field("scoreEndGame", &GUIManager::scoreEndGame)
         .field("missionControl", &GUIManager::missionControl)
+        .field("fireWork", &GUIManager::fireWork)
         .handler("UpdateTextCoin", &GUIManager::UpdateTextCoin)
         .handler("_Countdown", &GUIManager::_Countdown)
         .handler("disable_txtCountdown", &GUIManager::disable_txtCountdown)
@@ -124,6 +126,7 @@ void GUIManager::OnEndGame() {
     engine().time().timeScale = 0;
     showEndGame();
     if (MissionControl* m = missionControl.get()) m->ShowMissioEndgame();
+    if (FireworkScript* f = fireWork.get()) f->_Play();
     if (PlayerControlManager* control = ControlManager.get()) control->_OnEndGame();
     RoundEndAchievements::report();
     if (engine().headless()) printRoundEnd();
@@ -152,6 +155,7 @@ void GUIManager::ClickAgain() {
         m->showMission();
     }
     if (ScoreEndGame* panel = engine().findFirst<ScoreEndGame>()) panel->HideAnimation();
+    if (FireworkScript* f = fireWork.get()) f->resetGO();
     engine().time().timeScale = 1;
     BadLogic::pause = false;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
+class FireworkScript;
 class MissionControl;
 class PlayerControlManager;
 class ScoreEndGame;
@@ -34,6 +35,7 @@ public:
     cc::Ref<cc::Text> txtCoinmain;            // the coin balance
     cc::Ref<ScoreEndGame> scoreEndGame;       // the end-of-round panel
     cc::Ref<MissionControl> missionControl;   // the mission and its banner
+    cc::Ref<FireworkScript> fireWork;         // over the end panel of a scored round
 
     /// The coin label shows CoinManager::coin.
     void UpdateTextCoin();
@@ -45,8 +47,8 @@ public:
     void _PanelUIGPLStatus(bool status);
     void showButtonEject();
     void hideButtonEject();
-    /// The end of a scored round: halts the game, shows the end panel, hides the launch controls
-    /// and reports achievement progress.
+    /// The end of a scored round: halts the game, shows the end panel and the fireworks, hides the
+    /// launch controls and reports achievement progress.
     void OnEndGame();
     void showEndGame();
     /// Pause and resume buttons. The pause panel itself is shown and hidden by the buttons' own

@@ -17,6 +17,9 @@ inline constexpr const char* Mis = "Mis";
 inline constexpr const char* Mapsown = "Mapsown";
 inline constexpr const char* Vehicleown = "Vehicleown";
 inline constexpr const char* x2Coin = "x2Coin";
+/// The sound switches: 1 = muted, 0 or missing = on.
+inline constexpr const char* MUSIC = "MUSIC";
+inline constexpr const char* SOUND = "SOUND";
 
 /// The best-score key of a map: its 0-based index in decimal followed by "BESTSCORE" ("0BESTSCORE").
 std::string bestScoreKey(int mapIndex);

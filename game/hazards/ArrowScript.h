@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/TypeRegistry.h"
+
+/// An arrow. It flies in a straight line at `target` with a speed of `moveSpeed` times the fixed
+/// physics step (slow motion shortens the step, so arrows slow down with everything else). When
+/// it strikes a body part of the figure (layer "Player") or a resting surface (tag "PLATFORM") it
+/// sticks: its body leaves the simulation, it tilts by 10 degrees and it becomes a child of what it
+/// hit, so it is carried along. Anything else it passes through without a change of course.
+///
+/// The arrow launcher keeps its arrows and shoots them again after a reset (`fly`), so a round
+/// makes no new objects.
+class ArrowScript : public cc::Behaviour {
+public:
+    // Configuration (scene data).
+    float moveSpeed = 1000;
+    cc::Ref<cc::Rigidbody> rg2d;
+    cc::Ref<cc::GameObject> target;  // the point the arrow flies at
+
+    // State.
+    cc::Vec2 direction;  // unit vector towards the target, fixed when the arrow is shot
+
+    /// Aims at the target from where the arrow is now and lets it fly.
+    void fly();
+    /// Struck something and holds on to it.
+    bool stuck() const { return stuck_; }
+    /// Pulls a stuck arrow out and puts it under `holder`, inactive and ready to fly again.
+    void rearm(cc::GameObject& holder);
+
+    static void describe(cc::TypeInfo<ArrowScript>& t);
+    void onCollisionEnter(const cc::Collision& collision) override;
+
+protected:
+    void fixedUpdate() override;
+
+private:
+    void stickInto(cc::GameObject& what);
+    bool stuck_ = false;
+};
