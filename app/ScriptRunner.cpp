@@ -142,7 +142,7 @@ void ScriptRunner::printCount(Engine& engine, const Command& c) const {
         for (Behaviour* b : root->getBehavioursInChildren<Behaviour>(true)) {
             if (b->typeName() != typeName || b->gameObject().destroyPending()) continue;
             ++all;
-            if (b->gameObject().activeInHierarchy()) ++active;
+            if (b->isActiveAndEnabled()) ++active;
         }
     EventLine line("count");
     line.field("class", typeName).field("active", active).field("all", all);

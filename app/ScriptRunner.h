@@ -6,7 +6,7 @@
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
 //   print count CLASS            prints {"event":"count","class":...,"active":N,"all":M}: objects
-//                                carrying that behaviour that are active in the scene / that exist
+//                                carrying that behaviour that are active and enabled / that exist
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
 #include <string>

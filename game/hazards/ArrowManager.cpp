@@ -34,8 +34,7 @@ cc::GameObject& ArrowManager::ready(size_t index) {
         arrows[index] = arrow;
         if (ArrowScript* script = arrow->getBehaviour<ArrowScript>(); script && !script->target) script->target = target;
     }
-    if (ArrowScript* script = arrow->getBehaviour<ArrowScript>()) script->rearm(gameObject());
-    else arrow->setActive(false);
+    if (ArrowScript* script = arrow->getBehaviour<ArrowScript>()) script->park(gameObject());
     return *arrow;
 }
 
@@ -52,7 +51,6 @@ void ArrowManager::ShotArrow() {
     const int y = engine().random().range(kLowest, kHighestExcluded);
     cc::GameObject& arrow = ready(size_t(count));
     arrow.transform().setPosition({posStart.x, float(y)});
-    arrow.setActive(true);
     if (ArrowScript* script = arrow.getBehaviour<ArrowScript>()) script->fly();
     ++count;
 }

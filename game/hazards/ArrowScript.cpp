@@ -18,8 +18,12 @@ void ArrowScript::describe(cc::TypeInfo<ArrowScript>& t) {
     t.field("moveSpeed", &ArrowScript::moveSpeed).field("rg2d", &ArrowScript::rg2d).field("target", &ArrowScript::target);
 }
 
+void ArrowScript::created() { picture_ = gameObject().getBehaviour<cc::SpriteRenderer>(); }
+
 void ArrowScript::fly() {
     stuck_ = false;
+    setEnabled(true);
+    if (cc::SpriteRenderer* p = picture_.get()) p->setEnabled(true);
     if (cc::GameObject* aim = target.get()) direction = (aim->transform().position() - transform().position()).normalized();
     transform().setRotation(std::atan2(direction.y, direction.x) * 57.29578f);
     if (cc::Rigidbody* body = rg2d.get()) {
@@ -47,9 +51,10 @@ void ArrowScript::stickInto(cc::GameObject& what) {
     gameObject().setParent(&what);
 }
 
-void ArrowScript::rearm(cc::GameObject& holder) {
+void ArrowScript::park(cc::GameObject& holder) {
     stuck_ = false;
-    gameObject().setActive(false);
+    setEnabled(false);
+    if (cc::SpriteRenderer* p = picture_.get()) p->setEnabled(false);
+    if (cc::Rigidbody* body = rg2d.get()) body->setSimulated(false);
     gameObject().setParent(&holder, false);
-    if (cc::Rigidbody* body = rg2d.get()) body->setSimulated(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -9,8 +10,9 @@
 /// sticks: its body leaves the simulation, it tilts by 10 degrees and it becomes a child of what it
 /// hit, so it is carried along. Anything else it passes through without a change of course.
 ///
-/// The arrow launcher keeps its arrows and shoots them again after a reset (`fly`), so a round
-/// makes no new objects.
+/// The arrow launcher keeps its arrows and shoots them again after a reset, so a round makes no
+/// new objects. An arrow waiting in the launcher is parked: hidden, out of the simulation and with
+/// this behaviour disabled, its object left active so that shooting it rebuilds nothing.
 class ArrowScript : public cc::Behaviour {
 public:
     // Configuration (scene data).
@@ -25,16 +27,18 @@ public:
     void fly();
     /// Struck something and holds on to it.
     bool stuck() const { return stuck_; }
-    /// Pulls a stuck arrow out and puts it under `holder`, inactive and ready to fly again.
-    void rearm(cc::GameObject& holder);
+    /// Pulls the arrow out of whatever it is stuck in and parks it under `holder`.
+    void park(cc::GameObject& holder);
 
     static void describe(cc::TypeInfo<ArrowScript>& t);
     void onCollisionEnter(const cc::Collision& collision) override;
 
 protected:
+    void created() override;
     void fixedUpdate() override;
 
 private:
     void stickInto(cc::GameObject& what);
     bool stuck_ = false;
+    cc::Ref<cc::SpriteRenderer> picture_;
 };
