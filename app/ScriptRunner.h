@@ -5,12 +5,20 @@
 //   key R|Space|E|Escape
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
+//   print scene                  prints {"event":"scene","name":...}
+//   print text PATH              prints {"event":"text","path":...,"text":...}, the label's text
+//   print active PATH            prints {"event":"active","path":...,"active":true|false}, in the hierarchy
+//   launch RATIO                 on the round scene: hold the play button until the bar shows RATIO,
+//                                release it; the script goes on after the release
 //   print count CLASS            prints {"event":"count","class":...,"active":N,"all":M}: objects
 //                                carrying that behaviour that are active and enabled / that exist
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "app/LaunchDriver.h"
 
 namespace cc {
 class Engine;
@@ -34,6 +42,8 @@ private:
         std::vector<std::string> args;
     };
     void run(cc::Engine& engine, const Command& c);
+    void print(cc::Engine& engine, const Command& c);
+    void printStore(cc::Engine& engine, const Command& c);
     cc::GameObject& target(cc::Engine& engine, const Command& c) const;
     void printCount(cc::Engine& engine, const Command& c) const;
     [[noreturn]] void fail(const Command& c, const std::string& what) const;
@@ -42,4 +52,5 @@ private:
     std::vector<Command> commands_;
     size_t next_ = 0;
     double waitLeft_ = 0;
+    std::unique_ptr<LaunchDriver> launch_;  // the launch under way, until its release
 };
