@@ -33,7 +33,7 @@ void SoundMusicManager::start() {
     const cc::SettingsStore* settings = StoredKeys::store();
     muteMusic = settings && settings->getInt(StoredKeys::MUSIC, 0) != 0;
     muteSound = settings && settings->getInt(StoredKeys::SOUND, 0) != 0;
-    showSoundButton();
+    showSwitches();
     ChangeMuteAll();
     // The music is started when effects are on; whether it is heard is the music switch's mute.
     cc::SoundPlayer* music = slot(0);
@@ -60,22 +60,24 @@ void SoundMusicManager::store(const char* key, bool muted) {
     }
 }
 
-void SoundMusicManager::showSoundButton() {
-    if (btns.size() > 1)
-        if (cc::GameObject* button = btns[1].get()) engine().sendMessage(*button, "_Status", !muteSound);
+void SoundMusicManager::showSwitches() {
+    const bool on[] = {!muteMusic, !muteSound};
+    for (size_t i = 0; i < 2 && i < btns.size(); ++i)
+        if (cc::GameObject* button = btns[i].get()) engine().sendMessage(*button, "_Status", on[i]);
 }
 
 void SoundMusicManager::MuteMusic() {
     muteMusic = !muteMusic;
     store(StoredKeys::MUSIC, muteMusic);
     ChangeMuteAll();
+    showSwitches();
 }
 
 void SoundMusicManager::MuteSound() {
     muteSound = !muteSound;
     store(StoredKeys::SOUND, muteSound);
     ChangeMuteAll();
-    showSoundButton();
+    showSwitches();
 }
 
 void SoundMusicManager::playOn(size_t slotIndex, const cc::AudioClipRef& clip) {

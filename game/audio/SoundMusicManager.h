@@ -13,8 +13,8 @@
 /// `ads` is the scene's players in slot order: 0 the music (its object tagged "MUSIC"), 1 the
 /// animation sound, 2 its end, 3 success, 4 button tap, 5 camera, 6 map unlock, 7 the intro's
 /// explosion. Players on objects tagged "MUSIC" follow the music switch, all others the effects
-/// switch. The switch buttons show their state through their `_Status(bool)` handler; entry 1 is
-/// the sound-effects button.
+/// switch. The switch buttons (entry 0 music, entry 1 sound effects) show their state through their
+/// `_Status(bool)` handler, at the start and after each flip of theirs.
 class SoundMusicManager : public cc::Behaviour {
 public:
     // Configuration (scene data).
@@ -55,5 +55,5 @@ private:
     cc::SoundPlayer* slot(size_t index) const;
     void playOn(size_t slotIndex, const cc::AudioClipRef& clip);
     void store(const char* key, bool muted);
-    void showSoundButton();
+    void showSwitches();
 };

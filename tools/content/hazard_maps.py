@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the three hazard maps: content/templates/maps/Map13.json (the powder yard, explosive
-crates), Map14.json (the meteor field) and Map15.json (the arrow pit), and their own pictures,
-content/sprites/hazard_maps.json. The yard's floor, deck, slope and props are map 0's, so the maps
-share its generator's pieces and pictures.
+"""Writes the three hazard maps, slots 13 to 15 of the round scene's map list: their grounds
+content/templates/maps/Map13.json (the powder yard, explosive crates), Map14.json (the meteor field)
+and Map15.json (the arrow pit), each wrapped like map 0 in a course template CourseN.json with its
+sky and its overview framing, and their own pictures, content/sprites/hazard_maps.json. The yard's
+floor, deck, slope and props are map 0's, so the maps share its generator's pieces and pictures; the
+home screen's generator takes their names and prices from MAP_ROWS.
 
 Every map starts from the same launch deck as map 0 (its top at y = 1.5, the figure at x = 0),
 is closed below and at both ends, carries "PLATFORM" resting areas on its surfaces and a
@@ -20,12 +22,16 @@ Run from the repository root: python3 tools/content/hazard_maps.py
 """
 import os
 
+import courses
 import jsonfmt
 import map0
 from map0 import (DECK_TOP, DECK_W, DECK_X0, FLOOR_D, FLOOR_LEFT, FLOOR_RIGHT, FLOOR_W, KICKER, ORDER_COURSE,
                   ORDER_PROPS, ORDER_SKY, PLATEAU_H, PLATEAU_W, RAMP, RUBBLE, SLOPE, box, ground, obj, pt, r,
                   rest_area_along, rest_area_box, solid_box, solid_polygon, sprite_renderer)
 from sprite_bounds import sprite
+
+# Name on the map button and price, slots 13 to 15: the price curve of maps 1 to 12 carried on.
+MAP_ROWS = [("炸药库", 20000), ("流星雨", 22500), ("箭雨深坑", 25000)]
 
 ROCK, ROCK_LIGHT, ROCK_DARK, ROCK_DEEP = "#8D6E63", "#A1887F", "#6D4C41", "#4E342E"
 SAND, SAND_LIGHT = "#C8A165", "#DDBB80"
@@ -223,12 +229,24 @@ def pictures():
     }
 
 
+def course(index, theme, center, size_cam):
+    """The course template of map `index`: its ground MapN, the theme's sky and the overview's framing."""
+    root_name = "Course%d" % index
+    root = map0.obj(root_name, children=[courses.backdrop(theme), {"name": "Course", "template": "maps/Map%d" % index},
+                                         map0.obj("Center", center)])
+    root["behaviours"] = [{"type": "MapConfigScript", "_Center": root_name + "/Center", "sizeCam": size_cam}]
+    return {"root": root}
+
+
 def main():
     folder = os.path.join("content", "templates", "maps")
-    for name, course in (("Map13", powder_yard()), ("Map14", meteor_field()), ("Map15", arrow_pit())):
-        jsonfmt.write(os.path.join(folder, name + ".json"), course)
+    for name, ground_of in (("Map13", powder_yard()), ("Map14", meteor_field()), ("Map15", arrow_pit())):
+        jsonfmt.write(os.path.join(folder, name + ".json"), ground_of)
+    for index, theme, center, size_cam in ((13, "meadow", (50, 16), 30), (14, "dusk", (40, 14), 28),
+                                           (15, "desert", (34, -10), 40)):
+        jsonfmt.write(os.path.join(folder, "Course%d.json" % index), course(index, theme, center, size_cam))
     jsonfmt.write(os.path.join("content", "sprites", "hazard_maps.json"), {"sprites": pictures()})
-    print("wrote maps 13, 14 and 15 and their pictures")
+    print("wrote maps 13, 14 and 15, their courses and their pictures")
 
 
 if __name__ == "__main__":
