@@ -10,7 +10,7 @@ void FireworkScript::describe(cc::TypeInfo<FireworkScript>& t) {
 }
 
 void FireworkScript::_Play() {
-    if (cc::SpriteRenderer* s = spr.get()) s->setEnabled(true);
+    if (cc::Image* s = spr.get()) s->setEnabled(true);
     for (auto& rocket : rockets)
         if (cc::ParticleSystem* p = rocket.get()) {
             p->clear();
@@ -20,7 +20,7 @@ void FireworkScript::_Play() {
 }
 
 void FireworkScript::resetGO() {
-    if (cc::SpriteRenderer* s = spr.get()) s->setEnabled(false);
+    if (cc::Image* s = spr.get()) s->setEnabled(false);
     for (auto& rocket : rockets)
         if (cc::ParticleSystem* p = rocket.get()) {
             p->stop();

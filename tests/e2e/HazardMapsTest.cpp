@@ -63,7 +63,8 @@ TEST(HazardMaps, TheLaunchSetsOffCratesAndMeteorsFallAndExplode) {
     EXPECT_EQ(crates.count(1, "all"), crates.count(0, "all")) << "a crate that went off stays, switched off";
 
     ScratchDir field;
-    HazardRun meteors = play(14, "print count MeteoChil\nwait 1.5\nprint count MeteoChil\nwait 6\nprint count MeteoChil\n", field);
+    HazardRun meteors =
+        play(14, "wait 0.1\nprint count MeteoChil\nwait 2.9\nprint count MeteoChil\nwait 5\nprint count MeteoChil\n", field);
     ASSERT_EQ(meteors.status, 0);
     EXPECT_EQ(meteors.count(0, "active"), 0) << "none falls before the launch";
     EXPECT_EQ(meteors.count(0, "all"), 10);

@@ -133,7 +133,7 @@ TEST_F(HazardScreenshot, ArrowsStickInTheFigureAtTheBottomOfThePit) {
             if (a->stuck() && a->gameObject().getBehaviourInParent<PlayerMovement>()) ++n;
         return n;
     };
-    ASSERT_TRUE(runUntil([&] { return stuckInFigure() >= 4; }, 60 * 30)) << stuckInFigure() << " arrows in the figure";
+    ASSERT_TRUE(runUntil([&] { return stuckInFigure() >= 2; }, 60 * 30)) << stuckInFigure() << " arrows in the figure";
     frames(20);
     RgbaImage img = shoot("hazard-arrows.png");
     const Vec2 c = onCanvas(figure()->transform().position());

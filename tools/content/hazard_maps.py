@@ -15,9 +15,9 @@ is closed below and at both ends, carries "PLATFORM" resting areas on its surfac
   stands near it, and sets off the crates around it.
 - The meteor field: open ground with a few blocks to tumble over; meteors drop from eight points
   high over the stretch where the figure flies.
-- The arrow pit: the deck stands on a cliff over a pit 52 m deep. A steep bank leads down to a
-  short flat bottom behind a curb, where the arrows from the tower on the far side all converge:
-  a figure that comes to rest there is soon full of them.
+- The arrow pit: the deck stands on a cliff over a pit 52 m deep, with a steep bank below the
+  deck. The arrows from the tower at the far end all converge on the floor where a full flight
+  comes down: a figure that comes to rest there is soon full of them.
 Run from the repository root: python3 tools/content/hazard_maps.py
 """
 import os
@@ -126,12 +126,12 @@ def meteor_field():
 # ---------------------------------------------------------------- map 15: the arrow pit
 
 PIT_FLOOR = -50.6             # the lowest arrows (y = -50) skim a figure lying here
-PIT_LEFT, PIT_RIGHT = DECK_X0 + DECK_W, 92.0
+PIT_LEFT, PIT_RIGHT = DECK_X0 + DECK_W, 106.0
 BANK = [(0, 0), (15.0, -14.6), (0, -14.6)]       # local to the cliff's foot at the deck's edge
 BANK_TOP = -36.0
 CURB_X, CURB_H = 27.6, 0.6
-TARGET = (21.0, PIT_FLOOR + 1.2)
-TOWER_X = 84.0
+TARGET = (86.0, PIT_FLOOR + 1.2)  # where a full flight comes to rest
+TOWER_X = 100.0
 WALL_TOP = 34.0
 
 

@@ -65,12 +65,12 @@ def meteor_picture(radius):
 
 
 def arrow_picture(length):
-    """Pointing left (the launcher shoots from the right), the origin at the middle."""
+    """Pointing along +x, the way it flies (the arrow turns to its flight), the origin at the middle."""
     hl = length / 2
-    return sprite([capsule((-hl + 0.2, 0), (hl - 0.1, 0), 0.04, SHAFT_DARK), capsule((-hl + 0.2, 0), (hl - 0.1, 0), 0.022, SHAFT),
-                   polygon([(-hl, 0), (-hl + 0.3, 0.11), (-hl + 0.3, -0.11)], HEAD),
-                   polygon([(hl - 0.35, 0.02), (hl - 0.05, 0.02), (hl + 0.05, 0.16), (hl - 0.22, 0.16)], FLETCH_A),
-                   polygon([(hl - 0.35, -0.02), (hl - 0.22, -0.16), (hl + 0.05, -0.16), (hl - 0.05, -0.02)], FLETCH_B)])
+    return sprite([capsule((-hl + 0.1, 0), (hl - 0.2, 0), 0.04, SHAFT_DARK), capsule((-hl + 0.1, 0), (hl - 0.2, 0), 0.022, SHAFT),
+                   polygon([(hl, 0), (hl - 0.3, -0.11), (hl - 0.3, 0.11)], HEAD),
+                   polygon([(-hl + 0.35, 0.02), (-hl + 0.22, 0.16), (-hl - 0.05, 0.16), (-hl + 0.05, 0.02)], FLETCH_A),
+                   polygon([(-hl + 0.35, -0.02), (-hl + 0.05, -0.02), (-hl - 0.05, -0.16), (-hl + 0.22, -0.16)], FLETCH_B)])
 
 
 def launcher_picture():
@@ -88,9 +88,11 @@ def target_picture():
 
 
 def fireworks_picture():
-    """Three bursts of light, drawn once: the sky over the end panel glows while the rockets pop."""
-    shapes = []
-    for (cx, cy, rad, col) in ((-9.5, 4.2, 2.2, "#FFD54F"), (9.2, 4.6, 2.0, "#4FC3F7"), (0.0, 6.0, 1.6, "#F06292")):
+    """Bursts of light either side of the end panel's card, drawn once, on a 16:9 frame so that
+    the HUD image stretched over the screen keeps them round."""
+    shapes = [box((-16, 9), (0.01, 0.01), "#00000000"), box((16, -9), (0.01, 0.01), "#00000000")]
+    for (cx, cy, rad, col) in ((-11.8, 4.2, 2.6, "#FFD54F"), (11.6, 4.8, 2.4, "#4FC3F7"), (-13.4, -1.5, 1.5, "#F06292"),
+                               (13.2, -0.8, 1.6, "#AED581")):
         for i in range(14):
             a = 2 * math.pi * i / 14
             a0, a1 = (cx + math.cos(a) * rad * 0.35, cy + math.sin(a) * rad * 0.35), (cx + math.cos(a) * rad, cy + math.sin(a) * rad)
@@ -181,13 +183,12 @@ def gear_bits():
     return template("GearBits", [bits], [{"name": "sparks", "behaviours": [sparks]}])
 
 
-ROCKETS = [(-9.5, 4.2, "#FFD54F"), (9.2, 4.6, "#4FC3F7"), (0.0, 6.0, "#F06292"), (-4.8, 6.3, "#AED581"),
-           (5.0, 6.8, "#FFB74D")]
+ROCKETS = [(-9.5, 4.2, "#FFD54F"), (9.2, 4.6, "#4FC3F7"), (-10.5, -1.0, "#F06292"), (10.2, -0.5, "#AED581"),
+           (-7.8, 6.2, "#FFB74D")]
 
 
 def fireworks():
-    children = [{"name": "picture", "behaviours": [
-        {"type": "SpriteRenderer", "sprite": "effect_fireworks", "sortingOrder": ORDER_EFFECTS + 5, "enabled": False}]}]
+    children = []
     for i, (x, y, col) in enumerate(ROCKETS):
         ps = burst(0, (0.9, 1.4), (3.0, 5.5), (0.1, 0.18), ["#FFFFFFFF", col + "FF", col + "00"], gravity=(0, -2.5),
                    drag=0.9, grow=(1, 0.5), order=ORDER_EFFECTS + 6, unscaled=True, stop="none",
@@ -195,7 +196,8 @@ def fireworks():
         ps["bursts"] = [{"time": 0.1 * i, "count": 36}]
         ps["maxParticles"] = 80
         children.append({"name": "rocket" + str(i), "position": [x, y], "behaviours": [ps]})
-    return template("Fireworks", [{"type": "FireworkScript", "spr": "Fireworks/picture",
+    # The picture is the HUD's (the round scene names it), over the end panel.
+    return template("Fireworks", [{"type": "FireworkScript",
                                    "rockets": ["Fireworks/rocket" + str(i) for i in range(len(ROCKETS))]}], children)
 
 

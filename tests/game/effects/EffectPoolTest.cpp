@@ -4,6 +4,7 @@
 #include "../hazards/HazardWorld.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/WheelJoint.h"
+#include "engine/ui/Image.h"
 #include "game/effects/CreateObjectPooling.h"
 #include "game/effects/FireworkScript.h"
 #include "game/effects/SmokeSteamManager.h"
@@ -134,7 +135,9 @@ TEST(FireworkScript, OnUntilTheNextAttempt) {
     HazardWorld w;
     GameObject& o = w.engine.instantiate("effects/Fireworks");
     FireworkScript& f = *o.getBehaviour<FireworkScript>();
-    ASSERT_FALSE(f.spr->enabled());
+    Image& picture = w.engine.createObject("FireworksPicture").addBehaviour<Image>();
+    picture.setEnabled(false);
+    f.spr = &picture;
     ASSERT_FALSE(f.rockets.empty());
     f._Play();
     w.engine.time().timeScale = 0;  // the end screen halts the game; the rockets run on real time

@@ -224,7 +224,7 @@ TEST(HazardReset, TheLaunchControlsResetTakesTheArrowsBackAndBuildsNewMeteors) {
     meteors.pointSpawn[0]->transform().setPosition({-20, 30});  // behind the deck, out of the flight
     meteors.meteo.name = "hazards/Meteor";
     meteors.number = 3;
-    meteors.secondsDrop = 0.3f;
+    meteors.secondsDrop = 0.6f;  // the next one leaves the spawn point when the last is well below it
     showerObject.setActive(true);
     GameObject& towerObject = w.engine.createObject("Tower");
     towerObject.transform().setPosition({40, 0});
