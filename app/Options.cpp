@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/services/Clock.h"
+
 namespace {
 
 double parseNumber(const std::string& flag, const char* text) {
@@ -44,6 +46,7 @@ const char* usageText() {
            "  --at-frame N          frame of the screenshot (default 1)\n"
            "  --profile             print frame timings at the end\n"
            "  --fullscreen | --windowed\n"
+           "  --date yyyy/M/d       the day the game counts as today (UTC by default)\n"
            "  --help                this text\n";
 }
 
@@ -84,6 +87,10 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--profile") o.profile = true;
         else if (flag == "--fullscreen") o.fullscreen = true;
         else if (flag == "--windowed") o.fullscreen = false;
+        else if (flag == "--date") {
+            o.date = value();
+            if (!cc::parseDate(o.date)) throw std::invalid_argument("--date needs a date yyyy/M/d, got \"" + o.date + "\"");
+        }
         else throw std::invalid_argument("unknown flag " + flag + " (see --help)");
     }
     if (o.headless && !o.screenshot.empty())

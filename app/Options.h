@@ -24,6 +24,7 @@ struct Options {
     int atFrame = 1;
     bool profile = false;
     std::optional<bool> fullscreen;
+    std::string date;  // "yyyy/M/d": the day the game counts as today; empty follows the clock
 };
 
 /// Parses the flags; throws std::invalid_argument naming the flag that is wrong or unknown.

@@ -12,6 +12,7 @@
 //                                release it; the script goes on after the release
 //   print count CLASS            prints {"event":"count","class":...,"active":N,"all":M}: objects
 //                                carrying that behaviour that are active and enabled / that exist
+//   date yyyy/M/d                the day the game counts as today from now on
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
 #include <memory>

@@ -9,6 +9,7 @@
 #include "game/scoring/MissionManager.h"
 #include "game/scoring/MissionControl.h"
 #include "game/rewards/AdBtns.h"
+#include "game/rewards/RewardTypes.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/MenuTypes.h"
@@ -68,4 +69,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerHazardTypes(registry);
     registerEffectTypes(registry);
     registerAudioTypes(registry);
+    registerRewardTypes(registry);
 }

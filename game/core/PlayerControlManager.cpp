@@ -7,6 +7,7 @@
 #include "game/hazards/ArrowManager.h"
 #include "game/hazards/MeteorScript.h"
 #include "game/ragdoll/PlayerMovement.h"
+#include "game/rewards/Daily.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreManager.h"
@@ -183,7 +184,10 @@ void PlayerControlManager::click_Reset() {
     GUIManager::Instance->hideButtonEject();
 }
 
-void PlayerControlManager::click_ResetInGame() { click_Reset(); }
+void PlayerControlManager::click_ResetInGame() {
+    Daily::addTimes(1);
+    click_Reset();
+}
 
 void PlayerControlManager::_OnEndGame() {
     if (btnReset) btnReset->setActive(false);
