@@ -22,7 +22,7 @@ class Engine;
 
 class CallbackDispatch {
 public:
-    explicit CallbackDispatch(Engine& engine) : engine_(engine) {}
+    explicit CallbackDispatch(Engine& engine);
 
     void deliverStep(ContactTracker& tracker, std::vector<Handle>& brokenJoints);
     void deliverTriggerExits(std::vector<ContactTracker::PairRecord>& exits);
@@ -39,6 +39,8 @@ private:
     // One list per nesting depth. A deque, so a callback that nests deeper (it deactivates an
     // object and trigger exits go out at once) never moves the list an outer level is walking.
     std::deque<std::vector<Handle>> scratchPool_;
+    std::vector<ContactTracker::ContactRecord> enters_, stays_;  // the step's records while delivered
+    std::vector<ContactTracker::PairRecord> triggerStays_;
     size_t depth_ = 0;
 };
 
