@@ -39,7 +39,7 @@ SAND, SAND_LIGHT = "#C8A165", "#DDBB80"
 
 def check_end(x0, x1, bottom, height):
     return obj("CheckEnd", ((x0 + x1) / 2, bottom + height / 2), [
-        {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(height)]}], tag="CheckEnd")
+        {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(height)]}], tag="CheckEnd", layer=map0.AREAS)
 
 
 def yard_base():
