@@ -94,8 +94,9 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
         } else if (c.verb == "print") {
             bool one = c.args.size() == 1 && c.args[0] == "scene";
-            bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active");
-            if (!one && !two) bad("print needs: store KEY, scene, text PATH or active PATH");
+            bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active" ||
+                                              c.args[0] == "count");
+            if (!one && !two) bad("print needs: store KEY, scene, text PATH, active PATH or count CLASS");
         } else if (c.verb == "launch") {
             char* end = nullptr;
             if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("launch needs RATIO");
@@ -155,6 +156,21 @@ GameObject& ScriptRunner::target(Engine& engine, const Command& c) const {
     return *o;
 }
 
+void ScriptRunner::printCount(Engine& engine, const Command& c) const {
+    const std::string& typeName = c.args[1];
+    if (!engine.types().find(typeName)) fail(c, "print count: no behaviour class named " + typeName);
+    int active = 0, all = 0;
+    for (const auto& root : engine.roots())
+        for (Behaviour* b : root->getBehavioursInChildren<Behaviour>(true)) {
+            if (b->typeName() != typeName || b->gameObject().destroyPending()) continue;
+            ++all;
+            if (b->isActiveAndEnabled()) ++active;
+        }
+    EventLine line("count");
+    line.field("class", typeName).field("active", active).field("all", all);
+    line.print();
+}
+
 void ScriptRunner::run(Engine& engine, const Command& c) {
     if (c.verb == "key") {
         Key k;
@@ -181,6 +197,7 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
 void ScriptRunner::print(Engine& engine, const Command& c) {
     const std::string& what = c.args[0];
     if (what == "store") return printStore(engine, c);
+    if (what == "count") return printCount(engine, c);
     if (what == "scene") {
         EventLine("scene").field("name", engine.sceneName()).print();
         return;

@@ -10,6 +10,8 @@
 //   print active PATH            prints {"event":"active","path":...,"active":true|false}, in the hierarchy
 //   launch RATIO                 on the round scene: hold the play button until the bar shows RATIO,
 //                                release it; the script goes on after the release
+//   print count CLASS            prints {"event":"count","class":...,"active":N,"all":M}: objects
+//                                carrying that behaviour that are active and enabled / that exist
 //   date yyyy/M/d                the day the game counts as today from now on
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
@@ -55,6 +57,7 @@ private:
     void print(cc::Engine& engine, const Command& c);
     void printStore(cc::Engine& engine, const Command& c);
     cc::GameObject& target(cc::Engine& engine, const Command& c) const;
+    void printCount(cc::Engine& engine, const Command& c) const;
     [[noreturn]] void fail(const Command& c, const std::string& what) const;
 
     std::string name_;

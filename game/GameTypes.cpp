@@ -3,14 +3,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/audio/AudioTypes.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/effects/EffectTypes.h"
+#include "game/hazards/HazardTypes.h"
 #include "game/scoring/MissionManager.h"
 #include "game/scoring/MissionControl.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
-#include "game/effects/EffectTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/menus/ShopTypes.h"
 #include "game/effects/ViewEffectTypes.h"
@@ -46,7 +48,6 @@ void defineGameLayers() {
 
 void registerGameTypes(cc::TypeRegistry& registry) {
     defineGameLayers();
-    registerEffectTypes(registry);
     registry.add<SlowMotionManager>("SlowMotionManager");
     registry.add<DataManager>("DataManager");
     registry.add<InfoStart>("InfoStart");
@@ -72,6 +73,9 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<VehicleShowcase>("VehicleShowcase");
     registerMenuTypes(registry);
     registerViewEffectTypes(registry);
+    registerHazardTypes(registry);
+    registerEffectTypes(registry);
+    registerAudioTypes(registry);
     registerRewardTypes(registry);
     registerShopTypes(registry);
 }

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClipLibrary.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/Synth.h"
 
 namespace cc {
@@ -95,6 +98,13 @@ void animateEnd(std::vector<float>& out) {
     addPluck(out, 0.05f, noteHz(12), 0.3f, 0.5f, 2);
 }
 
+/// Raised-cosine fades over the first millisecond and the last three.
+void softenEdges(std::vector<float>& out) {
+    const size_t in = std::min(out.size() / 4, size_t(kRate / 1000)), tail = std::min(out.size() / 4, size_t(3 * kRate / 1000));
+    for (size_t i = 0; i < in; ++i) out[i] *= 0.5f - 0.5f * std::cos(3.14159265f * float(i) / float(in));
+    for (size_t i = 0; i < tail; ++i) out[out.size() - 1 - i] *= 0.5f - 0.5f * std::cos(3.14159265f * float(i) / float(tail));
+}
+
 }  // namespace
 
 AudioClipLibrary::AudioClipLibrary() {
@@ -116,10 +126,17 @@ AudioClipLibrary::AudioClipLibrary() {
     add("unlock", 0.9f, unlock);
     add("animate", 0.3f, animate);
     add("animate_end", 0.4f, animateEnd);
-    add("music", musicLoopSeconds(), generateMusicLoop);
+    addLoop("music", musicLoopSeconds(), generateMusicLoop);
 }
 
 void AudioClipLibrary::add(const std::string& name, float seconds, AudioClip::Generator g) {
+    addLoop(name, seconds, [g = std::move(g)](std::vector<float>& out) {
+        g(out);
+        softenEdges(out);
+    });
+}
+
+void AudioClipLibrary::addLoop(const std::string& name, float seconds, AudioClip::Generator g) {
     clips_[name] = std::make_unique<AudioClip>(name, seconds, std::move(g));
 }
 

@@ -24,7 +24,11 @@ public:
     std::vector<std::string> names() const;
 
 private:
+    /// A one-shot: its first millisecond fades in and its last three fade out, so it starts and
+    /// stops at silence (no click) however its synthesis begins and ends.
     void add(const std::string& name, float seconds, AudioClip::Generator g);
+    /// A loop: left as generated, its end joins its start.
+    void addLoop(const std::string& name, float seconds, AudioClip::Generator g);
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
 };
 

@@ -8,6 +8,7 @@
 // from the next record on. Delivery may nest (a callback that disables a collider hears its trigger
 // exits at once).
 // Engine-internal.
+#include <deque>
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
@@ -35,7 +36,9 @@ private:
     std::vector<Handle>& scratch();
 
     Engine& engine_;
-    std::vector<std::vector<Handle>> scratchPool_;  // one list per nesting depth
+    // One list per nesting depth. A deque, so a callback that nests deeper (it deactivates an
+    // object and trigger exits go out at once) never moves the list an outer level is walking.
+    std::deque<std::vector<Handle>> scratchPool_;
     std::vector<ContactTracker::ContactRecord> enters_, stays_;  // the step's records while delivered
     std::vector<ContactTracker::PairRecord> triggerStays_;
     size_t depth_ = 0;

@@ -4,6 +4,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/core/BadLogic.h"
+#include "game/hazards/ArrowManager.h"
+#include "game/hazards/MeteorScript.h"
 #include "game/menus/VehicleSelectManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/rewards/Daily.h"
@@ -168,6 +170,11 @@ void PlayerControlManager::removeFigure() {
 void PlayerControlManager::click_Reset() {
     if (procamera) procamera->setEnabled(true);
     if (progressBar) progressBar->gameObject().setActive(true);
+    if (MeteorScript* meteors = MeteorScript::Instance.get()) {
+        meteors->RemoveMetes();
+        meteors->_Start();
+    }
+    if (ArrowManager* arrows = ArrowManager::Instance.get()) arrows->RessetArrow();
     GUIManager::Instance->disable_txtCountdown();
     ScoreManager::Instance->_resetScore();
     if (procamera) procamera->removeAllCameraTargets();

@@ -2,11 +2,23 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/effects/CameraShake.h"
+#include "game/effects/CreateObjectPooling.h"
+#include "game/effects/DustManager.h"
+#include "game/effects/EffectAddCoin.h"
+#include "game/effects/FireworkScript.h"
 #include "game/effects/FlightFraming.h"
+#include "game/effects/GearEffectMan.h"
 #include "game/effects/SlowMotionCue.h"
+#include "game/effects/SmokeSteamManager.h"
 
 void registerEffectTypes(cc::TypeRegistry& registry) {
     registry.add<FlightFraming>("FlightFraming");
     registry.add<SlowMotionCue>("SlowMotionCue");
     registry.add<CameraShake>("CameraShake");
+    registry.add<CreateObjectPooling>("CreateObjectPooling");
+    registry.add<DustManager>("DustManager");
+    registry.add<GearEffectMan>("GearEffectMan");
+    registry.add<SmokeSteamManager>("SmokeSteamManager");
+    registry.add<FireworkScript>("FireworkScript");
+    registry.add<EffectAddCoin>("EffectAddCoin");
 }

@@ -4,5 +4,6 @@ namespace cc {
 class TypeRegistry;
 }
 
-/// The camera effects of the round: ground framing, the slow-motion cue, the impact shake.
+/// The round's camera effects (ground framing, the slow-motion cue, the impact shake), its pooled
+/// effects (dust, blood, gear bits), wheel smoke, fireworks and the coin pop-up.
 void registerEffectTypes(cc::TypeRegistry& registry);

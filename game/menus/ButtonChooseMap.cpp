@@ -1,3 +1,4 @@
+#include "game/audio/SoundMusicManager.h"
 #include "game/menus/ButtonChooseMap.h"
 
 #include "engine/scene/Engine.h"
@@ -40,7 +41,7 @@ void ButtonChooseMap::clickUnlock() {
     unlocked = true;
     if (panelBlock) panelBlock->setActive(false);
     if (DataManager* data = DataManager::Instance.get()) data->AddMaps(1);
-    // The unlock jingle joins here with the home screen's sound manager.
+    if (SoundMusicManager* sound = engine().findFirst<SoundMusicManager>()) sound->Unlockmap();
     cc::logInfo("Unlock Map!");
 }
 

@@ -12,7 +12,12 @@ public:
 
     bool exploded() const { return play; }
 
-    static void describe(cc::TypeInfo<CheckIntro>& t) { t.field("pars", &CheckIntro::pars); }
+    /// Cuts the intro's bang (scheduled a second after it).
+    void turnoffbombsound();
+
+    static void describe(cc::TypeInfo<CheckIntro>& t) {
+        t.field("pars", &CheckIntro::pars).handler("turnoffbombsound", &CheckIntro::turnoffbombsound);
+    }
 
     void onCollisionEnter(const cc::Collision& collision) override;
 

@@ -4,8 +4,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Log.h"
+#include "game/audio/SoundScript.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/CameraShake.h"
+#include "game/effects/DustManager.h"
 #include "game/ragdoll/ImpactMeasure.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
@@ -105,7 +107,22 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
 
     if (impact.skeletonFlash) movement->showBoneALL();
     showbone = impact.showbone();
+    splash(impact, collision);
     _switchColor();
+}
+
+void CollisionControl::splash(const ImpactMeasure& impact, const cc::Collision& collision) {
+    DustManager* effects = DustManager::Instance.get();
+    // In the intro the effects sit on the part itself: the frozen scene has no contact to show.
+    const cc::Vec2 at = intro ? transform().position() : collision.firstPoint();
+    if (impact.blood() && effects) effects->playBlood(at);
+    if (!impact.dustOnPlatform() || !collision.gameObject || !collision.gameObject->compareTag("PLATFORM")) return;
+    if (intro) {
+        if (effects) effects->playBlood(at);
+        return;
+    }
+    if (effects) effects->play(at);
+    if (SoundScript::Instance) SoundScript::Instance->_PlayClipHitBody();
 }
 
 void CollisionControl::onCollisionStay(const cc::Collision& collision) {
@@ -124,6 +141,7 @@ cc::Routine CollisionControl::bruiseFlash() {
         _setAngleNormal();
         if (movement) movement->countTimeBone += 1;
         if (!intro && SlowMotionManager::Instance) SlowMotionManager::Instance->_SlowOnHit();
+        if (!intro && SoundScript::Instance) SoundScript::Instance->_PlayClipBoneBreak();
     }
     showStatus();
     if (showbone && sprHit) sprHit->setEnabled(true);

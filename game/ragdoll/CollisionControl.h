@@ -17,6 +17,8 @@ class PlayerMovement;
 ///
 /// After a counted impact the part is deaf to new ones for 0.2 s of game time (longer in slow
 /// motion); during the 1 s whole-skeleton flash every part is.
+struct ImpactMeasure;
+
 class CollisionControl : public cc::Behaviour {
 public:
     /// A colour in bytes; the bruise colour's alpha byte carries the strength of the last impact.
@@ -81,5 +83,7 @@ private:
     void setLimits(float lower, float upper);
     void showStatus();
     cc::Routine bruiseFlash();
+    /// Blood on the hardest impacts, dust and the hit sound on hard ones against a resting surface.
+    void splash(const ImpactMeasure& impact, const cc::Collision& collision);
     cc::Routine skeletonFlash();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "game/audio/SoundScript.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreEndGame.h"
@@ -59,7 +60,10 @@ void AdBtns::payCoins(cc::Engine& engine, int c) {
         gui->UpdateTextCoin();
     else
         nullAtColumn("no GUIManager in the scene to refresh the coin label");
-    // The success sound joins here once the scene has its sound script.
+    if (SoundScript* sound = engine.findFirst<SoundScript>())
+        sound->SuccessSoundCallBack();
+    else
+        nullAtColumn("no SoundScript in the scene to play the coin chime");
     if (DataManager* data = DataManager::Instance.get())
         data->AddX2Coins(1);
     else

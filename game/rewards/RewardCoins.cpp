@@ -1,6 +1,7 @@
 #include "game/rewards/RewardCoins.h"
 
 #include "engine/scene/Engine.h"
+#include "game/audio/SoundScript.h"
 #include "game/scoring/GUIManager.h"
 #include "game/storage/CoinManager.h"
 
@@ -8,5 +9,5 @@ void payRewardCoins(cc::Engine& engine, int value) {
     CoinManager::coin += value;
     CoinManager::UpCoin();
     if (GUIManager* gui = engine.findFirst<GUIManager>()) gui->UpdateTextCoin();
-    // The success chime joins here once the scenes have their sound script.
+    if (SoundScript* sound = engine.findFirst<SoundScript>()) sound->SuccessSoundCallBack();
 }

@@ -12,6 +12,7 @@
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/VehicleSelectManager.h"
 #include "game/menus/VehiclesTrail.h"
+#include "game/effects/FireworkScript.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/rewards/Daily.h"
 #include "game/scoring/MissionControl.h"
@@ -65,6 +66,7 @@ void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
         .field("textStatus", &GUIManager::textStatus)
         .field("statusVehicle", &GUIManager::statusVehicle)
         .field("vehiclesTrail", &GUIManager::vehiclesTrail)
+        .field("fireWork", &GUIManager::fireWork)
         .handler("UpdateTextCoin", &GUIManager::UpdateTextCoin)
         .handler("_Countdown", &GUIManager::_Countdown)
         .handler("disable_txtCountdown", &GUIManager::disable_txtCountdown)
@@ -145,6 +147,7 @@ void GUIManager::OnEndGame() {
     engine().time().timeScale = 0;
     showEndGame();
     if (MissionControl* m = missionControl.get()) m->ShowMissioEndgame();
+    if (FireworkScript* f = fireWork.get()) f->_Play();
     if (PlayerControlManager* control = ControlManager.get()) control->_OnEndGame();
     hideButtonEject();  // a rider still in a wrecked vehicle has nothing left to jump from
     RoundEndAchievements::report();
@@ -176,6 +179,7 @@ void GUIManager::ClickAgain() {
         m->showMission();
     }
     if (ScoreEndGame* panel = engine().findFirst<ScoreEndGame>()) panel->HideAnimation();
+    if (FireworkScript* f = fireWork.get()) f->resetGO();
     engine().time().timeScale = 1;
     BadLogic::pause = false;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
+class FireworkScript;
 class MissionControl;
 class PlayerControlManager;
 class ScoreEndGame;
@@ -41,6 +42,7 @@ public:
     cc::Ref<cc::Text> textStatus;             // the number on the vehicle button's badge
     cc::Ref<cc::GameObject> statusVehicle;    // the badge: locked vehicles the balance can buy
     cc::Ref<VehiclesTrail> vehiclesTrail;     // the vehicle trial, opened when the scene starts
+    cc::Ref<FireworkScript> fireWork;         // over the end panel of a scored round
 
     /// The coin label shows CoinManager::coin.
     void UpdateTextCoin();
@@ -52,8 +54,8 @@ public:
     void _PanelUIGPLStatus(bool status);
     void showButtonEject();
     void hideButtonEject();
-    /// The end of a scored round: halts the game, shows the end panel, hides the launch controls
-    /// and reports achievement progress.
+    /// The end of a scored round: halts the game, shows the end panel and the fireworks, hides the
+    /// launch controls and reports achievement progress.
     void OnEndGame();
     void showEndGame();
     /// Pause and resume buttons. The pause panel itself is shown and hidden by the buttons' own

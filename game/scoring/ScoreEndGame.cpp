@@ -4,6 +4,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "game/audio/SoundScript.h"
 #include "game/rewards/AdBtns.h"
 #include "game/scoring/GUIManager.h"
 #include "game/storage/CoinManager.h"
@@ -115,6 +116,11 @@ void ScoreEndGame::SetCoins(int c) {
         gui->UpdateTextCoin();
     else
         nullAtColumn("no GUIManager in the scene to refresh the coin label");
+
+    if (SoundScript* sound = engine().findFirst<SoundScript>())
+        sound->SuccessSoundCallBack();
+    else
+        nullAtColumn("no SoundScript in the scene to play the coin chime");
 
     if (DataManager* data = DataManager::Instance.get())
         data->AddX2Coins(1);

@@ -19,6 +19,9 @@ inline constexpr const char* Vehicleown = "Vehicleown";
 inline constexpr const char* x2Coin = "x2Coin";
 /// 0 (or absent) until the first home screen of an install has granted the starting coins.
 inline constexpr const char* FIRSTTIME = "FIRSTTIME";
+/// The sound switches: 1 = muted, 0 or missing = on.
+inline constexpr const char* MUSIC = "MUSIC";
+inline constexpr const char* SOUND = "SOUND";
 
 /// The best-score key of a map: its 0-based index in decimal followed by "BESTSCORE" ("0BESTSCORE").
 std::string bestScoreKey(int mapIndex);

@@ -6,6 +6,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Log.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/effects/DustManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
 
@@ -193,5 +194,5 @@ cc::Routine VehiclesMovement::dustCooldown() {
 }
 
 void VehiclesMovement::raiseDust(cc::Vec2 point) {
-    cc::logDebug("vehicle dust at " + std::to_string(point.x) + ", " + std::to_string(point.y));
+    if (DustManager::Instance) DustManager::Instance->play(point);
 }

@@ -114,7 +114,7 @@ private:
     void afterExit();
     cc::LayerMask playerMask() const { return maskPlayer >= 0 ? 1u << maskPlayer : 0u; }
     void changePose(int index);
-    /// Dust where the vehicle lands (the effect pool joins here once the round scene has one).
+    /// Dust where the vehicle lands.
     void raiseDust(cc::Vec2 point);
     cc::RoutineHandle motorRoutine_;
     long seatedAtStep_ = 0;  // the physics step count when the rider was last seated

@@ -1,6 +1,8 @@
 #include "game/vehicles/WheelScript.h"
 
 #include "engine/scene/Log.h"
+#include "game/audio/SoundScript.h"
+#include "game/effects/GearEffectMan.h"
 
 void WheelScript::created() {
     breaked = false;
@@ -17,7 +19,8 @@ void WheelScript::update() {
 }
 
 void WheelScript::announceBreak() {
-    // The sound player and the gear effect pool are not part of the round scene yet; their calls
-    // belong here, at the part's position, when they are.
     cc::logDebug("vehicle part broke off: " + gameObject().name());
+    if (!SoundScript::Instance) return;
+    SoundScript::Instance->_playClipBreakVehicle();
+    if (GearEffectMan::Instance) GearEffectMan::Instance->play(transform().position());
 }

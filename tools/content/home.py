@@ -18,6 +18,7 @@ import os
 
 import math
 
+import hazard_maps
 import jsonfmt
 from map0 import box, capsule, circle, polygon
 from sprite_bounds import sprite
@@ -29,7 +30,7 @@ MAPS = [
     ("后院", 0), ("跳台滑雪", 1000), ("阶梯", 1500), ("峡谷", 2500), ("大回环", 3500), ("弹珠墙", 5000),
     ("工地", 6500), ("箱子坑", 8000), ("长下坡", 10000), ("蹦床公园", 12000), ("港口", 14000), ("城堡", 16000),
     ("月球", 18000),
-]
+] + hazard_maps.MAP_ROWS
 
 COLUMNS = 8
 CARD_W, CARD_H = 320, 236
@@ -212,7 +213,40 @@ def top_bar():
         icon_button("MoreGamesButton", [-70, -200], "home_icon_more", BLUE, [click("HomeManager", "Moregame")], "更多游戏"),
         icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92", [click("Canvas/ExitPanel", "setTrigger", "open")],
                     "退出"),
+        *sound_switches(),
     ]
+
+
+SOUND_SLOTS = [("music", "music"), ("animate", None), ("animateEnd", None), ("success", None), ("click", None),
+               ("camera", None), ("unlock", None), ("bomb", None)]
+
+
+def sound_switches():
+    """The music and sound-effects switches, under the exit button: each shows its state (on, or
+    crossed out) through its ButtonTwoSprite."""
+    out = []
+    for name, y, handler, stem, caption in (("MusicButton", -460, "MuteMusic", "home_icon_music", "音乐"),
+                                            ("SoundButton", -590, "MuteSound", "home_icon_sound", "音效")):
+        b = icon_button(name, [-70, y], stem + "_on", "#8E5BBE", [click("SoundManager", handler)], caption)
+        b["behaviours"].append({"type": "ButtonTwoSprite", "sprs": [stem + "_on", stem + "_off"], "img": "Canvas/%s/Icon" % name})
+        out.append(b)
+    return out
+
+
+def sound_manager():
+    """The home screen's sounds: the music on slot 0 (tagged "MUSIC") and the interface clips."""
+    players = []
+    for name, clip in SOUND_SLOTS:
+        p = {"name": name, "behaviours": [{"type": "SoundPlayer", "volume": 0.45 if clip else 1.0}]}
+        if clip:
+            p["tag"] = "MUSIC"
+            p["behaviours"][0]["clip"] = clip
+        players.append(p)
+    return {"name": "SoundManager", "behaviours": [
+        {"type": "SoundMusicManager", "btns": ["Canvas/MusicButton", "Canvas/SoundButton"],
+         "ads": ["SoundManager/" + n for n, _ in SOUND_SLOTS], "MusicSound": "music", "AnimateSound": "animate",
+         "AnimateSoundEnd": "animate_end", "SuccessSound": "success", "ClickBtn": "click", "Camera": "camera",
+         "UnlockMap": "unlock", "Bomb": "explosion"}], "children": players}
 
 
 def play_button():
@@ -357,6 +391,7 @@ def scene():
              "coinHUD": "Canvas/CoinHUD"},
             {"type": "HomeScripts", "VersionText": "Canvas/Version"}]},
         canvas(),
+        sound_manager(),
     ]}
 
 
@@ -422,7 +457,22 @@ def pictures():
         "home_padlock": sprite([capsule((-0.2, 0.05), (-0.2, 0.22), 0.06, "#E4E8EC"), capsule((0.2, 0.05), (0.2, 0.22), 0.06, "#E4E8EC"),
                                 capsule((-0.2, 0.25), (0.2, 0.25), 0.06, "#E4E8EC"), box((0, -0.12), (0.62, 0.5), YELLOW, 0.08),
                                 circle((0, -0.08), 0.07, INK), box((0, -0.2), (0.06, 0.16), INK)]),
+        **switch_pictures(),
     }
+
+
+def switch_pictures():
+    """A note and a speaker, each also crossed out for "off"."""
+    white = "#FFFFFF"
+    note = [circle((-0.16, -0.22), 0.13, white), circle((0.22, -0.14), 0.13, white),
+            box((-0.05, 0.06), (0.07, 0.56), white), box((0.33, 0.14), (0.07, 0.56), white),
+            polygon([(-0.085, 0.3), (0.365, 0.38), (0.365, 0.48), (-0.085, 0.4)], white)]
+    speaker = [box((-0.28, 0), (0.2, 0.28), white), polygon([(-0.18, 0.14), (0.08, 0.36), (0.08, -0.36), (-0.18, -0.14)], white),
+               capsule((0.2, 0.16), (0.26, 0), 0.035, white), capsule((0.26, 0), (0.2, -0.16), 0.035, white),
+               capsule((0.32, 0.28), (0.42, 0), 0.035, white), capsule((0.42, 0), (0.32, -0.28), 0.035, white)]
+    cross = [capsule((-0.4, -0.4), (0.4, 0.4), 0.07, RED)]
+    return {"home_icon_music_on": sprite(note), "home_icon_music_off": sprite(note + cross),
+            "home_icon_sound_on": sprite(speaker), "home_icon_sound_off": sprite(speaker + cross)}
 
 
 def main():

@@ -6,6 +6,8 @@ on the ground under the vehicle, so the roster spawns every vehicle with its whe
 """
 import math
 
+import hazards
+
 from vehicle_art import pt, r
 
 VEHICLE_LAYER = "VEHICLES"
@@ -128,6 +130,19 @@ def wheel_joint(v, w, mount_at):
             "suspension": suspension(w.mass, w.load, w.sag), "breakForce": r(w.break_force)}
 
 
+def wheel_smoke(v, w, mount_at):
+    """Smoke behind a driven wheel, on the body that holds the wheel's joint: it plays while the
+    wheel spins on the ground, with the ground probe just under the wheel's rest place."""
+    holder = v.file + ("/" + w.mount if w.mount else "")
+    here = holder + "/smoke_" + w.name
+    return {"name": "smoke_" + w.name, "position": pt((w.at[0] - mount_at[0], w.at[1] - mount_at[1])),
+            "behaviours": [{"type": "SmokeSteamManager", "wheel2D": holder, "parS": here + "/puff",
+                            "transCheck": here + "/probe"}],
+            "children": [{"name": "puff", "position": pt((-w.radius * 0.6, -w.radius * 0.7)),
+                          "behaviours": [hazards.wheel_smoke()]},
+                         {"name": "probe", "position": pt((0, -w.radius + 0.05))}]}
+
+
 def part_object(v, p):
     root = v.file
     children = [art("art" + str(i), name, order, pos) for i, (name, order, pos) in enumerate(p.pictures)]
@@ -162,7 +177,10 @@ def vehicle_template(v):
         for w in v.wheels:
             if w.mount == p.name:
                 o["behaviours"].append(wheel_joint(v, w, p.at))
+                if w.driven:
+                    o["children"].append(wheel_smoke(v, w, p.at))
         parts.append(o)
+    children += [wheel_smoke(v, w, (0, 0)) for w in v.wheels if w.driven and not w.mount]
     children += parts
     children += [wheel_object(v, w) for w in v.wheels]
 

@@ -160,6 +160,13 @@ TEST(AudioClips, EverySoundIsSynthesisedCleanly) {
         }
         EXPECT_GT(peak, 0.5f) << name << " is (nearly) silent";
         EXPECT_LE(peak, 1.0f) << name << " clips";
+        // A step from silence to a loud first sample, or from a loud last one, is a click.
+        if (name == "music") {
+            EXPECT_LT(std::fabs(s.back() - s.front()), 0.02f) << "the loop joins without a jump";
+        } else {
+            EXPECT_LT(std::fabs(s.front()), 0.01f) << name << " starts with a click";
+            EXPECT_LT(std::fabs(s.back()), 0.01f) << name << " ends with a click";
+        }
     }
     EXPECT_NEAR(lib.find("music")->duration(), 8 * 4 * 60.0 / 112, 1e-4) << "eight whole bars, so it loops on the beat";
 }

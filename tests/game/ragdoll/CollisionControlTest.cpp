@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
@@ -19,7 +20,10 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
+#include "game/audio/SoundScript.h"
 #include "game/core/BadLogic.h"
+#include "game/effects/CreateObjectPooling.h"
+#include "game/effects/DustManager.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FileSetup.h"
 #include "game/ragdoll/PlayerMovement.h"
@@ -281,6 +285,75 @@ TEST(CollisionControl, TheIntroFigureBruisesButNeverScoresOrSlowsTheGame) {
     EXPECT_EQ(w.overlayAlpha(), 255);
     EXPECT_EQ(w.figure->countTimeBone, 1);
     EXPECT_EQ(w.engine.time().timeScale, 1.0f);
+}
+
+/// The round's dust and blood pools and the hit-sound slot, beside a hanging figure.
+struct Splashes {
+    explicit Splashes(Engine& engine) {
+        GameObject& o = engine.createObject("Effects");
+        o.setActive(false);
+        dust = &o.addBehaviour<DustManager>();
+        dust->obs = &pool(engine, o, "DustPool", "effects/Dust");
+        dust->Bloods = &pool(engine, o, "BloodPool", "effects/Blood");
+        sound = &o.addBehaviour<SoundScript>();
+        sound->ads = {&engine.createObject("hits", &o).addBehaviour<SoundPlayer>()};
+        sound->clipBodyHit = {AudioSystem::of(engine).clips().find("hit_1")};
+        o.setActive(true);
+    }
+    static CreateObjectPooling& pool(Engine& engine, GameObject& parent, const char* name, const char* effect) {
+        auto& p = engine.createObject(name, &parent).addBehaviour<CreateObjectPooling>();
+        p.pref.name = effect;
+        p.maxnumOb = 4;
+        return p;
+    }
+    static int busy(const CreateObjectPooling* p) {
+        int n = 0;
+        for (auto& o : p->objectsPool) n += o && o->activeSelf() ? 1 : 0;
+        return n;
+    }
+    DustManager* dust;
+    SoundScript* sound;
+};
+
+TEST(CollisionControl, HardImpactsBleedAndOnAPlatformRaiseDustWithAThump) {
+    struct Case {
+        const char* what;
+        float maxForceOverF;
+        bool platform;
+        bool blood, dust;
+    };
+    const Case cases[] = {
+        {"alpha 63 on a platform: a bruise only", 4.0f, true, false, false},
+        {"alpha 127 on a platform: dust and a thump", 2.0f, true, false, true},
+        {"alpha 127 on a wall: nothing", 2.0f, false, false, false},
+        {"alpha 200 on a platform: blood, dust and a thump", 255.0f / 200.5f, true, true, true},
+        {"alpha 200 on a wall: blood only", 255.0f / 200.5f, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HangingFigure w;
+        Splashes fx(w.engine);
+        GameObject& ground = w.engine.createObject("Ground");
+        ground.setTag("PLATFORM");
+        w.parts[0]->maxForce = w.force() * c.maxForceOverF;
+        w.hit(0, c.platform ? &ground : w.wall);
+        EXPECT_EQ(Splashes::busy(fx.dust->Bloods.get()), c.blood ? 1 : 0);
+        EXPECT_EQ(Splashes::busy(fx.dust->obs.get()), c.dust ? 1 : 0);
+        EXPECT_EQ(fx.sound->ads[0]->isPlaying(), c.dust);
+    }
+}
+
+TEST(CollisionControl, InTheIntroAHardLandingBleedsWhereThePartIsInsteadOfRaisingDust) {
+    HangingFigure w({PartSpec{}}, /*withHud=*/false);
+    Splashes fx(w.engine);
+    GameObject& ground = w.engine.createObject("Ground");
+    ground.setTag("PLATFORM");
+    w.parts[0]->maxForce = w.force() * 255.0f / 200.5f;
+    w.hit(0, &ground);
+    EXPECT_EQ(Splashes::busy(fx.dust->Bloods.get()), 2) << "once for the force, once for the landing";
+    EXPECT_EQ(Splashes::busy(fx.dust->obs.get()), 0);
+    EXPECT_FALSE(fx.sound->ads[0]->isPlaying());
+    EXPECT_EQ(fx.dust->Bloods->objectsPool[0]->transform().position(), w.parts[0]->transform().position());
 }
 
 TEST(CollisionControl, TakeDameMarksEveryPartAtOnce) {

@@ -99,7 +99,7 @@ TEST_F(ScoreEndGameTest, DoublingPaysTwiceTheRoundsCoinsOnce) {
     }
 }
 
-TEST_F(ScoreEndGameTest, CreditWithoutHudOrProgressStoreStillPaysAndLogsEachMissingStep) {
+TEST_F(ScoreEndGameTest, CreditWithoutHudSoundOrProgressStoreStillPaysAndLogsEachMissingStep) {
     buildHud(false);
     engine.frame(1.0 / 60);
     CoinManager::coin = 5;
@@ -109,7 +109,7 @@ TEST_F(ScoreEndGameTest, CreditWithoutHudOrProgressStoreStillPaysAndLogsEachMiss
     EXPECT_EQ(reopened()->getInt("COIN", -1), 25);
     int nulls = 0;
     for (const std::string& line : log.lines()) nulls += line.rfind("null at column ", 0) == 0;
-    EXPECT_EQ(nulls, 2);
+    EXPECT_EQ(nulls, 3) << "the coin label, the chime and the doubling count";
 }
 
 TEST_F(ScoreEndGameTest, ResetDoubleCoinTextReArmsTheOffer) {

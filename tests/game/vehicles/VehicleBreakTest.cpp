@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "VehicleWorld.h"
-#include "engine/scene/Log.h"
+#include "game/effects/CreateObjectPooling.h"
+#include "game/effects/DustManager.h"
 
 namespace cc::test {
 namespace {
@@ -75,13 +76,20 @@ TEST(VehicleBreak, RemovingTheVehicleTakesItsLooseParts) {
 
 TEST(VehicleDust, DustOnLandingsAtMostOnceInTwoSecondsOfGameTime) {
     VehicleWorld world("吉普SUV");
+    GameObject& effects = world.engine.createObject("Effects");
+    effects.setActive(false);
+    DustManager& dustManager = effects.addBehaviour<DustManager>();
+    auto& pool = world.engine.createObject("DustPool", &effects).addBehaviour<CreateObjectPooling>();
+    pool.pref.name = "effects/Dust";
+    pool.maxnumOb = 8;
+    dustManager.obs = &pool;
+    effects.setActive(true);
     VehiclesMovement& vehicle = *world.vehicle();
     world.launchVehicle(0);
     world.engine.destroy(&world.rider()->gameObject());  // an empty vehicle, dropped on its roof again and again
     world.frames(1);
-    LogCapture log;
     std::vector<double> drops, dusts;
-    size_t seen = 0;
+    std::vector<bool> busy(pool.objectsPool.size(), false);
     for (int i = 0; i < 50 * 7; ++i) {
         if (i % 30 == 0) {
             vehicle.transform().setPositionAndRotation({-2, 4}, 180);
@@ -90,8 +98,11 @@ TEST(VehicleDust, DustOnLandingsAtMostOnceInTwoSecondsOfGameTime) {
             drops.push_back(world.engine.time().time);
         }
         world.frames(1);
-        for (; seen < log.lines().size(); ++seen)
-            if (log.lines()[seen].find("vehicle dust at") != std::string::npos) dusts.push_back(world.engine.time().time);
+        for (size_t k = 0; k < busy.size(); ++k) {
+            const bool now = pool.objectsPool[k]->activeSelf();
+            if (now && !busy[k]) dusts.push_back(world.engine.time().time);
+            busy[k] = now;
+        }
     }
     ASSERT_GE(dusts.size(), 3u) << "landings 0.6 s apart for 7 s give a dust every 2 s";
     EXPECT_LT(dusts[0] - drops[0], 0.6) << "the first landing raises dust at once";

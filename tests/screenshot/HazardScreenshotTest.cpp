@@ -1,0 +1,161 @@
+// The hazards and the round's effects as the player sees them, drawn by the real renderer under a
+// private Xvfb: a crate's fireball throwing the figure, arrows stuck in the figure at the bottom of
+// the arrow pit, and fireworks bursting beside the end panel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "PixelChecks.h"
+#include "XvfbDisplay.h"
+#include "engine/EngineTypes.h"
+#include "engine/platform/PngImage.h"
+#include "engine/platform/Presentation.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/services/SettingsTestSupport.h"
+#include "engine/ui/Button.h"
+#include "game/GameTypes.h"
+#include "game/core/BadLogic.h"
+#include "game/core/PlayerControlManager.h"
+#include "game/effects/FireworkScript.h"
+#include "game/hazards/ArrowScript.h"
+#include "game/hazards/EffectTNT.h"
+#include "game/ragdoll/PlayerMovement.h"
+#include "game/storage/CoinManager.h"
+
+namespace cc::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+bool fire(Rgba8 p) { return p.r > 220 && p.g > 100 && p.g < 230 && p.b < 120; }
+bool shaft(Rgba8 p) { return sameColour(p, {0xB0, 0x7A, 0x43}, 20) || sameColour(p, {0x7E, 0x54, 0x28}, 20); }
+
+class HazardScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) FAIL() << xvfb.error();
+        store = std::make_unique<SettingsStore>(data.path());
+        engine.setSettings(store.get());
+        BadLogic::playing = BadLogic::pause = false;
+        CoinManager::coin = 0;
+        registerEngineTypes(engine.types());
+        registerGameTypes(engine.types());
+        WindowOptions w;
+        w.renderDriver = "software";
+        w.vsync = false;
+        w.pauseWhenUnfocused = false;
+        window.open(w);
+        engine.setHeadless(false);
+    }
+    void TearDown() override {
+        engine.setSettings(nullptr);
+        engine.time().timeScale = 1;
+        BadLogic::pause = false;
+        BadLogic::nameMap = 0;
+    }
+
+    void loadRound(int map) {
+        BadLogic::nameMap = map;
+        engine.loadSceneNow("Main");
+    }
+
+    RgbaImage shoot(const std::string& name) {
+        PresentationOptions p;
+        p.headless = false;
+        p.window = &window;
+        installPresentation(engine, p);
+        WindowLoopOptions o;
+        o.screenshotPath = (data.path() / name).string();
+        o.screenshotAtFrame = 1;
+        o.fixedStep = kFrame;
+        runWindowLoop(engine, window, o);
+        if (std::getenv("CC_KEEP_SCREENSHOTS"))
+            std::filesystem::copy_file(o.screenshotPath, "/tmp/" + name, std::filesystem::copy_options::overwrite_existing);
+        return readPng(o.screenshotPath);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
+    template <class Done>
+    bool runUntil(Done done, int limit) {
+        while (!done() && limit-- > 0) engine.frame(kFrame);
+        return done();
+    }
+    void launchAtFullPower() {
+        frames(2);
+        PlayerControlManager& control = *PlayerControlManager::Instance;
+        Button& play = *control.btnPlay->getBehaviour<Button>();
+        ASSERT_TRUE(play.press());
+        do engine.frame(kFrame);
+        while (!(control.isUp && control.value >= 1.0f));
+        ASSERT_TRUE(play.release());
+    }
+    PlayerMovement* figure() const { return PlayerControlManager::Instance->playerMovement.get(); }
+    Vec2 onCanvas(Vec2 world) const { return Camera::main(engine)->worldToCanvas(world); }
+
+    XvfbDisplay xvfb;
+    ScratchDir data;
+    std::unique_ptr<SettingsStore> store;
+    Engine engine;
+    SdlWindow window;
+};
+
+TEST_F(HazardScreenshot, ACrateGoesUpInAFireballAndThrowsTheFigure) {
+    loadRound(13);
+    launchAtFullPower();
+    auto blasting = [&] {
+        for (EffectTNT* e : engine.findAll<EffectTNT>())
+            if (e->playing) return e;
+        return static_cast<EffectTNT*>(nullptr);
+    };
+    ASSERT_TRUE(runUntil([&] { return blasting() != nullptr; }, 60 * 20)) << "no crate went off";
+    const Vec2 at = blasting()->transform().position();
+    frames(10);
+    RgbaImage img = shoot("hazard-explosion.png");
+    const Vec2 c = onCanvas(at);
+    EXPECT_GT(countPixels(img, int(c.x) - 150, int(c.y) - 150, int(c.x) + 150, int(c.y) + 150, fire), 3000)
+        << "a fireball around canvas (" << c.x << ", " << c.y << ")";
+    EXPECT_GT(figure()->rg2d->velocity().length(), 3.0f) << "the figure is on the move";
+}
+
+TEST_F(HazardScreenshot, ArrowsStickInTheFigureAtTheBottomOfThePit) {
+    loadRound(15);
+    launchAtFullPower();
+    auto stuckInFigure = [&] {
+        int n = 0;
+        for (ArrowScript* a : engine.findAll<ArrowScript>())
+            if (a->stuck() && a->gameObject().getBehaviourInParent<PlayerMovement>()) ++n;
+        return n;
+    };
+    ASSERT_TRUE(runUntil([&] { return stuckInFigure() >= 2; }, 60 * 30)) << stuckInFigure() << " arrows in the figure";
+    frames(20);
+    RgbaImage img = shoot("hazard-arrows.png");
+    const Vec2 c = onCanvas(figure()->transform().position());
+    EXPECT_GT(countPixels(img, int(c.x) - 120, int(c.y) - 120, int(c.x) + 120, int(c.y) + 120, shaft), 150)
+        << "arrow shafts around the figure at canvas (" << c.x << ", " << c.y << ")";
+}
+
+TEST_F(HazardScreenshot, FireworksBurstBesideTheEndPanel) {
+    loadRound(0);
+    launchAtFullPower();
+    ASSERT_TRUE(runUntil([] { return BadLogic::pause; }, 60 * 120)) << "the round never ended";
+    frames(50);  // the panel's animation and the rockets run on real time
+    RgbaImage img = shoot("round-end-fireworks.png");
+    FireworkScript* fireworks = engine.findFirst<FireworkScript>();
+    ASSERT_TRUE(fireworks);
+    EXPECT_TRUE(fireworks->spr->enabled());
+    // Left of the card, the yellow burst; right of it, the blue one.
+    auto yellow = [](Rgba8 p) { return p.r > 220 && p.g > 180 && p.b < 140; };
+    auto blue = [](Rgba8 p) { return p.b > 200 && p.g > 160 && p.r < 150; };
+    EXPECT_GT(countPixels(img, 0, 0, 290, 400, yellow), 400);
+    EXPECT_GT(countPixels(img, 990, 0, 1280, 400, blue), 400);
+}
+
+}  // namespace
+}  // namespace cc::test
