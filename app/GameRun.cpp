@@ -15,10 +15,12 @@
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Presentation.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/WindowSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/EventLine.h"
+#include "engine/services/LogFile.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/achievements/DesktopAchievementService.h"
 #include "engine/services/host/InstallHostBridge.h"
@@ -46,12 +48,14 @@ public:
 
     int start() {
         std::filesystem::path dir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
-        store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), [](const std::string& l) { logWarning(l); });
+        dataDir_ = dir;
+        openLog(dir);
+        store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), warnUser);
         engine_.setHeadless(options_.headless);
         engine_.random().seed(options_.seed);
         engine_.setSettings(store_.get());
         achievements_ = std::make_unique<DesktopAchievementService>(
-            AchievementCatalog::load(AchievementCatalog::defaultPath(engine_.contentDir())), dir);
+            AchievementCatalog::load(AchievementCatalog::defaultPath(engine_.contentDir())), dir, posixFileOps(), warnUser);
         engine_.setAchievements(achievements_.get());
         registerEngineTypes(engine_.types());
         registerGameTypes(engine_.types());
@@ -70,21 +74,56 @@ public:
         return loop();
     }
 
+    ~Run() { setLogSink({}); }
+
 private:
+    /// The game's log goes to its file; the terminal gets it only with --log.
+    void openLog(const std::filesystem::path& dir) {
+        log_ = std::make_unique<LogFile>(dir);
+        if (!log_->ok()) warnUser(log_->error());
+        setLogSink([file = log_.get()](LogLevel level, const std::string& text) { file->write(level, text); });
+        setStderrLogLevel(options_.log ? std::optional(LogLevel::Info) : std::nullopt);
+    }
+
     void installServices() {
-        if (!options_.headless) {
-            WindowOptions w;
-            w.fullscreen = options_.fullscreen.value_or(false);
-            window_ = std::make_unique<SdlWindow>();
-            window_->open(w);
-        }
+        if (!options_.headless) openWindow();
         PhysicsWorld::of(engine_);  // before any system that could make the first body mid-loop
-        installHostBridge(engine_, HostOptions::fromFlags(options_.host, options_.channel, options_.ads, options_.demo));
+        std::string channel = !options_.channel.empty() ? options_.channel : options_.adsPreview ? "xiaomi" : "desktop";
+        HostOptions host = HostOptions::fromFlags(options_.host, channel, options_.ads, options_.demo);
+        host.adsPreview = options_.adsPreview;
+        installHostBridge(engine_, host);
         PresentationOptions p;
         p.headless = options_.headless;
         p.window = window_.get();
         installPresentation(engine_, p);
         AudioSystem::of(engine_);
+    }
+
+    /// Opens where the player left the window last time (or at its default size), full screen if it
+    /// was, unless --fullscreen or --windowed says otherwise.
+    void openWindow() {
+        window_ = std::make_unique<SdlWindow>();
+        WindowPlacement at = placeWindow(WindowSettings(dataDir_).load(), window_->usableDisplayAreas());
+        WindowOptions w;
+        w.x = at.rect.x;
+        w.y = at.rect.y;
+        w.width = at.rect.w;
+        w.height = at.rect.h;
+        w.fullscreen = options_.fullscreen.value_or(at.fullscreen);
+        window_->open(w);
+    }
+
+    void takeScriptScreenshot() {
+        std::string path = script_->takeScreenshotRequest();
+        if (path.empty()) return;
+        if (!window_) throw std::runtime_error("script " + options_.script + ": screenshot needs a window (drop --headless)");
+        window_->screenshot(path);
+    }
+
+    void rememberWindow() {
+        if (!window_) return;
+        std::string error = WindowSettings(dataDir_).save(window_->placement());
+        if (!error.empty()) logWarning(error);
     }
 
     /// The step of the next frame: the fixed frame clock when headless or taking a screenshot
@@ -118,6 +157,7 @@ private:
             profiledFrame(dt, eventsBefore);
             ++frames;
             elapsed += dt;
+            if (script_) takeScriptScreenshot();
             if (window_ && !options_.screenshot.empty() && frames >= options_.atFrame) {
                 window_->screenshot(options_.screenshot);
                 break;
@@ -126,6 +166,7 @@ private:
             if (options_.launch && !script_ && options_.headless && roundEventPrinted(eventsBefore)) break;
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }
+        rememberWindow();
         if (options_.profile) profiler_.print(0);
         if (options_.launch && !script_ && options_.headless && !roundEventPrinted(eventsBefore)) {
             EventLine("timeout").print();
@@ -167,6 +208,8 @@ private:
     }
 
     const Options& options_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<LogFile> log_;       // outlives everything that logs
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
     Engine engine_;
     std::unique_ptr<SettingsStore> store_;
@@ -181,7 +224,6 @@ private:
 }  // namespace
 
 int runGame(const Options& options) {
-    setStderrLogLevel(LogLevel::Warning);
     try {
         Run run(options);
         return run.start();

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <fstream>
+#include <utility>
 #include <sstream>
 #include <stdexcept>
 
@@ -84,6 +85,11 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("wait needs SECONDS");
         } else if (c.verb == "press" || c.verb == "release" || c.verb == "click") {
             if (c.args.size() != 1) bad(c.verb + " needs one NAME");
+        } else if (c.verb == "await") {
+            char* end = nullptr;
+            if (c.args.size() != 2 || std::strtod(c.args[1].c_str(), &end) <= 0 || *end) bad("await needs NAME SECONDS");
+        } else if (c.verb == "screenshot") {
+            if (c.args.size() != 1) bad("screenshot needs one FILE");
         } else if (c.verb == "key") {
             Key k;
             if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
@@ -101,7 +107,22 @@ void ScriptRunner::fail(const Command& c, const std::string& what) const {
     throw std::runtime_error("script " + name_ + ":" + std::to_string(c.line) + ": " + what);
 }
 
+std::string ScriptRunner::takeScreenshotRequest() { return std::exchange(screenshot_, std::string()); }
+
+bool ScriptRunner::awaitDone(Engine& engine, double realDelta) {
+    const std::string& name = awaiting_->args[0];
+    GameObject* o = name.find('/') == std::string::npos ? engine.find(name) : engine.findPath(name);
+    if (o && o->activeInHierarchy()) return true;
+    awaitLeft_ -= realDelta;
+    if (awaitLeft_ < 0) fail(*awaiting_, name + " did not become active within " + awaiting_->args[1] + " s");
+    return false;
+}
+
 bool ScriptRunner::step(Engine& engine, double realDelta) {
+    if (awaiting_) {
+        if (!awaitDone(engine, realDelta)) return true;
+        awaiting_ = nullptr;
+    }
     if (waitLeft_ > 0) {
         waitLeft_ -= realDelta;
         if (waitLeft_ > 1e-9) return true;
@@ -114,7 +135,15 @@ bool ScriptRunner::step(Engine& engine, double realDelta) {
             if (waitLeft_ > 0) return true;
             continue;
         }
+        if (c.verb == "await") {
+            awaiting_ = &c;
+            awaitLeft_ = std::strtod(c.args[1].c_str(), nullptr);
+            if (!awaitDone(engine, 0)) return true;
+            awaiting_ = nullptr;
+            continue;
+        }
         run(engine, c);
+        if (c.verb == "screenshot") return true;  // the frame to draw comes first
     }
     return false;
 }
@@ -143,6 +172,8 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         HostBridge* bridge = HostBridge::of(engine);
         if (!bridge) fail(c, "this run has no host bridge");
         bridge->receive(c.args[0], c.args[1], c.args[2]);
+    } else if (c.verb == "screenshot") {
+        screenshot_ = c.args[0];
     } else if (c.verb == "print") {
         SettingsStore* store = engine.settings();
         if (!store) fail(c, "there is no settings store");

@@ -5,6 +5,8 @@
 //   key R|Space|E|Escape
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
+//   await NAME SECONDS           waits (real time) until NAME is active; an error after SECONDS
+//   screenshot FILE              writes the next drawn frame as a PNG (windowed runs only)
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
 #include <string>
@@ -24,6 +26,9 @@ public:
     /// Runs the commands that are due before the next frame of `realDelta` seconds. Returns false once
     /// the script has ended. Throws std::runtime_error when a command names nothing it can find.
     bool step(cc::Engine& engine, double realDelta);
+    /// The file a screenshot command asked for since the last call, or "" (the run takes it after
+    /// drawing the next frame).
+    std::string takeScreenshotRequest();
 
 private:
     struct Command {
@@ -37,6 +42,11 @@ private:
 
     std::string name_;
     std::vector<Command> commands_;
+    bool awaitDone(cc::Engine& engine, double realDelta);
+
     size_t next_ = 0;
     double waitLeft_ = 0;
+    const Command* awaiting_ = nullptr;  // into commands_, which no longer changes: an await not yet met
+    double awaitLeft_ = 0;
+    std::string screenshot_;
 };
