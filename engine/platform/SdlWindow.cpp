@@ -58,6 +58,13 @@ ScreenRect SdlWindow::windowRect() const {
     if (!window_) return r;
     SDL_GetWindowPosition(window_, &r.x, &r.y);
     SDL_GetWindowSize(window_, &r.w, &r.h);
+    // A window manager places a new window's frame where it was asked to, and the inside lands
+    // below its title bar: keep the frame's corner, so that the window reopens where it was.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        r.x -= left;
+        r.y -= top;
+    }
     return r;
 }
 

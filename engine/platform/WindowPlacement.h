@@ -14,8 +14,9 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
-/// The window's size and position (of its inside, without the frame the window manager adds),
-/// and whether it covers its display. A full-screen window keeps the rectangle it returns to.
+/// The window's position (the corner of the frame the window manager puts around it, where a new
+/// window is placed) and size (of its inside), and whether it covers its display. A full-screen
+/// window keeps the rectangle it returns to.
 struct WindowPlacement {
     ScreenRect rect;
     bool fullscreen = false;

@@ -139,23 +139,29 @@ TEST_F(DesktopWindow, OpensInsideTheScreenWithEveryControlOnItWhateverTheScreen)
     }
 }
 
-/// Three rounds, a pause and the end panels, as a player plays them. With `preview` the
-/// interstitials that cover the end panel and the pause are closed once their countdown has run.
-std::string threeRounds(bool preview) {
-    std::string closeInterstitial = preview ? "wait 3.5\nkey Escape\nwait 0.5\n" : "";
-    std::string launch = "press Canvas/PlayButton\nwait 0.9\nrelease Canvas/PlayButton\n";
-    std::string endPanel = "await Canvas/EndPanel/Card/Retry 150\nwait 1.5\n";
-    return "await Canvas/PlayButton 60\nwait 4\nscreenshot @/start.png\n" + launch + endPanel + "screenshot @/end1.png\n" +
-           closeInterstitial + "screenshot @/end1-closed.png\n" + "click Canvas/EndPanel/Card/Retry\nwait 1\n" +
-           closeInterstitial + launch + endPanel + closeInterstitial + "click Canvas/EndPanel/Card/Retry\nwait 1\n" +
-           closeInterstitial + "click Canvas/TopBar/PauseButton\nwait 1\nscreenshot @/pause.png\n" + closeInterstitial +
-           "click Canvas/PauseLayer/PausePanel/Card/Resume\nwait 0.5\n" + launch + endPanel + closeInterstitial +
-           "screenshot @/end3.png\n";
+/// `rounds` rounds, a pause before the last (or after the only one) and the end panels, as a player
+/// plays them. With `preview` the interstitials that cover the end panel and the pause are closed
+/// once their countdown has run.
+std::string playScript(int rounds, bool preview) {
+    const std::string close = preview ? "wait 3.5\nkey Escape\nwait 0.5\n" : "";
+    const std::string launch = "press Canvas/PlayButton\nwait 0.9\nrelease Canvas/PlayButton\n";
+    const std::string endPanel = "await Canvas/EndPanel/Card/Retry 150\nwait 1.5\n";
+    const std::string retry = "click Canvas/EndPanel/Card/Retry\nwait 1\n" + close;
+    const std::string pause = "click Canvas/TopBar/PauseButton\nwait 1\nscreenshot @/pause.png\n" + close;
+    std::string s = "await Canvas/PlayButton 60\nwait 4\nscreenshot @/start.png\n" + launch + endPanel +
+                    "screenshot @/end1.png\n" + close + "screenshot @/end1-closed.png\n";
+    if (rounds == 1) return s + retry + pause;
+    for (int k = 2; k <= rounds; ++k) {
+        s += retry;
+        if (k == rounds) s += pause + "click Canvas/PauseLayer/PausePanel/Card/Resume\nwait 0.5\n";
+        s += launch + endPanel + close;
+    }
+    return s + "screenshot @/end" + std::to_string(rounds) + ".png\n";
 }
 
 TEST_F(DesktopWindow, ThreeRoundsWithDefaultFlagsShowNoAdAndPrintNothing) {
     if (!startScreen("1280x800")) return;
-    WindowedRun r = run("", threeRounds(false));
+    WindowedRun r = run("", playScript(3, false));
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_TRUE(r.stdoutLines.empty()) << r.stdoutLines.front();
     EXPECT_EQ(r.stderrText, "") << "the terminal stays quiet";
@@ -177,9 +183,11 @@ TEST_F(DesktopWindow, ThreeRoundsWithDefaultFlagsShowNoAdAndPrintNothing) {
     EXPECT_LT(start.share(DesktopHost::kBannerRect, magenta), 0.01);
 }
 
+// One round is enough to bring up every placement: banner and icon at the start, interstitial and
+// patch at the round's end, interstitial at the pause.
 TEST_F(DesktopWindow, AdsPreviewDrawsEveryPlacementClearOfTheControls) {
     if (!startScreen("1280x800")) return;
-    WindowedRun r = run("--ads-preview", threeRounds(true));
+    WindowedRun r = run("--ads-preview", playScript(1, true));
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_EQ(r.stderrText, "");
 
