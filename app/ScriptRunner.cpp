@@ -136,11 +136,10 @@ bool ScriptRunner::step(Engine& engine, double realDelta) {
             continue;
         }
         if (c.verb == "await") {
+            // Looked at from the next frame on: before the first one the scene has not started.
             awaiting_ = &c;
             awaitLeft_ = std::strtod(c.args[1].c_str(), nullptr);
-            if (!awaitDone(engine, 0)) return true;
-            awaiting_ = nullptr;
-            continue;
+            return true;
         }
         run(engine, c);
         if (c.verb == "screenshot") return true;  // the frame to draw comes first

@@ -1,5 +1,6 @@
 #include "engine/services/host/desktop/DesktopHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -64,10 +65,10 @@ std::string DesktopHost::call(const HostCall& c) {
     } else if (m == "onQuitGame") {
         dialogs_.push_back({DialogKind::Quit, "确定要退出游戏吗？", ""});
     } else if (m == "showPrivacyDialog") {
-        if (hostArgInt(c, 0) == 0)
-            dialogs_.push_back({DialogKind::Privacy, kPrivacyText, ""});
-        else
-            dialogs_.push_back({DialogKind::AgeNotice, kAgeNoticeText, ""});
+        DialogKind kind = hostArgInt(c, 0) == 0 ? DialogKind::Privacy : DialogKind::AgeNotice;
+        // A second tap on the same button while its text is open does not stack a copy.
+        bool open = std::any_of(dialogs_.begin(), dialogs_.end(), [&](const Dialog& d) { return d.kind == kind; });
+        if (!open) dialogs_.push_back({kind, kind == DialogKind::Privacy ? kPrivacyText : kAgeNoticeText, ""});
     } else if (m == "jump") {
         // The desktop release has no store page or other app to jump to.
     } else if (m == "pay") {

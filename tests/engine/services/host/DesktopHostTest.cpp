@@ -168,15 +168,24 @@ TEST_F(DesktopHostTest, TheQuitDialogEndsTheAppOnlyWhenConfirmed) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
-TEST_F(DesktopHostTest, AModalTakesEveryPressButPersistentAdsOnlyThoseOnThem) {
+TEST_F(DesktopHostTest, ThePrivacyAndAgeNoticesAreDialogsThatTakeEveryPressAndOpenOnce) {
     boot();
     bridge->call("showPrivacyDialog", 0);
+    bridge->call("showPrivacyDialog", 0);  // tapped twice: still one dialog
     EXPECT_TRUE(showsText("隐私协议"));
+    EXPECT_TRUE(showsText("不收集、不上传任何个人信息"));
     clickAt({20, 700});  // off the dialog, on the shade
     EXPECT_TRUE(host->modal());
     EXPECT_EQ(game->presses, 0);
     click("dialog.ok");
     EXPECT_FALSE(host->modal());
+
+    bridge->call("showPrivacyDialog", 2);
+    EXPECT_TRUE(showsText("适龄提示"));
+    EXPECT_TRUE(showsText("8 周岁及以上"));
+    press(Key::Escape);
+    EXPECT_FALSE(host->modal());
+    EXPECT_EQ(game->escapes, 0);
 }
 
 TEST_F(DesktopHostTest, APreviewedBannerTakesOnlyThePressesOnIt) {
