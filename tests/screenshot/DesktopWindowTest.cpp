@@ -160,7 +160,7 @@ std::string playScript(int rounds, bool preview) {
 }
 
 TEST_F(DesktopWindow, ThreeRoundsWithDefaultFlagsShowNoAdAndPrintNothing) {
-    if (!startScreen("1280x800")) return;
+    if (!startScreen("800x600")) return;  // a small window: the software renderer draws it fast
     WindowedRun r = run("", playScript(3, false));
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_TRUE(r.stdoutLines.empty()) << r.stdoutLines.front();
@@ -186,7 +186,7 @@ TEST_F(DesktopWindow, ThreeRoundsWithDefaultFlagsShowNoAdAndPrintNothing) {
 // One round is enough to bring up every placement: banner and icon at the start, interstitial and
 // patch at the round's end, interstitial at the pause.
 TEST_F(DesktopWindow, AdsPreviewDrawsEveryPlacementClearOfTheControls) {
-    if (!startScreen("1280x800")) return;
+    if (!startScreen("800x600")) return;  // a small window: the software renderer draws it fast
     WindowedRun r = run("--ads-preview", playScript(1, true));
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_EQ(r.stderrText, "");

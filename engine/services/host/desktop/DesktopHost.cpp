@@ -237,9 +237,9 @@ std::vector<OverlayElement> DesktopHost::overlay() const {
 }
 
 void DesktopHost::addAdElements(std::vector<OverlayElement>& out) const {
-    // Where a phone shows them, clear of the game's controls: the banner in the strip along the
-    // bottom edge between the power bar and the right-hand buttons, the patch left of the end
-    // panel's card, the floating icon at the right edge below the pause button.
+    // Where a phone shows them, clear of the game's controls: the banner along the bottom edge,
+    // below the power bar and between the pose buttons and the play button; the patch left of the
+    // end panel's card; the floating icon at the right edge, between the pause and play buttons.
     for (auto [kind, param] : answerer_.shown()) {
         std::string id = std::to_string(int(kind)) + ":" + std::to_string(param);
         std::string number = std::to_string(param);
