@@ -139,6 +139,24 @@ TEST_F(DesktopWindow, OpensInsideTheScreenWithEveryControlOnItWhateverTheScreen)
     }
 }
 
+// Where the player left it: the same place and size next time (not a title bar lower each time),
+// and full screen if it was, returning to that rectangle.
+TEST_F(DesktopWindow, ReopensWhereItWasLeftAndFullScreenIfItWas) {
+    if (!startScreen("1280x800")) return;
+    const std::string shot = "await Canvas/PlayButton 60\nwait 0.3\nscreenshot @/start.png\n";
+    for (bool fullscreen : {false, true}) {
+        SCOPED_TRACE(fullscreen ? "full screen" : "windowed");
+        const WindowPlacement left{{40, 50, 640, 360}, fullscreen};
+        ASSERT_EQ(WindowSettings(data.path()).save(left), "");
+        WindowedRun r = run("", shot);
+        ASSERT_EQ(r.status, 0) << r.stderrText;
+        ASSERT_TRUE(r.window);
+        EXPECT_EQ(*r.window, left) << "remembered " << r.window->rect.x << "," << r.window->rect.y << " "
+                                   << r.window->rect.w << "x" << r.window->rect.h;
+        EXPECT_EQ(r.shot("start.png").img.width, fullscreen ? 1280 : 640);
+    }
+}
+
 /// `rounds` rounds, a pause before the last (or after the only one) and the end panels, as a player
 /// plays them. With `preview` the interstitials that cover the end panel and the pause are closed
 /// once their countdown has run.
