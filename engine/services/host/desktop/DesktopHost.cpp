@@ -275,6 +275,10 @@ void DesktopHost::addFullScreenElements(std::vector<OverlayElement>& out) const 
                                       : "还需观看 " + std::to_string(int(std::ceil(ad_->remaining))) +
                                             " 秒，提前关闭没有奖励";
     out.push_back(label({200, 380, 880, 80}, status, 30, kNote));
+    // How much of the video has played.
+    float played = 1.0f - ad_->remaining / kRewardSeconds;
+    out.push_back({{240, 500, 800, 14}, kQuietButton, "", 24, {1, 1, 1, 1}, ""});
+    if (played > 0) out.push_back({{240, 500, 800 * played, 14}, kNote, "", 24, {1, 1, 1, 1}, ""});
     out.push_back(button({960, 104, 104, 48}, ad_->watched ? "关闭" : "跳过", "ad.close", kQuietButton));
 }
 
