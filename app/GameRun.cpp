@@ -26,13 +26,16 @@
 #include "engine/services/host/InstallHostBridge.h"
 #include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
+#include "game/menus/MapManager.h"
 
 using namespace cc;
 
 namespace {
 
-// The round scene until the home screen is built.
-const char* const kDefaultScene = "Main";
+// A run opens on the home screen; one that names what the round starts with (--map, --vehicle,
+// --pose, --launch) goes straight to the round scene.
+const char* const kHomeScene = "Home";
+const char* const kRoundScene = "Main";
 constexpr double kRoundTimeLimit = 180;  // frame-clock seconds a --launch run waits for its round to end
 
 bool roundEventPrinted(size_t from) {
@@ -66,11 +69,12 @@ public:
         if (options_.map) BadLogic::nameMap = *options_.map;
         installServices();
         try {
-            engine_.loadSceneNow(options_.scene.empty() ? kDefaultScene : options_.scene);
+            engine_.loadSceneNow(startScene());
         } catch (const LoadError& e) {
             std::fprintf(stderr, "crashcourse: %s\n", e.what());
             return 1;
         }
+        if (!mapExists()) return 2;
         return loop();
     }
 
@@ -83,6 +87,23 @@ private:
         if (!log_->ok()) warnUser(log_->error());
         setLogSink([file = log_.get()](LogLevel level, const std::string& text) { file->write(level, text); });
         setStderrLogLevel(options_.log ? std::optional(LogLevel::Info) : std::nullopt);
+    }
+
+    std::string startScene() const {
+        if (!options_.scene.empty()) return options_.scene;
+        bool roundFlags = options_.map || !options_.vehicle.empty() || options_.pose || options_.launch;
+        return roundFlags ? kRoundScene : kHomeScene;
+    }
+
+    /// False, with a message naming the range, when --map names a map the round scene has not got.
+    bool mapExists() const {
+        MapManager* maps = engine_.findFirst<MapManager>();
+        if (!options_.map || !maps) return true;
+        int count = int(maps->Maps.size());
+        if (*options_.map >= 0 && *options_.map < count) return true;
+        std::fprintf(stderr, "crashcourse: --map needs a value from 0 to %d (the maps of this build), got %d\n",
+                     count - 1, *options_.map);
+        return false;
     }
 
     void installServices() {

@@ -11,6 +11,7 @@
 #include "engine/services/SettingsStore.h"
 #include "engine/services/host/HostBridge.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 using namespace cc;
 
@@ -94,7 +95,12 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             Key k;
             if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
         } else if (c.verb == "print") {
-            if (c.args.size() != 2 || c.args[0] != "store") bad("print needs: store KEY");
+            bool one = c.args.size() == 1 && c.args[0] == "scene";
+            bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active");
+            if (!one && !two) bad("print needs: store KEY, scene, text PATH or active PATH");
+        } else if (c.verb == "launch") {
+            char* end = nullptr;
+            if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("launch needs RATIO");
         } else if (c.verb != "host") {
             bad("unknown command \"" + c.verb + "\"");
         }
@@ -119,6 +125,11 @@ bool ScriptRunner::awaitDone(Engine& engine, double realDelta) {
 }
 
 bool ScriptRunner::step(Engine& engine, double realDelta) {
+    if (launch_) {
+        launch_->beforeFrame(engine);
+        if (!launch_->launched()) return true;
+        launch_.reset();
+    }
     if (awaiting_) {
         if (!awaitDone(engine, realDelta)) return true;
         awaiting_ = nullptr;
@@ -134,6 +145,11 @@ bool ScriptRunner::step(Engine& engine, double realDelta) {
             waitLeft_ = std::strtod(c.args[0].c_str(), nullptr);
             if (waitLeft_ > 0) return true;
             continue;
+        }
+        if (c.verb == "launch") {
+            launch_ = std::make_unique<LaunchDriver>(float(std::strtod(c.args[0].c_str(), nullptr)), 0);
+            launch_->beforeFrame(engine);
+            return true;
         }
         if (c.verb == "await") {
             // Looked at from the next frame on: before the first one the scene has not started.
@@ -174,15 +190,7 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
     } else if (c.verb == "screenshot") {
         screenshot_ = c.args[0];
     } else if (c.verb == "print") {
-        SettingsStore* store = engine.settings();
-        if (!store) fail(c, "there is no settings store");
-        EventLine line("store");
-        line.field("key", c.args[1]);
-        const std::string absent = "\x01";
-        if (!store->hasKey(c.args[1])) line.rawField("value", "null");
-        else if (store->getString(c.args[1], absent) != absent) line.field("value", store->getString(c.args[1]));
-        else line.field("value", store->getInt(c.args[1]));
-        line.print();
+        print(engine, c);
     } else {
         GameObject& o = target(engine, c);
         Button* b = o.getBehaviour<Button>();
@@ -190,4 +198,35 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         bool used = c.verb == "press" ? b->press() : c.verb == "release" ? b->release() : b->click();
         if (!used) logInfo("script: " + c.args[0] + " did not respond to " + c.verb + " (not interactable)");
     }
+}
+
+void ScriptRunner::print(Engine& engine, const Command& c) {
+    const std::string& what = c.args[0];
+    if (what == "store") return printStore(engine, c);
+    if (what == "scene") {
+        EventLine("scene").field("name", engine.sceneName()).print();
+        return;
+    }
+    const std::string& path = c.args[1];
+    GameObject* o = path.find('/') == std::string::npos ? engine.find(path) : engine.findPath(path);
+    if (!o) fail(c, "no object at " + path);
+    if (what == "active") {
+        EventLine("active").field("path", path).rawField("active", o->activeInHierarchy() ? "true" : "false").print();
+        return;
+    }
+    Text* label = o->getBehaviour<Text>();
+    if (!label) fail(c, path + " has no text label");
+    EventLine("text").field("path", path).field("text", label->text).print();
+}
+
+void ScriptRunner::printStore(Engine& engine, const Command& c) {
+    SettingsStore* store = engine.settings();
+    if (!store) fail(c, "there is no settings store");
+    EventLine line("store");
+    line.field("key", c.args[1]);
+    const std::string absent = "\x01";
+    if (!store->hasKey(c.args[1])) line.rawField("value", "null");
+    else if (store->getString(c.args[1], absent) != absent) line.field("value", store->getString(c.args[1]));
+    else line.field("value", store->getInt(c.args[1]));
+    line.print();
 }

@@ -5,12 +5,20 @@
 //   key R|Space|E|Escape
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
+//   print scene                  prints {"event":"scene","name":...}
+//   print text PATH              prints {"event":"text","path":...,"text":...}, the label's text
+//   print active PATH            prints {"event":"active","path":...,"active":true|false}, in the hierarchy
+//   launch RATIO                 on the round scene: hold the play button until the bar shows RATIO,
+//                                release it; the script goes on after the release
 //   await NAME SECONDS           waits (real time) until NAME is active; an error after SECONDS
 //   screenshot FILE              writes the next drawn frame as a PNG (windowed runs only)
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "app/LaunchDriver.h"
 
 namespace cc {
 class Engine;
@@ -37,6 +45,8 @@ private:
         std::vector<std::string> args;
     };
     void run(cc::Engine& engine, const Command& c);
+    void print(cc::Engine& engine, const Command& c);
+    void printStore(cc::Engine& engine, const Command& c);
     cc::GameObject& target(cc::Engine& engine, const Command& c) const;
     [[noreturn]] void fail(const Command& c, const std::string& what) const;
 
@@ -49,4 +59,5 @@ private:
     const Command* awaiting_ = nullptr;  // into commands_, which no longer changes: an await not yet met
     double awaitLeft_ = 0;
     std::string screenshot_;
+    std::unique_ptr<LaunchDriver> launch_;  // the launch under way, until its release
 };

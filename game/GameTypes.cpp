@@ -8,7 +8,8 @@
 #include "game/rewards/AdBtns.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
-#include "game/menus/LoadScence.h"
+#include "game/menus/MenuTypes.h"
+#include "game/effects/ViewEffectTypes.h"
 #include "game/ragdoll/CharracterManager.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FileSetup.h"
@@ -59,5 +60,6 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<RigidbodyContact>("RigidbodyContact");
     registry.add<WheelScript>("WheelScript");
     registry.add<VehicleShowcase>("VehicleShowcase");
-    registry.add<LoadScence>("LoadScence");
+    registerMenuTypes(registry);
+    registerViewEffectTypes(registry);
 }

@@ -17,9 +17,13 @@ inline constexpr const char* Mis = "Mis";
 inline constexpr const char* Mapsown = "Mapsown";
 inline constexpr const char* Vehicleown = "Vehicleown";
 inline constexpr const char* x2Coin = "x2Coin";
+/// 0 (or absent) until the first home screen of an install has granted the starting coins.
+inline constexpr const char* FIRSTTIME = "FIRSTTIME";
 
 /// The best-score key of a map: its 0-based index in decimal followed by "BESTSCORE" ("0BESTSCORE").
 std::string bestScoreKey(int mapIndex);
+/// The unlock flag of a map: its name followed by "unlocked" (maps of the same name share it).
+std::string mapUnlockedKey(const std::string& mapName);
 
 /// The settings store of the running engine, or nullptr when there is no engine or the app gave
 /// it no store (some tests). Readers then see every key as absent and writes go nowhere.

@@ -185,7 +185,7 @@ TEST_F(MissionAndAdsScene, OneBridgeManagerLivesAcrossTheHomeScreenAndBack) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->gameObject().name(), "SDKManager");
 
-    ASSERT_TRUE(button("Canvas/Start").click());
+    chooseMapAtHome(0);
     ASSERT_TRUE(runUntil([&] { return engine.sceneName() == "Main"; }, 2));
     engine.frame(kFrame);
     EXPECT_EQ(engine.findAll<AdsMgr>().size(), 1u);

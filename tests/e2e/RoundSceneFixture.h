@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/menus/StartManager.h"
 
 namespace cc::test {
 
@@ -44,6 +45,18 @@ protected:
             engine.frame(kFrame);
         }
         return done();
+    }
+
+    /// On the home screen: opens the map panel, buys map `index` when it is still locked and
+    /// chooses it (the round scene loads half a second of real time later).
+    void chooseMapAtHome(int index) {
+        engine.frame(kFrame);  // the home screen's first frame: it starts with the map panel closed
+        ASSERT_TRUE(StartManager::Instance);
+        StartManager::Instance->clickPlay();
+        const std::string card = "Canvas/MapSelection/MapPanel/Scroll/Content/Map" + std::to_string(index);
+        Button& lock = button(card + "/Lock");
+        if (lock.usable()) lock.click();
+        ASSERT_TRUE(button(card).click());
     }
 
     /// Holds the play button until the bar is full and lets go, as a player does.

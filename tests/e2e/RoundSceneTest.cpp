@@ -1,6 +1,6 @@
 // The real round scene played through its buttons: a full-power launch ends on the end panel with
 // the six rows of the score and the coins; retry brings a fresh figure with the game running
-// again; the menu button goes home, and home's start button comes back to the round.
+// again; the menu button goes home, and choosing map 0 there comes back to the round.
 #include <gtest/gtest.h>
 
 #include "RoundSceneFixture.h"
@@ -72,7 +72,7 @@ TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
     ASSERT_TRUE(button("Canvas/EndPanel/Card/Menu").click());
     engine.frame(kFrame);
     EXPECT_EQ(engine.sceneName(), "Home");
-    ASSERT_TRUE(button("Canvas/Start").click());
+    chooseMapAtHome(0);
     ASSERT_TRUE(runUntil([&] { return engine.sceneName() == "Main"; }, 2));
     engine.frame(kFrame);
     EXPECT_TRUE(GUIManager::Instance);

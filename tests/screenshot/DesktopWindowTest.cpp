@@ -119,7 +119,7 @@ TEST_F(DesktopWindow, OpensInsideTheScreenWithEveryControlOnItWhateverTheScreen)
         SCOPED_TRACE(s.screen);
         ScratchDir fresh;  // each screen starts with nothing remembered
         if (!startScreen(s.screen)) return;
-        WindowedRun r = run("", "await Canvas/PlayButton 60\nwait 0.5\nscreenshot @/start.png\n", fresh.path());
+        WindowedRun r = run("", "await Canvas/CoinHUD/Coins 60\nwait 1\nscreenshot @/start.png\n", fresh.path());
         ASSERT_EQ(r.status, 0) << r.stderrText;
         EXPECT_EQ(r.stderrText, "");
         ASSERT_TRUE(r.window) << "the window's placement was not remembered";
@@ -129,13 +129,11 @@ TEST_F(DesktopWindow, OpensInsideTheScreenWithEveryControlOnItWhateverTheScreen)
         EXPECT_EQ(w.h, s.height);
         EXPECT_TRUE(screen.contains(w)) << "window at " << w.x << "," << w.y << " " << w.w << "x" << w.h;
 
-        // The whole canvas is in the window, so the controls in its corners are drawn on the screen.
+        // The whole canvas is in the window, so every control of the home screen is drawn on the
+        // screen, down to the play button at its bottom edge.
         Shot shot = r.shot("start.png");
         ASSERT_EQ(shot.img.width, s.width) << "the drawable is the window's size";
-        EXPECT_TRUE(sameColour(shot.at(1080, 602), kPlayOrange, 16)) << "play button: " << describe(shot.at(1080, 602));
-        EXPECT_TRUE(sameColour(shot.at(1190, 30), kPauseBlue, 16)) << "pause button: " << describe(shot.at(1190, 30));
-        EXPECT_GT(shot.share({40, 616, 64, 64}, [](Rgba8 p) { return sameColour(p, {0x2A, 0x9D, 0x8F}, 16); }), 0.3)
-            << "the vehicle buttons, bottom left";
+        EXPECT_TRUE(sameColour(shot.at(490, 590), kPlayOrange, 16)) << "play button: " << describe(shot.at(490, 590));
     }
 }
 
@@ -143,7 +141,7 @@ TEST_F(DesktopWindow, OpensInsideTheScreenWithEveryControlOnItWhateverTheScreen)
 // and full screen if it was, returning to that rectangle.
 TEST_F(DesktopWindow, ReopensWhereItWasLeftAndFullScreenIfItWas) {
     if (!startScreen("1280x800")) return;
-    const std::string shot = "await Canvas/PlayButton 60\nwait 0.3\nscreenshot @/start.png\n";
+    const std::string shot = "await Canvas/CoinHUD/Coins 60\nwait 0.3\nscreenshot @/start.png\n";
     for (bool fullscreen : {false, true}) {
         SCOPED_TRACE(fullscreen ? "full screen" : "windowed");
         const WindowPlacement left{{40, 50, 640, 360}, fullscreen};
@@ -164,9 +162,15 @@ std::string playScript(int rounds, bool preview) {
     const std::string close = preview ? "wait 3.5\nkey Escape\nwait 0.5\n" : "";
     const std::string launch = "press Canvas/PlayButton\nwait 0.9\nrelease Canvas/PlayButton\n";
     const std::string endPanel = "await Canvas/EndPanel/Card/Retry 150\nwait 1.5\n";
+    // From a fresh install's home screen: the play button, the first map bought and chosen.
+    const std::string home = "await Canvas/CoinHUD/Coins 60\nwait 4\nscreenshot @/home.png\n"
+                             "click @StartManager.clickPlay\nwait 0.5\n" + close +
+                             "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0/Lock\n"
+                             "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0\n"
+                             "await Canvas/TopBar/PauseButton 30\n";
     const std::string retry = "click Canvas/EndPanel/Card/Retry\nwait 1\n" + close;
     const std::string pause = "click Canvas/TopBar/PauseButton\nwait 1\nscreenshot @/pause.png\n" + close;
-    std::string s = "await Canvas/PlayButton 60\nwait 4\nscreenshot @/start.png\n" + launch + endPanel +
+    std::string s = home + "wait 4\nscreenshot @/start.png\n" + launch + endPanel +
                     "screenshot @/end1.png\n" + close + "screenshot @/end1-closed.png\n";
     if (rounds == 1) return s + retry + pause;
     for (int k = 2; k <= rounds; ++k) {
@@ -184,7 +188,7 @@ TEST_F(DesktopWindow, ThreeRoundsWithDefaultFlagsShowNoAdAndPrintNothing) {
     EXPECT_TRUE(r.stdoutLines.empty()) << r.stdoutLines.front();
     EXPECT_EQ(r.stderrText, "") << "the terminal stays quiet";
 
-    for (const char* name : {"start.png", "end1.png", "end1-closed.png", "pause.png", "end3.png"}) {
+    for (const char* name : {"home.png", "start.png", "end1.png", "end1-closed.png", "pause.png", "end3.png"}) {
         SCOPED_TRACE(name);
         Shot shot = r.shot(name);
         EXPECT_LT(shot.count(magenta), 20) << "an ad placement is drawn";
@@ -209,6 +213,7 @@ TEST_F(DesktopWindow, AdsPreviewDrawsEveryPlacementClearOfTheControls) {
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_EQ(r.stderrText, "");
 
+    EXPECT_GT(r.shot("home.png").share(DesktopHost::kFloatIconRect, magenta), 0.5) << "the floating icon on the home screen";
     Shot start = r.shot("start.png");
     EXPECT_GT(start.share(DesktopHost::kBannerRect, magenta), 0.5) << "the banner along the bottom edge";
     EXPECT_GT(start.share(DesktopHost::kFloatIconRect, magenta), 0.5) << "the floating icon at the right edge";

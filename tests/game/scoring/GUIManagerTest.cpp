@@ -175,16 +175,17 @@ TEST_F(GUIManagerTest, HeadlessRunPrintsTheRoundThatEnded) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-TEST_F(GUIManagerTest, MenuButtonLoadsHomeLeavingTheHaltAsItIs) {
+TEST_F(GUIManagerTest, MenuButtonLeavesTheHaltToTheHomeScreenWhichLiftsIt) {
     buildHud();
     engine.frame(1.0 / 60);
     gui->OnEndGame();
     gui->ClickToMenu();
-    engine.frame(1.0 / 60);
-    EXPECT_EQ(engine.sceneName(), "Home");
     EXPECT_EQ(engine.time().timeScale, 0);
     EXPECT_TRUE(BadLogic::pause);
-    BadLogic::pause = false;
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(engine.sceneName(), "Home");
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_FALSE(BadLogic::pause);
 }
 
 }  // namespace

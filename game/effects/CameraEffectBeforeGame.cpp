@@ -1,0 +1,78 @@
+#include "game/effects/CameraEffectBeforeGame.h"
+
+#include "engine/scene/Engine.h"
+#include "game/core/PlayerControlManager.h"
+#include "game/scoring/GUIManager.h"
+
+namespace {
+
+constexpr float kArrivalDistance = 0.5f;
+
+void setActive(cc::Button* button, bool active) {
+    if (button) button->gameObject().setActive(active);
+}
+
+}  // namespace
+
+void CameraEffectBeforeGame::created() {
+    zoomOut = zoomIn = false;
+    if (cc::Button* out = btnZoomOut.get()) out->clickListeners.addListener([this] { StartZoomOut(); });
+    if (cc::Button* done = btnDone.get()) done->clickListeners.addListener([this] { StartZoomIn(); });
+    setActive(btnDone.get(), false);
+}
+
+void CameraEffectBeforeGame::setInfo(cc::Vec2 position, float size) {
+    posZoomOut = position;
+    sizeCamOut = size;
+}
+
+void CameraEffectBeforeGame::StartZoomOut() {
+    setLaunchControls(false);
+    setActive(btnZoomOut.get(), false);
+    sizeCamIn = cameraMain ? cameraMain->viewSize : 0;
+    posZoomIn = transform().position();
+    if (procam) procam->setEnabled(false);
+    zoomOut = true;
+}
+
+void CameraEffectBeforeGame::StartZoomIn() {
+    setActive(btnDone.get(), false);
+    zoomOut = false;
+    zoomIn = true;
+}
+
+bool CameraEffectBeforeGame::checkZoomComplete(cc::Vec2 target) const {
+    return cc::Vec2::distance(transform().position(), target) < kArrivalDistance;
+}
+
+void CameraEffectBeforeGame::EndZoomOut() { setActive(btnDone.get(), true); }
+
+void CameraEffectBeforeGame::EndZoomIn() {
+    setActive(btnZoomOut.get(), false);
+    setActive(btnDone.get(), false);
+    setLaunchControls(true);
+}
+
+void CameraEffectBeforeGame::update() {
+    float t = cc::clamp01(engine().time().deltaTime * speedZoom);
+    if (zoomOut && approach(posZoomOut, sizeCamOut, t)) {
+        zoomOut = false;
+        EndZoomOut();
+    }
+    if (zoomIn && approach(posZoomIn, sizeCamIn, t)) {
+        zoomIn = false;
+        EndZoomIn();
+    }
+}
+
+bool CameraEffectBeforeGame::approach(cc::Vec2 position, float size, float t) {
+    transform().setPosition(cc::Vec2::lerp(transform().position(), position, t));
+    if (cameraMain) cameraMain->viewSize += (size - cameraMain->viewSize) * t;
+    return checkZoomComplete(position);
+}
+
+void CameraEffectBeforeGame::setLaunchControls(bool shown) {
+    if (GUIManager* gui = GUIManager::Instance.get())
+        if (cc::GameObject* panel = gui->panelUIGPL.get()) panel->setActive(shown);
+    if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->ModeReivew(shown);
+}

@@ -1,0 +1,61 @@
+#include "game/menus/ButtonChooseMap.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
+#include "engine/services/SettingsStore.h"
+#include "game/core/BadLogic.h"
+#include "game/menus/StartManager.h"
+#include "game/rewards/AdBtns.h"
+#include "game/storage/CoinManager.h"
+#include "game/storage/DataManager.h"
+#include "game/storage/StoredKeys.h"
+
+void ButtonChooseMap::_Start() {
+    cc::SettingsStore* store = StoredKeys::store();
+    unlocked = store && store->getInt(StoredKeys::mapUnlockedKey(key), 0) != 0;
+    if (panelBlock) panelBlock->setActive(!unlocked);
+    if (txtName) txtName->text = key;
+    if (txtPrice) txtPrice->text = std::to_string(price);
+}
+
+void ButtonChooseMap::SetImageMap(const cc::SpriteRef& spr) {
+    if (imgMap) imgMap->sprite = spr;
+}
+
+void ButtonChooseMap::clickUnlock() {
+    if (unlocked) return;
+    if (CoinManager::coin < price) {
+        if (AdBtns* videos = engine().findFirst<AdBtns>()) {
+            if (cc::GameObject* panel = videos->FreeCoins.get()) panel->setActive(true);
+        } else {
+            cc::logError("ButtonChooseMap: no AdBtns in the scene to offer free coins");
+        }
+        cc::logInfo("Not Enough Coins");
+        return;
+    }
+    if (cc::SettingsStore* store = StoredKeys::store()) store->setInt(StoredKeys::mapUnlockedKey(key), 1);
+    CoinManager::coin -= price;
+    CoinManager::UpCoin();  // saves the unlock flag with the balance
+    unlocked = true;
+    if (panelBlock) panelBlock->setActive(false);
+    if (DataManager* data = DataManager::Instance.get()) data->AddMaps(1);
+    // The unlock jingle joins here with the home screen's sound manager.
+    cc::logInfo("Unlock Map!");
+}
+
+void ButtonChooseMap::clickChooseMap() {
+    if (!unlocked) return;
+    // The daily rewards count this round here once the home screen has them.
+    if (StartManager* home = StartManager::Instance.get())
+        if (FadeScript* fade = home->fadeScipt.get()) fade->showFade();
+    BadLogic::nameMap = indexMap;
+    startRoutine(loadRound());
+    cc::logInfo("Click ChooseMap");
+}
+
+cc::Routine ButtonChooseMap::loadRound() {
+    co_await cc::waitRealSeconds(kLoadDelay);
+    engine().loadScene("Main");
+}
+
+int ButtonChooseMap::CheckStatus() const { return !unlocked && CoinManager::coin >= price ? 1 : 0; }

@@ -1,0 +1,21 @@
+#include "game/menus/PanelSelectAnim.h"
+
+#include "game/bridge/AdsMgr.h"
+#include "game/menus/StartManager.h"
+
+void PanelSelectAnim::onEnable() {
+    show();
+    if (AdsMgr* ads = AdsMgr::ins.get()) ads->CloseBanner(kBannerPlacement);
+}
+
+void PanelSelectAnim::show() {
+    if (!anim) return;
+    anim->setEnabled(true);
+    anim->setTrigger("show");
+}
+
+void PanelSelectAnim::disableAnim() {
+    if (anim) anim->setEnabled(false);
+    if (StartManager* home = StartManager::Instance.get())
+        if (cc::GameObject* coins = home->coinHUD.get()) coins->setActive(true);
+}

@@ -1,0 +1,61 @@
+#include "game/menus/StartManager.h"
+
+#include "engine/platform/Application.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
+#include "engine/services/SettingsStore.h"
+#include "game/bridge/AdsMgr.h"
+#include "game/core/BadLogic.h"
+#include "game/rewards/AdBtns.h"
+#include "game/storage/CoinManager.h"
+#include "game/storage/StoredKeys.h"
+
+void StartManager::created() {
+    click = 0;
+    Instance = this;
+    BadLogic::pause = false;
+
+    cc::SettingsStore* store = StoredKeys::store();
+    int firstTime = store ? store->getInt(StoredKeys::FIRSTTIME, 0) : 0;
+    firstTimePlayGame = firstTime == 0;
+    if (!firstTimePlayGame) {
+        CoinManager::GetCoin();
+    } else {
+        // FIRSTTIME and the coins are saved together by UpCoin's save.
+        if (store) store->setInt(StoredKeys::FIRSTTIME, 1);
+        CoinManager::coin = kFirstRunCoins;
+        CoinManager::UpCoin();
+    }
+    if (coinHUD) coinHUD->setActive(true);
+}
+
+void StartManager::start() {
+    if (panelMap) panelMap->setActive(false);
+}
+
+void StartManager::clickPlay() {
+    if (AdsMgr* ads = AdsMgr::ins.get()) ads->RequestNativeInterstitialAd2();
+    click = 1;
+    if (panelMap) panelMap->setActive(true);
+}
+
+void StartManager::clickbackMap() {
+    if (panelMap) panelMap->setActive(false);
+    engine().time().timeScale = 1;
+    if (coinHUD) coinHUD->setActive(true);
+}
+
+void StartManager::FreeCoinWatchAds() {
+    if (AdBtns* videos = engine().findFirst<AdBtns>())
+        videos->FreeCoinsByVedio();
+    else
+        cc::logError("StartManager.FreeCoinWatchAds: no AdBtns in the scene to ask for the video");
+}
+
+void StartManager::exitYes() { engine().requestQuit(); }
+
+void StartManager::Moregame() { cc::openAddress(""); }
+
+void StartManager::statusCoin(bool status) {
+    if (coinHUD) coinHUD->setActive(status);
+}

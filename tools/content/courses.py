@@ -1,0 +1,647 @@
+#!/usr/bin/env python3
+"""Writes the course templates of maps 0 to 12 (content/templates/maps/CourseN.json), their pictures
+(content/sprites/courses.json) and the backgrounds of every theme (content/sprites/backgrounds.json).
+
+Map 0's ground is the yard of map0.py; Course0 wraps it with its overview framing and its sky. Maps 1
+to 12 each have an idea of their own, all on the same launch deck (top at y = 1.5, the figure at
+x = 0) so that the figure and every vehicle start alike everywhere. Every course has a floor between
+two end walls (nothing falls out of the world), thin "PLATFORM" trigger strips on its resting
+surfaces, a "CheckEnd" area low over the course beyond the deck, and a MapConfigScript on its root
+with the overview's centre point and view size.
+
+Backgrounds: a sky and two silhouette layers per theme, fitted to the view by BackgroundAutoScale
+and trailing the camera with bgAutomove. Their pictures reach well beyond their frames, so the
+course overview's wider view stays covered.
+Slots 13 to 15 of the map list are the hazard maps, written by their own generator.
+Run from the repository root: python3 tools/content/courses.py
+"""
+import math
+import os
+
+import jsonfmt
+import map0
+from map0 import (box, capsule, circle, polygon, obj, ground, rest_area_box, rest_area_along, rest_on_prop,
+                  solid_box, solid_polygon, sprite_renderer, wedge_picture, crate_picture, tyre_picture, hazard_band,
+                  DECK_TOP, DECK_X0, DECK_W, REST_DEPTH, r, pt)
+from sprite_bounds import sprite
+
+ORDER_SKY, ORDER_FAR, ORDER_NEAR = -100, -90, -80
+ORDER_SCENERY, ORDER_COURSE, ORDER_PROPS = -40, 0, 10
+FLOOR_LEFT = -30.0
+FLOOR_DEPTH = 10.0
+SLOPE = [(0, 0), (8.0, 0), (0, DECK_TOP)]
+
+# Background frames: 16 by 9 picture units, fitted to the view; the shapes run eleven frames wide
+# and far above and below, enough for the widest overview.
+FRAME_W, FRAME_H = 16.0, 9.0
+SPAN = 11
+
+THEMES = {
+    # sky top, sky horizon, far layer, near layer, ground top, ground light, ground body, ground dark
+    "meadow": ("#9ED4F0", "#D6EEF9", "#9CC9B4", "#7DB595", "#5FAE3E", "#86CC5A", "#8A5F3C", "#6E4A2E"),
+    "snow": ("#6E9FD1", "#DDEBF7", "#B9CBE0", "#E8F0F8", "#F4F8FC", "#FFFFFF", "#B8C7D6", "#93A5B8"),
+    "city": ("#F29E6D", "#FBD9A8", "#8E7D9C", "#5E5370", "#8D949B", "#A8AFB5", "#5C636A", "#464C52"),
+    "desert": ("#E89B4F", "#F8DDA3", "#D8A06A", "#C0804F", "#E3B776", "#F0CC92", "#B8834E", "#946539"),
+    "neon": ("#1B1240", "#472A7A", "#2D1F5E", "#1E1545", "#3A3A4A", "#5C5C72", "#24242E", "#18181F"),
+    "dusk": ("#3E5C8A", "#F0A868", "#7A6A80", "#55495E", "#9C8A6E", "#B8A585", "#6E5E48", "#54472F"),
+    "space": ("#05060F", "#1C2240", "#3A3F55", "#2A2E40", "#A8A8B0", "#C8C8D0", "#7A7A84", "#5C5C66"),
+}
+
+
+# ---------------------------------------------------------------- backgrounds
+
+def sky_picture(top, horizon):
+    """A vertical gradient: the top colour above, the horizon colour below, blended in between."""
+    shapes = [box((0, 0), (FRAME_W * SPAN, FRAME_H * SPAN), top)]
+    bands = 16
+    for i in range(bands):
+        t = i / (bands - 1)
+        y0 = FRAME_H * 0.5 - FRAME_H * 1.1 * t
+        shapes.append(box((0, y0 - FRAME_H * SPAN / 2), (FRAME_W * SPAN, FRAME_H * SPAN), blend(top, horizon, t)))
+    return framed(shapes)
+
+
+def far_picture(color, seed, peak):
+    """Rolling peaks whose tops sit around the middle of the view."""
+    shapes = [box((0, -1.5 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color)]
+    x = -FRAME_W * SPAN / 2
+    i = 0
+    while x < FRAME_W * SPAN / 2:
+        w = 5.0 + (seed * 7 + i * 3) % 4
+        h = peak * (0.7 + 0.3 * (((seed + i) * 5) % 3) / 2)
+        shapes.append(polygon([(x - w * 0.6, -1.5), (x + w * 0.6, -1.5), (x, -1.5 + h)], color))
+        x += w * 0.8
+        i += 1
+    return framed(shapes)
+
+
+def near_picture(color, seed, kind):
+    """A lower band: hills, dunes, rooftops, pines or crater rims, depending on the theme."""
+    shapes = [box((0, -3.2 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color)]
+    x = -FRAME_W * SPAN / 2
+    i = 0
+    while x < FRAME_W * SPAN / 2:
+        k = (seed * 3 + i * 7) % 5
+        if kind == "city":
+            w, h = 1.6 + 0.3 * k, 1.0 + 0.7 * ((k * 3) % 5)
+            shapes.append(box((x, -3.2 + h / 2), (w, h), color))
+            x += w + 0.25
+        elif kind == "pines":
+            h = 2.2 + 0.4 * k
+            shapes.append(polygon([(x - 0.8, -3.2), (x + 0.8, -3.2), (x, -3.2 + h)], color))
+            x += 1.1
+        else:
+            rad = 2.2 + 0.5 * k
+            shapes.append(circle((x, -3.2 - rad * 0.45), rad, color))
+            x += rad * 1.3
+        i += 1
+    return framed(shapes)
+
+
+def framed(shapes):
+    return {"size": [FRAME_W, FRAME_H], "shapes": shapes}
+
+
+def blend(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+NEAR_KIND = {"meadow": "hills", "snow": "pines", "city": "city", "desert": "hills", "neon": "city", "dusk": "city",
+             "space": "hills"}
+
+
+def background_pictures():
+    out = {}
+    for i, (name, colours) in enumerate(THEMES.items()):
+        out["bg_" + name + "_sky"] = sky_picture(colours[0], colours[1])
+        out["bg_" + name + "_far"] = far_picture(colours[2], i, 4.0 if name != "city" else 2.5)
+        out["bg_" + name + "_near"] = near_picture(colours[3], i, NEAR_KIND[name])
+    if "space" in THEMES:
+        out["bg_space_sky"]["shapes"] += [circle(((k * 37) % 70 - 35, (k * 23) % 30 - 8), 0.06 + 0.04 * (k % 3), "#FFFFFF")
+                                          for k in range(60)]
+    if "neon" in THEMES:
+        out["bg_neon_sky"]["shapes"].append(circle((5.5, 2.8), 1.0, "#F7E8FF"))
+    return out
+
+
+def backdrop(theme):
+    """The sky and the two trailing layers, placed where the launch view starts."""
+    start = (3.0, 4.5)
+    return obj("Background", children=[
+        obj("Sky", start, [sprite_renderer("bg_" + theme + "_sky", ORDER_SKY), {"type": "BackgroundAutoScale"},
+                           {"type": "bgAutomove", "smoother": 40}]),
+        obj("Far", start, [sprite_renderer("bg_" + theme + "_far", ORDER_FAR), {"type": "BackgroundAutoScale", "noneY": True},
+                           {"type": "bgAutomove", "smoother": 6}]),
+        obj("Near", start, [sprite_renderer("bg_" + theme + "_near", ORDER_NEAR),
+                            {"type": "BackgroundAutoScale", "noneY": True}, {"type": "bgAutomove", "smoother": 3}]),
+    ])
+
+
+# ---------------------------------------------------------------- shared course parts
+
+class Course:
+    """One course being built: its objects, its pictures and its sprite-name prefix."""
+
+    def __init__(self, index, theme, floor_right):
+        self.index = index
+        self.theme = theme
+        self.prefix = "c%d_" % index
+        self.items = []
+        self.pictures = {}
+        self.floor_right = floor_right
+        self.counter = {}
+
+    def name(self, stem):
+        n = self.counter.get(stem, 0)
+        self.counter[stem] = n + 1
+        return stem + str(n)
+
+    def picture(self, stem, pic):
+        key = self.prefix + stem
+        self.pictures[key] = pic
+        return key
+
+    def colours(self):
+        return THEMES[self.theme]
+
+    # ---- static ground
+    def add_floor(self, y=0.0, left=FLOOR_LEFT, right=None, name="Floor"):
+        right = self.floor_right if right is None else right
+        w = right - left
+        top, light, body, dark = self.colours()[4:8]
+        pic = self.picture(name.lower(), sprite([box((0, -FLOOR_DEPTH / 2), (w, FLOOR_DEPTH), body),
+                                                 box((0, -FLOOR_DEPTH + 0.6), (w, 1.2), dark),
+                                                 box((0, -0.18), (w, 0.36), top), box((0, -0.04), (w, 0.08), light)]))
+        self.items.append(ground(name, ((left + right) / 2, y), [solid_box((w, FLOOR_DEPTH), (0, -FLOOR_DEPTH / 2), 0.7),
+                                                                 sprite_renderer(pic, ORDER_COURSE)],
+                                 [rest_area_box(w, 0)]))
+
+    def ground_block(self, name, x0, x1, bottom, top):
+        """A raised stretch of ground from x0 to x1, standing on the base floor at `bottom`."""
+        w, h = x1 - x0, top - bottom
+        top_c, light, body, dark = self.colours()[4:8]
+        pic = self.picture(name.lower(), sprite([box((0, h / 2), (w, h), body), box((0, 0.6), (w, 1.2), dark),
+                                                 box((0, h - 0.18), (w, 0.36), top_c), box((0, h - 0.04), (w, 0.08), light)]))
+        self.items.append(ground(name, ((x0 + x1) / 2, bottom), [solid_box((w, h), (0, h / 2), 0.7),
+                                                                sprite_renderer(pic, ORDER_COURSE)],
+                                 [rest_area_box(w, h)]))
+
+    def add_end_walls(self, bottom=0.0):
+        pic = self.picture("endwall", sprite([box((0, 30), (1.0, 60), self.colours()[7]), box((0, 30), (0.8, 60), self.colours()[6])]))
+        for name, x in (("EndLeft", FLOOR_LEFT - 0.5), ("EndRight", self.floor_right + 0.5)):
+            self.items.append(ground(name, (x, bottom), [solid_box((1.0, 60), (0, 30)), sprite_renderer(pic, ORDER_COURSE)]))
+
+    def add_deck(self, slope=True):
+        deck_x = DECK_X0 + DECK_W / 2
+        pic = self.picture("deck", map0.deck_picture(DECK_W, DECK_TOP))
+        self.items.append(ground("Deck", (deck_x, DECK_TOP), [solid_box((DECK_W, DECK_TOP), (0, -DECK_TOP / 2)),
+                                                             sprite_renderer(pic, ORDER_COURSE + 2)],
+                                 [rest_area_box(DECK_W, 0, depth=1.6)]))
+        if slope:
+            self.wedge("Slope", DECK_X0 + DECK_W, SLOPE, planks=4, rest=(SLOPE[2], SLOPE[1]))
+        self.features_from = len(self.items)
+
+    def run_up(self, metres):
+        """Moves everything placed after the deck `metres` further out, giving slow vehicles a longer
+        flat stretch to gather speed (below 1 m/s a round counts as come to rest)."""
+        for item in self.items[self.features_from:]:
+            item["position"][0] = r(item["position"][0] + metres)
+        self.shift = metres
+
+    def block(self, stem, x, bottom, w, h, colour, edge=None, rest=True, friction=0.6, bounciness=0.0, order=ORDER_COURSE + 2,
+              stripes=False):
+        """A static block standing with its foot at `bottom`, centred on x."""
+        edge = edge or darker(colour)
+        shapes = [box((0, h / 2), (w, h), edge), box((0, h / 2), (max(w - 0.14, 0.05), max(h - 0.14, 0.05)), colour)]
+        if stripes:
+            shapes += hazard_band(-w / 2, w / 2, h - min(0.4, h * 0.3), h, 0.22)
+        pic = self.picture("%s_%s_%s" % (stem.lower(), fmt(w), fmt(h)), sprite(shapes))
+        collider = solid_box((w, h), (0, h / 2), friction)
+        if bounciness:
+            collider["bounciness"] = bounciness
+        self.items.append(ground(self.name(stem), (x, bottom), [collider, sprite_renderer(pic, order)],
+                                 [rest_area_box(w, h)] if rest else None))
+
+    def wedge(self, stem, x, points, planks=4, rest=None, bottom=0.0, colours=None):
+        """A static convex wedge (points local to its foot at (x, bottom)), drawn as timber."""
+        pic = self.picture(stem.lower() + "_" + str(len(self.pictures)), wedge_picture(points, planks))
+        children = [rest_area_along(*rest)] if rest else None
+        self.items.append(ground(self.name(stem), (x, bottom), [solid_polygon(points), sprite_renderer(pic, ORDER_COURSE + 1)],
+                                 children))
+
+    def slab(self, stem, a, b, thickness, colour, rest=True, friction=0.6):
+        """A static sloped slab from a to b (world points, upper edge), as a four-cornered polygon."""
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dy)
+        nx, ny = dy / length * thickness, -dx / length * thickness
+        if ny > 0:
+            nx, ny = -nx, -ny
+        pts = [(0, 0), (dx, dy), (dx + nx, dy + ny), (nx, ny)]
+        pic = self.picture("%s_%d" % (stem.lower(), len(self.pictures)),
+                           sprite([polygon(pts, darker(colour)), polygon(inset(pts, 0.07), colour)]))
+        self.items.append(ground(self.name(stem), a, [solid_polygon(pts, friction), sprite_renderer(pic, ORDER_COURSE + 1)],
+                                 [rest_area_along((0, 0), (dx, dy))] if rest else None))
+
+    def hillside(self, a, b, below, bottom, colour):
+        """The ground under a slab from a to b: from `below` under its top edge down to the floor."""
+        pts = [(0, 0), (b[0] - a[0], 0), (b[0] - a[0], b[1] - below - bottom), (0, a[1] - below - bottom)]
+        pic = self.picture("hillside_%d" % len(self.pictures), sprite([polygon(pts, colour)]))
+        self.items.append(ground(self.name("Hillside"), (a[0], bottom), [solid_polygon(pts), sprite_renderer(pic, ORDER_COURSE)]))
+
+    def bumper(self, x, y, radius, colour, bounciness=0.9):
+        pic = self.picture("bumper_%s" % fmt(radius), sprite([circle((0, 0), radius, darker(colour)),
+                                                            circle((0, 0), radius * 0.82, colour),
+                                                            circle((0, 0), radius * 0.45, "#FFFFFF"),
+                                                            circle((0, 0), radius * 0.3, colour)]))
+        self.items.append(ground(self.name("Bumper"), (x, y), [
+            {"type": "CircleCollider", "radius": r(radius), "friction": 0.2, "bounciness": bounciness},
+            sprite_renderer(pic, ORDER_COURSE + 3)]))
+
+    # ---- loose props
+    def crate(self, x, y, size=1.0, mass=6):
+        pic = self.picture("crate_%s" % fmt(size), crate_picture(size))
+        self.items.append(obj(self.name("Crate"), (x, y), [{"type": "Rigidbody", "mass": mass},
+                                                            solid_box((size, size), friction=0.7),
+                                                            rest_on_prop((size + REST_DEPTH, size + REST_DEPTH)),
+                                                            sprite_renderer(pic, ORDER_PROPS)], tag="PLATFORM"))
+
+    def tyre(self, x, y, radius=0.45, mass=4):
+        pic = self.picture("tyre_%s" % fmt(radius), tyre_picture(radius))
+        self.items.append(obj(self.name("Tyre"), (x, y), [{"type": "Rigidbody", "mass": mass, "angularDrag": 0.4},
+                                                           {"type": "CircleCollider", "radius": r(radius), "friction": 0.9,
+                                                            "bounciness": 0.35},
+                                                           {"type": "CircleCollider", "radius": r(radius + REST_DEPTH / 2),
+                                                            "isTrigger": True, "density": 0},
+                                                           sprite_renderer(pic, ORDER_PROPS)], tag="PLATFORM"))
+
+    def beam(self, x, y, w, h, colour, mass=10, rotation=0):
+        pic = self.picture("beam_%s_%s" % (fmt(w), fmt(h)), sprite([box((0, 0), (w, h), darker(colour)),
+                                                                    box((0, 0), (w - 0.1, h - 0.1), colour)]))
+        self.items.append(obj(self.name("Beam"), (x, y), [{"type": "Rigidbody", "mass": mass},
+                                                           solid_box((w, h), friction=0.6),
+                                                           rest_on_prop((w + REST_DEPTH, h + REST_DEPTH)),
+                                                           sprite_renderer(pic, ORDER_PROPS)], tag="PLATFORM",
+                              rotation=rotation))
+
+    def scenery(self, stem, x, y, pic, order=ORDER_SCENERY):
+        key = self.picture(stem.lower(), pic)
+        self.items.append(obj(self.name(stem), (x, y), [sprite_renderer(key, order)]))
+
+    def flag(self, x, y=0.0):
+        self.scenery("FinishFlag", x, y, map0.flag_picture(), ORDER_SCENERY + 5)
+
+    def template(self, center, size_cam):
+        check_bottom, check_height = getattr(self, "check", (0.0, 2.6))
+        x0 = DECK_X0 + DECK_W + 1.5
+        x1 = self.floor_right
+        check = obj("CheckEnd", ((x0 + x1) / 2, check_bottom + check_height / 2), [
+            {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(check_height)]}], tag="CheckEnd")
+        root_name = "Course%d" % self.index
+        center = (center[0] + getattr(self, "shift", 0.0), center[1])
+        root = obj(root_name, children=[backdrop(self.theme)] + self.items + [check, obj("Center", center)])
+        root["behaviours"] = [{"type": "MapConfigScript", "_Center": root_name + "/Center", "sizeCam": size_cam}]
+        return {"root": root}
+
+
+def fmt(v):
+    return ("%g" % v).replace(".", "p").replace("-", "m")
+
+
+def darker(colour, f=0.72):
+    c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % round(x * f) for x in c)
+
+
+def inset(points, d):
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+    out = []
+    for x, y in points:
+        vx, vy = cx - x, cy - y
+        length = math.hypot(vx, vy) or 1
+        out.append((x + vx / length * d, y + vy / length * d))
+    return out
+
+
+STEEL, STEEL_DARK, CONCRETE, WOOD, RED, YELLOW, ICE = "#56677A", "#3E4B5A", "#A7B1B8", "#C98A4B", "#D8483B", "#F4C430", "#CFE8F5"
+
+
+# ---------------------------------------------------------------- the maps
+
+def course0():
+    """The yard of map0.py, with its framing and its sky."""
+    root = obj("Course0", children=[backdrop("meadow"), {"name": "Course", "template": "maps/Map0"},
+                                    obj("Center", (50, 16))])
+    root["behaviours"] = [{"type": "MapConfigScript", "_Center": "Course0/Center", "sizeCam": 30}]
+    return {"root": root}, {}
+
+
+def ski_jump():
+    """1 跳台滑雪: down an icy in-run off the deck, a lip that throws the figure up, a long landing
+    hill and a fence of snow walls at the bottom."""
+    c = Course(1, "snow", 140)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck(slope=False)
+    c.slab("Inrun", (DECK_X0 + DECK_W, DECK_TOP), (14.0, 0.4), 0.6, ICE, friction=0.35)
+    c.wedge("Lip", 14.0, [(0, 0), (5.0, 0), (5.0, 1.8)], planks=3, rest=((0, 0), (5.0, 1.8)))
+    c.wedge("Knoll", 30.0, [(0, 0), (8.0, 0), (0, 5.5)], planks=4, rest=((0, 5.5), (8.0, 0)))
+    c.block("Tower", 27.0, 0, 6.0, 5.5, "#E8F0F8", rest=True)
+    c.slab("Landing", (38.0, 0.01), (70.0, 0.01), 0.3, ICE, friction=0.08)
+    c.block("Fence", 72.0, 0, 1.0, 3.6, "#D8483B", stripes=True)
+    for x in (78, 84, 90):
+        c.block("SnowWall", x, 0, 1.6, 2.0 + (x - 78) * 0.15, "#FFFFFF", edge="#B8C7D6")
+    for x in (6, 46, 62, 100):
+        c.scenery("Pine", x, 0, pine_picture(4.5))
+    c.flag(110)
+    return c, (55, 14), 32
+
+
+def staircase():
+    """2 阶梯: a ramp up to a landing and a long stair down from it, with a planter at its foot."""
+    c = Course(2, "city", 130)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck()
+    top = 3.6
+    c.wedge("Ramp", 10.0, [(0, 0), (14.0, 0), (14.0, top)], planks=6, rest=((0, 0), (14.0, top)))
+    c.block("Landing", 27.0, 0, 6.0, top, CONCRETE, stripes=True)
+    for i in range(9):
+        c.block("Step", 30.0 + 0.75 + i * 1.5, 0, 1.5, top - 0.4 * (i + 1) + 0.01, "#C3CBD1")
+    c.block("Planter", 52.0, 0, 2.4, 1.2, "#7F8A92")
+    for x in (51.2, 52.8):
+        c.tyre(x, 1.2 + 0.45)
+    c.block("ShopFront", 62.0, 0, 1.2, 4.0, "#8E7D9C", stripes=True)
+    c.flag(90)
+    c.run_up(4.0)
+    return c, (42, 12), 24
+
+
+def canyon():
+    """3 峡谷: the desert floor breaks off into a deep canyon; a mesa waits on the far side and the
+    canyon's bottom is strewn with rocks."""
+    c = Course(3, "desert", 150)
+    c.add_floor(y=-12.0, name="CanyonFloor")
+    c.ground_block("Rim", FLOOR_LEFT, 20.0, -12.0, 0.0)
+    c.ground_block("FarRim", 60.0, 150.0, -12.0, 0.0)
+    c.add_end_walls(bottom=-12.0)
+    c.add_deck()
+    c.wedge("Kicker", 12.0, [(0, 0), (8.0, 0), (8.0, 3.0)], planks=4, rest=((0, 0), (8.0, 3.0)))
+    for i, (x, w, h) in enumerate(((26, 2.2, 2.0), (33, 3.0, 3.5), (41, 1.8, 1.4), (48, 2.6, 2.8), (55, 2.0, 1.6))):
+        c.block("Rock", x, -12.0, w, h, "#B8834E")
+    c.block("Mesa", 70.0, 0, 8.0, 4.0, "#C0804F")
+    c.block("Cactus", 84.0, 0, 0.6, 2.6, "#4E8A3C", rest=False)
+    c.flag(100)
+    c.check = (-12.0, 14.6)
+    return c, (45, 2), 28
+
+
+def loop():
+    """4 环形: a loop-the-loop of timber segments off a long ramp; who flies through lands on a
+    row of hay bales."""
+    c = Course(4, "meadow", 120)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck()
+    cx, rad, seg, th = 30.0, 6.0, 20, 0.5
+    cy = rad + 0.05
+    for i in range(seg):
+        a0 = math.radians(-90 + i * 360 / seg - 8)
+        a1 = math.radians(-90 + (i + 1) * 360 / seg - 8)
+        if i in (0, seg - 1):
+            continue  # the loop's mouth
+        p0 = (cx + rad * math.cos(a0), cy + rad * math.sin(a0))
+        p1 = (cx + rad * math.cos(a1), cy + rad * math.sin(a1))
+        q0 = (cx + (rad + th) * math.cos(a0), cy + (rad + th) * math.sin(a0))
+        q1 = (cx + (rad + th) * math.cos(a1), cy + (rad + th) * math.sin(a1))
+        local = [(0, 0), (p1[0] - p0[0], p1[1] - p0[1]), (q1[0] - p0[0], q1[1] - p0[1]), (q0[0] - p0[0], q0[1] - p0[1])]
+        pic = c.picture("loop_%d" % i, sprite([polygon(local, "#9C6533"), polygon(inset(local, 0.06), WOOD)]))
+        c.items.append(ground(c.name("Loop"), p0, [solid_polygon(local, 0.4), sprite_renderer(pic, ORDER_COURSE + 1)]))
+    for i in range(5):
+        c.block("Hay", 46.0 + i * 1.5, 0, 1.4, 1.0, "#E6C35C", edge="#B8963A")
+    c.block("Hay", 46.75, 1.0, 1.4, 1.0, "#E6C35C", edge="#B8963A")
+    c.block("Barn", 58.0, 0, 1.2, 3.6, "#B8483B", stripes=True)
+    c.flag(80)
+    c.run_up(4.0)
+    return c, (34, 10), 20
+
+
+def pinball():
+    """5 弹珠墙: a night wall of bumpers that bat the figure about, with a slanted flipper board."""
+    c = Course(5, "neon", 110)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck()
+    c.wedge("Kicker", 12.0, [(0, 0), (6.0, 0), (6.0, 1.5)], planks=3, rest=((0, 0), (6.0, 1.5)))
+    colours = ["#FF4FA3", "#4FD8FF", "#FFE14F", "#7CFF6B"]
+    for row in range(5):
+        for col in range(5):
+            x = 24.0 + col * 3.2 + (1.6 if row % 2 else 0)
+            y = 2.5 + row * 2.8
+            c.bumper(x, y, 0.7, colours[(row + col) % 4])
+    c.block("Backboard", 42.5, 0, 1.0, 16.0, "#5C5C72", rest=True)
+    c.slab("Flipper", (30.0, 0.9), (38.0, 0.1), 0.4, "#FF4FA3")
+    c.flag(70)
+    c.run_up(4.0)
+    return c, (30, 10), 18
+
+
+def construction():
+    """6 工地: steel girders and scaffolding, a stack of loose beams and a pile of pipes."""
+    c = Course(6, "dusk", 130)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck()
+    c.wedge("Ramp", 12.0, [(0, 0), (7.0, 0), (7.0, 1.6)], planks=4, rest=((0, 0), (7.0, 1.6)))
+    for i, x in enumerate((24, 30, 36)):
+        c.block("Column", x, 0, 0.6, 7.0, STEEL, rest=False)
+    c.block("Girder", 30.0, 7.0, 13.0, 0.6, "#D8483B", stripes=True)
+    c.block("Girder", 27.0, 3.6, 6.6, 0.5, "#D8483B")
+    for i in range(4):
+        c.beam(33.0, 4.35 + i * 0.5, 5.0, 0.45, "#E0A040", mass=12)
+    for i, (x, y) in enumerate(((44, 0.6), (45.25, 0.6), (46.5, 0.6), (44.62, 1.68), (45.88, 1.68), (45.25, 2.76))):
+        c.tyre(x, y, radius=0.6, mass=8)
+    c.block("Barrier", 56.0, 0, 0.8, 2.2, CONCRETE, stripes=True)
+    c.scenery("Crane", 70.0, 0, crane_picture(), ORDER_SCENERY)
+    c.flag(92)
+    c.run_up(4.0)
+    return c, (40, 11), 22
+
+
+def crate_pit():
+    """7 箱子坑: a sunken pit filled with loose crates at the foot of a kicker."""
+    c = Course(7, "meadow", 120)
+    c.add_floor(y=-4.0, name="PitFloor")
+    c.ground_block("Yard", FLOOR_LEFT, 22.0, -4.0, 0.0)
+    c.ground_block("FarYard", 42.0, 120.0, -4.0, 0.0)
+    c.add_end_walls(bottom=-4.0)
+    c.add_deck()
+    c.wedge("Kicker", 14.0, [(0, 0), (7.0, 0), (7.0, 2.4)], planks=4, rest=((0, 0), (7.0, 2.4)))
+    for row in range(3):
+        for col in range(12):
+            c.crate(22.9 + col * 1.6 + (0.4 if row % 2 else 0), -3.45 + row * 1.05, size=1.0, mass=5)
+    c.block("Rail", 42.5, 0, 1.0, 1.2, YELLOW, stripes=True)
+    c.flag(64)
+    c.check = (-4.0, 6.6)
+    return c, (32, 5), 18
+
+
+def downhill():
+    """8 长下坡: the longest course: a hillside falling away over a hundred metres with bumps,
+    a jump and a wall of hay at the bottom."""
+    c = Course(8, "snow", 210)
+    bottom = -26.0
+    c.add_floor(y=bottom, left=FLOOR_LEFT, right=210.0, name="Valley")
+    c.add_end_walls(bottom=bottom)
+    c.add_deck(slope=False)
+    c.ground_block("Ledge", FLOOR_LEFT, DECK_X0 + DECK_W + 0.2, bottom, 0.0)
+    pts = [(DECK_X0 + DECK_W, 0.0)]
+    x, y = pts[0]
+    for i in range(12):
+        step = 12.0
+        drop = 1.3 + (0.9 if i % 3 == 1 else 0.0) + (i % 2) * 0.4
+        pts.append((x + step, y - drop))
+        x, y = pts[-1]
+    for i, (a, b) in enumerate(zip(pts, pts[1:])):
+        c.slab("Hill", (a[0], a[1]), (b[0], b[1]), 2.0, "#E8F0F8", friction=0.2)
+        c.hillside(a, b, 1.9, bottom, "#C9D6E3")
+    jx = pts[6][0]
+    c.wedge("Jump", jx - 5.0, [(0, 0), (5.0, 0), (5.0, 1.8)], planks=3, rest=((0, 0), (5.0, 1.8)), bottom=pts[6][1] - 0.5)
+    for i in range(4):
+        c.block("Hay", 170.0 + i * 1.6, bottom, 1.5, 1.2, "#E6C35C", edge="#B8963A")
+    for x in (20, 50, 80, 110, 140):
+        c.scenery("Pine", x, top_at(pts, x), pine_picture(4.0))
+    c.flag(190, bottom)
+    c.check = (bottom, -bottom + 2.6)
+    return c, (95, -9), 56
+
+
+def trampolines():
+    """9 蹦床公园: a row of springy trampolines that bounce the figure from one to the next."""
+    c = Course(9, "meadow", 120)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck()
+    c.wedge("Ramp", 8.8, [(0, 0), (3.2, 0), (3.2, 1.05)], planks=2, rest=((0, 0), (3.2, 1.05)))
+    for i, x in enumerate((14, 22, 30, 38, 46)):
+        h = 0.8 + 0.3 * i
+        c.block("Frame", x, 0, 4.0, h, "#2A9D8F", rest=False)
+        c.block("Bed", x, h, 3.6, 0.25, "#263442", bounciness=0.85, friction=0.3, rest=True)
+    c.block("Cushion", 58.0, 0, 4.0, 1.4, "#E9812A", bounciness=0.2)
+    c.flag(76)
+    c.run_up(4.0)
+    return c, (34, 9), 18
+
+
+def harbour():
+    """10 港口: stacked shipping containers on the quay, with a crane hook of crates."""
+    c = Course(10, "dusk", 130)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck()
+    c.wedge("Ramp", 12.0, [(0, 0), (8.0, 0), (8.0, 1.6)], planks=4, rest=((0, 0), (8.0, 1.6)))
+    colours = ["#D8483B", "#2A6FB1", "#2A9D8F", "#E0A040"]
+    stacks = [(27, 2), (33.5, 3), (40, 1), (46.5, 4), (53, 2)]
+    for i, (x, n) in enumerate(stacks):
+        for k in range(n):
+            c.block("Container", x, k * 2.6, 6.0, 2.6, colours[(i + k) % 4])
+    for i in range(3):
+        c.crate(60.0 + i * 1.1, 0.5)
+    c.crate(60.55, 1.5)
+    c.flag(84)
+    c.run_up(4.0)
+    return c, (42, 10), 22
+
+
+def castle():
+    """11 城堡: a drawbridge ramp up to battlements, a moat of water-logged barrels, towers beyond."""
+    c = Course(11, "meadow", 130)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck()
+    stone = "#9AA0A6"
+    c.wedge("Drawbridge", 12.0, [(0, 0), (10.0, 0), (10.0, 2.0)], planks=6, rest=((0, 0), (10.0, 2.0)))
+    c.block("Gatehouse", 26.0, 0, 8.0, 2.0, stone)
+    for i in range(4):
+        c.block("Merlon", 22.6 + i * 2.2, 2.0, 1.0, 1.0, stone)
+    for i in range(4):
+        c.tyre(33.0 + i * 0.95, 0.45, radius=0.45, mass=3)
+    c.block("Tower", 40.0, 0, 4.0, 10.0, stone)
+    c.block("Tower", 52.0, 0, 4.0, 6.0, stone)
+    for i in range(2):
+        c.block("Merlon", 38.7 + i * 2.6, 10.0, 1.0, 1.0, stone)
+    c.flag(70)
+    c.run_up(4.0)
+    return c, (34, 10), 20
+
+
+def moon():
+    """12 月球: grey craters and rock pillars under a black sky, a lander to crash into."""
+    c = Course(12, "space", 140)
+    c.add_floor()
+    c.add_end_walls()
+    c.add_deck()
+    c.wedge("Ridge", 12.0, [(0, 0), (6.0, 0), (6.0, 1.5)], planks=3, rest=((0, 0), (6.0, 1.5)))
+    for x, w, h in ((24, 3.0, 1.2), (30, 2.0, 3.0), (37, 4.0, 1.6), (45, 2.2, 4.2), (52, 3.4, 1.0)):
+        c.block("Rock", x, 0, w, h, "#8A8A94")
+    c.scenery("Lander", 62.0, 0, lander_picture(), ORDER_PROPS - 2)
+    c.block("LanderLeg", 62.0, 0, 4.0, 1.4, "#C0C4CC", rest=True)
+    c.block("LanderBody", 62.0, 1.4, 2.6, 2.4, "#D9DDE1", rest=True)
+    c.flag(84)
+    c.run_up(4.0)
+    return c, (38, 10), 22
+
+
+# ---------------------------------------------------------------- pictures of scenery
+
+def pine_picture(h):
+    return sprite([box((0, h * 0.12), (0.3, h * 0.24), "#6E4A2E"),
+                   polygon([(-h * 0.3, h * 0.2), (h * 0.3, h * 0.2), (0, h * 0.7)], "#3F7A52"),
+                   polygon([(-h * 0.24, h * 0.45), (h * 0.24, h * 0.45), (0, h * 0.92)], "#4C8D60"),
+                   polygon([(-h * 0.1, h * 0.8), (h * 0.1, h * 0.8), (0, h)], "#FFFFFF")])
+
+
+def crane_picture():
+    shapes = [box((0, 9), (0.8, 18), "#E0A040")]
+    for y in range(1, 18, 2):
+        shapes.append(capsule((-0.35, y), (0.35, y + 1.6), 0.05, "#9C6533"))
+    shapes += [box((-3, 18), (14, 0.7), "#E0A040"), box((-9, 17), (1.6, 1.4), "#56677A"),
+               capsule((4, 18), (4, 13), 0.04, "#222222"), box((4, 12.8), (0.6, 0.5), "#222222")]
+    return sprite(shapes)
+
+
+def lander_picture():
+    return sprite([capsule((-2, 0), (-1.2, 1.6), 0.12, "#C0C4CC"), capsule((2, 0), (1.2, 1.6), 0.12, "#C0C4CC"),
+                   box((0, 2.6), (2.6, 2.4), "#D9DDE1", 0.2), box((0, 2.6), (2.2, 2.0), "#E8B84A", 0.15),
+                   circle((0, 3.0), 0.45, "#2A3550"), box((0, 4.1), (0.2, 0.8), "#C0C4CC")])
+
+
+def top_at(points, x):
+    for a, b in zip(points, points[1:]):
+        if a[0] <= x <= b[0]:
+            return a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
+    return points[-1][1]
+
+
+MAPS = [ski_jump, staircase, canyon, loop, pinball, construction, crate_pit, downhill, trampolines, harbour, castle, moon]
+
+
+def main():
+    out_dir = os.path.join("content", "templates", "maps")
+    pictures = {}
+    template, _ = course0()
+    jsonfmt.write(os.path.join(out_dir, "Course0.json"), template)
+    for make in MAPS:
+        made = make()
+        c, center, size = made[0], made[1], made[2]
+        jsonfmt.write(os.path.join(out_dir, "Course%d.json" % c.index), c.template(center, size))
+        pictures.update(c.pictures)
+    jsonfmt.write(os.path.join("content", "sprites", "courses.json"), {"sprites": pictures})
+    jsonfmt.write(os.path.join("content", "sprites", "backgrounds.json"), {"sprites": background_pictures()})
+    print("wrote courses 0 to %d, their pictures and the backgrounds" % len(MAPS))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,418 @@
+#!/usr/bin/env python3
+"""Writes the home screen, content/scenes/Home.json: the attract intro, the title, the buttons, the
+coin display, the version label, the map panel with one button per map, the free-coins panel and
+the fade to the round.
+
+The intro: a jeep with the figure drives down the yard into a stack of blasting crates; the crash
+blows them up and brings the title in, and the end of the title's entrance freezes the scene in
+slow motion with a camera shake. The map buttons come from MAPS (name, price): slots 13 to 15 are
+the hazard maps, whose generator adds their rows. Each button shows the picture drawn from its
+course by map_pictures.py.
+
+Room kept for others: the column on the left below the coin display is for the daily tasks, the
+prize wheel and the offers; the column of round buttons on the right has room below the exit button
+for the music and sound switches.
+Run from the repository root: python3 tools/content/home.py
+"""
+import os
+
+import math
+
+import jsonfmt
+from map0 import box, capsule, circle, polygon
+from sprite_bounds import sprite
+
+# The maps, by index: name (shown, and the stem of its unlock key) and price in coins. A round pays
+# a few dozen coins, so each later map is a goal of many rounds; the hazard maps carry the curve on
+# at 20000, 22500 and 25000.
+MAPS = [
+    ("后院", 0), ("跳台滑雪", 1000), ("阶梯", 1500), ("峡谷", 2500), ("大回环", 3500), ("弹珠墙", 5000),
+    ("工地", 6500), ("箱子坑", 8000), ("长下坡", 10000), ("蹦床公园", 12000), ("港口", 14000), ("城堡", 16000),
+    ("月球", 18000),
+]
+
+COLUMNS = 8
+CARD_W, CARD_H = 320, 236
+GAP_X, GAP_Y = 40, 24
+
+INK, PANEL, ORANGE, YELLOW, GREEN, BLUE, RED = "#263442", "#1B2A38", "#E9812A", "#F4C430", "#5FAE3E", "#3E7CB1", "#D8483B"
+
+
+def rect(amin, amax, size, pivot=None):
+    b = {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax, "size": size}
+    if pivot:
+        b["pivot"] = pivot
+    return b
+
+
+def fill():
+    return rect([0, 0], [1, 1], [0, 0])
+
+
+def image(color=None, sprite=None, radius=None, raycast=True):
+    b = {"type": "Image"}
+    if sprite:
+        b["sprite"] = sprite
+    if color:
+        b["color"] = color
+    if radius:
+        b["cornerRadius"] = radius
+    if not raycast:
+        b["raycastTarget"] = False
+    return b
+
+
+def text(value, size, color="#FFFFFF", align="center"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "align": align, "verticalAlign": "middle"}
+
+
+def node(name, behaviours, children=None, position=None, active=True, rotation=None):
+    n = {"name": name}
+    if position:
+        n["position"] = position
+    if rotation:
+        n["rotation"] = rotation
+    if not active:
+        n["active"] = False
+    n["behaviours"] = behaviours
+    if children:
+        n["children"] = children
+    return n
+
+
+def click(target, handler, arg=None):
+    c = {"target": target, "handler": handler}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def label(name, value, size, color="#FFFFFF", position=None, box=(300, 60), align="center", anchor=(0.5, 0.5)):
+    return node(name, [rect(list(anchor), list(anchor), list(box)), text(value, size, color, align)], position=position)
+
+
+def shadowed(name, value, size, color, shadow, position, box):
+    """A label with a hard drop shadow and an outline of four offset copies, for the big titles."""
+    x, y = position
+    parts = [label(name + "Shadow", value, size, shadow, [x + 6, y - 8], box)]
+    for dx, dy in ((-3, 0), (3, 0), (0, -3), (0, 3)):
+        parts.append(label(name + "Edge%d%d" % (dx + 3, dy + 3), value, size, shadow, [x + dx, y + dy], box))
+    parts.append(label(name, value, size, color, [x, y], box))
+    return parts
+
+
+def icon_button(name, position, sprite, color, handlers, caption, anchor=(1, 1)):
+    return node(name, [rect(list(anchor), list(anchor), [96, 96], [0.5, 0.5]), image(color, "circle"),
+                       {"type": "Button", "onClick": handlers}], [
+        node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [56, 56]), image(None, sprite, raycast=False)]),
+        label("Caption", caption, 22, "#FFFFFF", [0, -64], (160, 30)),
+    ], position=position)
+
+
+# ---------------------------------------------------------------- the world of the intro
+
+def world():
+    ground = {"type": "BoxCollider", "size": [120, 10], "offset": [0, -5], "friction": 0.8}
+    # The blasting crate stands alone: only the jeep (or what it throws) may set it off.
+    crates = [{"name": "BlastCrate", "position": [17.6, 0.7], "scale": [1.4, 1.4], "tag": "PLATFORM", "behaviours": [
+        {"type": "Rigidbody", "mass": 12}, {"type": "BoxCollider", "size": [1, 1], "friction": 0.7},
+        {"type": "SpriteRenderer", "sprite": "home_blast_crate", "sortingOrder": 10},
+        {"type": "CheckIntro", "pars": "Intro/Explosion"}]}]
+    return [
+        {"name": "Camera Rig", "position": [9, 3.6], "children": [
+            {"name": "Main Camera", "behaviours": [{"type": "Camera", "viewSize": 6.5, "backgroundColor": "#9ED4F0"}]}]},
+        {"name": "Background", "children": [
+            {"name": "Sky", "position": [9, 3.6], "behaviours": [
+                {"type": "SpriteRenderer", "sprite": "bg_meadow_sky", "sortingOrder": -100}, {"type": "BackgroundAutoScale"},
+                {"type": "bgAutomove", "smoother": 40}]},
+            {"name": "Far", "position": [9, 3.6], "behaviours": [
+                {"type": "SpriteRenderer", "sprite": "bg_meadow_far", "sortingOrder": -90},
+                {"type": "BackgroundAutoScale", "noneY": True}, {"type": "bgAutomove", "smoother": 6}]},
+            {"name": "Near", "position": [9, 3.6], "behaviours": [
+                {"type": "SpriteRenderer", "sprite": "bg_meadow_near", "sortingOrder": -80},
+                {"type": "BackgroundAutoScale", "noneY": True}, {"type": "bgAutomove", "smoother": 3}]},
+            {"name": "Tree0", "position": [2, 0], "behaviours": [{"type": "SpriteRenderer", "sprite": "course_tree", "sortingOrder": -40}]},
+            {"name": "Tree1", "position": [21, 0], "behaviours": [{"type": "SpriteRenderer", "sprite": "course_tree", "sortingOrder": -40}]},
+            {"name": "Cloud0", "position": [4, 9.2], "behaviours": [{"type": "SpriteRenderer", "sprite": "course_cloud_big", "sortingOrder": -60}]},
+            {"name": "Cloud1", "position": [17, 8.6], "behaviours": [{"type": "SpriteRenderer", "sprite": "course_cloud", "sortingOrder": -60}]},
+        ]},
+        {"name": "Yard", "layer": "GROUND", "tag": "PLATFORM", "position": [9, 0], "behaviours": [
+            ground, {"type": "SpriteRenderer", "sprite": "course_floor", "sortingOrder": 0}]},
+        {"name": "Kerb", "layer": "GROUND", "tag": "PLATFORM", "position": [13.6, 0], "behaviours": [
+            {"type": "PolygonCollider", "points": [[0, 0], [2.2, 0], [2.2, 0.35]]},
+            {"type": "SpriteRenderer", "sprite": "home_kerb", "sortingOrder": 2}]},
+        {"name": "Wall", "layer": "GROUND", "tag": "PLATFORM", "position": [19.6, 0], "behaviours": [
+            {"type": "BoxCollider", "size": [0.6, 3.2], "offset": [0, 1.6]},
+            {"type": "SpriteRenderer", "sprite": "home_wall", "sortingOrder": 3}]},
+        *crates,
+        {"name": "Jeep", "template": "vehicles/SUV", "position": [-2.5, 0.9], "behaviours": [
+            {"type": "VehiclesMovement", "intro": True}]},
+        {"name": "Intro", "behaviours": [{"type": "Intro", "vehiclesMovement": "Jeep"}], "children": [
+            {"name": "Explosion", "position": [17.6, 1.2], "behaviours": [
+                {"type": "ParticleSystem", "looping": False, "playOnAwake": False, "duration": 0.4, "rate": 0,
+                 "bursts": [{"time": 0, "count": 70}], "maxParticles": 140, "radius": 0.6, "lifetime": [0.5, 1.1],
+                 "speed": [4, 11], "direction": [0, 360], "size": [0.25, 0.7], "sizeOverLife": [1, 2.2],
+                 "color": "#FFFFFF", "colorOverLife": ["#FFF6C8FF", "#FFD23CFF", "#FF7A1EF0", "#8A8A8A00"],
+                 "gravity": [0, 1.5], "drag": 2.2, "sortingOrder": 90}]}]},
+    ]
+
+
+# ---------------------------------------------------------------- the canvas
+
+def title():
+    """The title plate: a tilted hazard-striped banner with the game's name and the dummy beside it."""
+    words = shadowed("Name", "极限撞击", 108, YELLOW, INK, [0, 16], (600, 140))
+    latin = shadowed("Latin", "CRASHCOURSE", 38, "#FFFFFF", INK, [0, -66], (600, 56))
+    controller = {
+        "parameters": {"start": "trigger", "show": "trigger"},
+        "states": [{"name": "Hidden", "clip": "hidden"}, {"name": "Entering", "clip": "enter", "next": "Shown"},
+                   {"name": "Shown", "clip": "bob"}],
+        "transitions": [{"from": "*", "to": "Hidden", "trigger": "start"},
+                        {"from": "Hidden", "to": "Entering", "trigger": "show"}],
+        "clips": {
+            "hidden": {"tracks": [{"property": "alpha", "keys": [[0, 0]]}, {"property": "scale", "keys": [[0, [0.2, 0.2]]]}]},
+            "enter": {"length": 0.7, "tracks": [
+                {"property": "alpha", "keys": [[0, 0], [0.12, 1]]},
+                {"property": "scale", "curve": "smooth", "keys": [[0, [0.2, 0.2]], [0.3, [1.18, 1.18]], [0.45, [0.94, 0.94]],
+                                                                 [0.6, [1, 1]]]},
+                {"property": "rotation", "curve": "smooth", "keys": [[0, -25], [0.3, 6], [0.5, -2], [0.7, 0]]},
+                {"target": "Dummy", "property": "rotation", "curve": "smooth", "keys": [[0, 80], [0.45, -14], [0.7, 0]]}],
+                "events": [{"time": 0.7, "handler": "startSlow"}]},
+            "bob": {"loop": True, "length": 2.4, "tracks": [
+                {"property": "alpha", "keys": [[0, 1]]},
+                {"property": "scale", "curve": "smooth", "keys": [[0, [1, 1]], [1.2, [1.03, 1.03]], [2.4, [1, 1]]]},
+                {"target": "Dummy", "property": "rotation", "curve": "smooth", "keys": [[0, 0], [1.2, 8], [2.4, 0]]}]},
+        },
+    }
+    return node("Title", [rect([0.5, 1], [0.5, 1], [640, 250], [0.5, 1]), {"type": "CanvasGroup", "alpha": 0},
+                          {"type": "Animator", "unscaledTime": True, "controller": controller},
+                          {"type": "PanelAnimator", "anim": "Canvas/Title"},
+                          {"type": "SlowMotionIntro", "duration": 0.004, "magnitude": 0.12, "anim": "Canvas/Title"}], [
+        node("Plate", [rect([0.5, 0.5], [0.5, 0.5], [620, 190]), image(RED, None, 26, raycast=False)], [
+            node("Inner", [rect([0.5, 0.5], [0.5, 0.5], [590, 160]), image("#B83A2A", None, 20, raycast=False)]),
+            node("Stripes", [rect([0.5, 0], [0.5, 0], [570, 22], [0.5, 0]), image(None, "home_stripes", raycast=False)],
+                 position=[0, 12]),
+        ], rotation=-3),
+        *words, *latin,
+        node("Dummy", [rect([1, 0.5], [1, 0.5], [190, 230], [0.5, 0.3]), image(None, "home_dummy", raycast=False)],
+             position=[70, -30]),
+    ], position=[-60, -30])
+
+
+def coin_hud():
+    return node("CoinHUD", [rect([0, 1], [0, 1], [250, 72], [0, 1]), image("#263442CC", None, 36, raycast=False)], [
+            node("Icon", [rect([0, 0.5], [0, 0.5], [58, 58]), image(None, "coin", raycast=False)], position=[38, 0]),
+            node("Coins", [rect([0, 0.5], [0, 0.5], [170, 72], [0, 0.5]), text("0", 38, YELLOW, "left")], position=[74, 0]),
+        ], position=[24, -20])
+
+
+def top_bar():
+    return [
+        icon_button("FreeCoinsButton", [-70, -70], "hud_video", GREEN, [click("HomeManager", "FreeCoinWatchAds")], "免费金币"),
+        icon_button("MoreGamesButton", [-70, -200], "home_icon_more", BLUE, [click("HomeManager", "Moregame")], "更多游戏"),
+        icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92", [click("Canvas/ExitPanel", "setTrigger", "open")],
+                    "退出"),
+    ]
+
+
+def play_button():
+    return node("PlayButton", [rect([0.5, 0], [0.5, 0], [380, 120], [0.5, 0]), image(ORANGE, "button_pill"),
+                               {"type": "Button", "onClick": [click("HomeManager", "clickPlay")]},
+                               {"type": "Animator", "controller": "Pulse", "unscaledTime": True}], [
+        node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [70, 70]), image(None, "icon_play", raycast=False)], position=[-112, 0]),
+        label("Label", "开始游戏", 50, "#FFFFFF", [34, 0], (250, 120)),
+    ], position=[0, 70])
+
+
+def map_card(index):
+    col, row = index % COLUMNS, index // COLUMNS
+    x = 40 + col * (CARD_W + GAP_X)
+    y = -20 - row * (CARD_H + GAP_Y)
+    path = "Canvas/MapSelection/MapPanel/Scroll/Content/Map%d" % index
+    return node("Map%d" % index, [rect([0, 1], [0, 1], [CARD_W, CARD_H], [0, 1]), image("#F4EFE6", None, 22),
+                                  {"type": "Button", "onClick": [click(path, "clickChooseMap")]},
+                                  {"type": "ButtonChooseMap", "panelBlock": path + "/Lock", "txtPrice": path + "/Lock/Price",
+                                   "txtName": path + "/Name", "imgMap": path + "/Picture"}], [
+        node("Frame", [rect([0.5, 1], [0.5, 1], [CARD_W - 20, 170], [0.5, 1]), image(INK, None, 14, raycast=False)],
+             position=[0, -10]),
+        node("Picture", [rect([0.5, 1], [0.5, 1], [CARD_W - 28, 162], [0.5, 1]), image(None, None, raycast=False)],
+             position=[0, -14]),
+        node("Lock", [rect([0, 0], [1, 1], [0, 0]), image("#0B162170", None, 22),
+                      {"type": "Button", "onClick": [click(path, "clickUnlock")]}], [
+            node("Padlock", [rect([0.5, 1], [0.5, 1], [64, 64]), image(None, "home_padlock", raycast=False)],
+                 position=[-70, -60]),
+            node("Coin", [rect([0.5, 1], [0.5, 1], [40, 40]), image(None, "coin", raycast=False)], position=[-10, -60]),
+            node("Price", [rect([0.5, 1], [0.5, 1], [140, 48], [0, 0.5]), text("0", 36, YELLOW, "left")],
+                 position=[14, -60]),
+            node("Unlock", [rect([0.5, 1], [0.5, 1], [170, 48], [0.5, 1]), image(GREEN, "button_pill", raycast=False)], [
+                label("Label", "解锁", 28, "#FFFFFF", None, (170, 48))], position=[0, -110]),
+        ]),
+        node("Name", [rect([0.5, 0], [0.5, 0], [CARD_W - 20, 52], [0.5, 0]), text("", 32, INK)], position=[0, 6]),
+    ], position=[x, y])
+
+
+def map_panel():
+    rows = (len(MAPS) + COLUMNS - 1) // COLUMNS
+    content_w = 40 + COLUMNS * (CARD_W + GAP_X)
+    panel_controller = {
+        "parameters": {"show": "trigger"},
+        "states": [{"name": "Idle"}, {"name": "Showing", "clip": "show", "next": "Idle"}],
+        "transitions": [{"from": "*", "to": "Showing", "trigger": "show"}],
+        "clips": {"show": {"length": 0.35, "tracks": [
+            {"property": "alpha", "keys": [[0, 0], [0.15, 1]]},
+            {"target": "Scroll", "property": "scale", "curve": "smooth", "keys": [[0, [0.85, 0.85]], [0.25, [1.02, 1.02]],
+                                                                                 [0.35, [1, 1]]]}],
+            "events": [{"time": 0.35, "handler": "disableAnim"}]}},
+    }
+    cards = [map_card(i) for i in range(len(MAPS))]
+    return node("MapSelection", [fill(), {"type": "SelectMapManager",
+                                           "btnMaps": "Canvas/MapSelection/MapPanel/Scroll/Content",
+                                           "imgMaps": ["map_picture_%d" % i for i in range(len(MAPS))],
+                                           "nameMaps": [n for n, _ in MAPS], "prices": [p for _, p in MAPS],
+                                           "txtCoin": "Canvas/CoinHUD/Coins"}], [
+        node("MapPanel", [fill(), image("#0B1621E6"), {"type": "CanvasGroup", "alpha": 1},
+                          {"type": "Animator", "unscaledTime": True, "controller": panel_controller},
+                          {"type": "PanelSelectAnim", "anim": "Canvas/MapSelection/MapPanel"}], [
+            label("Header", "选择地图", 52, YELLOW, [0, -60], (600, 80), anchor=(0.5, 1)),
+            node("Back", [rect([0, 1], [0, 1], [96, 96], [0.5, 0.5]), image(BLUE, "circle"),
+                          {"type": "Button", "onClick": [click("HomeManager", "clickbackMap")]}], [
+                node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
+                 position=[1140, -60]),
+            node("Scroll", [rect([0, 0], [1, 1], [0, -150], [0.5, 0]), {"type": "ScrollView", "content": "Canvas/MapSelection/MapPanel/Scroll/Content",
+                                                                         "horizontal": True, "vertical": False,
+                                                                         "movementType": "unrestricted"},
+                            image("#00000001"),
+                            {"type": "ScrollViewMap", "rectContent": "Canvas/MapSelection/MapPanel/Scroll/Content"}], [
+                node("Content", [rect([0, 1], [0, 1], [content_w, 20 + rows * (CARD_H + GAP_Y)], [0, 1])], cards),
+            ]),
+        ]),
+    ])
+
+
+def exit_panel():
+    controller = {
+        "parameters": {"open": "trigger", "close": "trigger"},
+        "states": [{"name": "Closed", "clip": "closed"}, {"name": "Open", "clip": "open"}],
+        "transitions": [{"from": "*", "to": "Open", "trigger": "open"}, {"from": "*", "to": "Closed", "trigger": "close"}],
+        "clips": {"closed": {"tracks": [{"target": "Panel", "property": "active", "curve": "step", "keys": [[0, False]]}]},
+                  "open": {"length": 0.2, "tracks": [
+                      {"target": "Panel", "property": "active", "curve": "step", "keys": [[0, True]]},
+                      {"target": "Panel/Card", "property": "scale", "curve": "smooth", "keys": [[0, [0.7, 0.7]], [0.2, [1, 1]]]}]}},
+    }
+    return node("ExitPanel", [fill(), {"type": "Animator", "unscaledTime": True, "controller": controller}], [
+        node("Panel", [fill(), image("#0B1621B8")], [
+            node("Card", [rect([0.5, 0.5], [0.5, 0.5], [520, 300]), image(INK, None, 28)], [
+                label("Question", "确定要退出游戏吗？", 40, "#FFFFFF", [0, 60], (480, 70)),
+                node("Yes", [rect([0.5, 0], [0.5, 0], [200, 80], [0.5, 0]), image(RED, "button_pill"),
+                             {"type": "Button", "onClick": [click("HomeManager", "exitYes")]}],
+                     [label("Label", "退出", 34, "#FFFFFF", None, (200, 80))], position=[-120, 36]),
+                node("No", [rect([0.5, 0], [0.5, 0], [200, 80], [0.5, 0]), image(GREEN, "button_pill"),
+                            {"type": "Button", "onClick": [click("Canvas/ExitPanel", "setTrigger", "close")]}],
+                     [label("Label", "继续玩", 34, "#FFFFFF", None, (200, 80))], position=[120, 36]),
+            ]),
+        ], active=False),
+    ])
+
+
+def canvas():
+    return {"name": "Canvas", "behaviours": [{"type": "Canvas"}], "children": [
+        title(),
+        *top_bar(),
+        play_button(),
+        node("Version", [rect([0, 0], [0, 0], [300, 40], [0, 0]), text("", 22, "#FFFFFFB0", "left")], position=[20, 12]),
+        map_panel(),
+        coin_hud(),
+        {"name": "AdBtns", "template": "ui/freecoins_AdBtns"},
+        exit_panel(),
+        node("Fade", [fill(), image("#0B1621", raycast=False), {"type": "Animator", "unscaledTime": True, "controller": "Fade"},
+                      {"type": "FadeScript", "anim": "Canvas/Fade"}], active=False),
+    ]}
+
+
+def scene():
+    return {"objects": [
+        {"name": "SDKManager", "behaviours": [{"type": "AdsMgr", "isDemoAPK": False, "isUpdateToQuit": True,
+                                               "isQuitByPlatform": True}]},
+        {"name": "DataManager", "behaviours": [{"type": "DataManager"}]},
+        *world(),
+        {"name": "HomeManager", "behaviours": [
+            {"type": "StartManager", "panelMap": "Canvas/MapSelection/MapPanel", "fadeScipt": "Canvas/Fade",
+             "coinHUD": "Canvas/CoinHUD"},
+            {"type": "HomeScripts", "VersionText": "Canvas/Version"}]},
+        canvas(),
+    ]}
+
+
+# ---------------------------------------------------------------- pictures of the home screen
+
+DUMMY, DUMMY_EDGE, DUMMY_MARK = "#F2B134", "#3A2A14", "#1E1E1E"
+
+
+def limb(a, b, w):
+    return [capsule(a, b, w + 0.05, DUMMY_EDGE), capsule(a, b, w, DUMMY)]
+
+
+def dummy_picture():
+    """The crash-test dummy, thrown back with its limbs flung out: the home screen's character."""
+    shapes = []
+    shapes += limb((0.0, 0.2), (-0.9, 1.25), 0.16) + limb((-0.9, 1.25), (-1.45, 0.95), 0.13)     # arm up and back
+    shapes += limb((0.15, -0.95), (-0.55, -1.8), 0.19) + limb((-0.55, -1.8), (-0.3, -2.6), 0.16)  # leg
+    shapes += [box((0.05, -0.35), (0.95, 1.45), DUMMY_EDGE, 0.4), box((0.05, -0.35), (0.85, 1.35), DUMMY, 0.36)]
+    shapes += limb((0.25, -0.95), (1.05, -1.5), 0.19) + limb((1.05, -1.5), (1.35, -2.35), 0.16)  # other leg
+    shapes += limb((0.3, 0.2), (1.2, 0.75), 0.16) + limb((1.2, 0.75), (1.6, 1.45), 0.13)         # other arm
+    shapes += [circle((1.68, 1.55), 0.2, DUMMY_EDGE), circle((1.68, 1.55), 0.15, DUMMY)]
+    shapes += [circle((-1.55, 0.9), 0.2, DUMMY_EDGE), circle((-1.55, 0.9), 0.15, DUMMY)]
+    shapes += [capsule((0.05, 0.45), (0.15, 0.75), 0.14, DUMMY_EDGE)]
+    shapes += [circle((0.25, 1.15), 0.52, DUMMY_EDGE), circle((0.25, 1.15), 0.46, DUMMY)]
+    # The crash-test marks: a quartered disc on the head and the chest.
+    for c, rad in (((0.25, 1.15), 0.2), ((0.05, -0.2), 0.24)):
+        shapes += [circle(c, rad, "#FFFFFF"),
+                   polygon([c, (c[0] + rad, c[1]), (c[0] + rad * 0.7, c[1] + rad * 0.7), (c[0], c[1] + rad)], DUMMY_MARK),
+                   polygon([c, (c[0] - rad, c[1]), (c[0] - rad * 0.7, c[1] - rad * 0.7), (c[0], c[1] - rad)], DUMMY_MARK)]
+    # Motion lines and stars of the knock.
+    for y, l in ((1.9, 0.7), (1.55, 1.0), (1.2, 0.6)):
+        shapes.append(capsule((-2.2 - l, y - 1.2), (-2.2, y - 1.2), 0.05, "#FFFFFF"))
+    for cx, cy, rad in ((1.1, 2.25, 0.22), (-0.4, 2.05, 0.16)):
+        shapes.append(polygon([(cx + rad * math.cos(math.radians(90 + i * 72)), cy + rad * math.sin(math.radians(90 + i * 72)))
+                               for i in range(5)], YELLOW))
+    return sprite(shapes)
+
+
+def blast_crate_picture():
+    shapes = [box((0, 0), (1, 1), "#7A1E14", 0.05), box((0, 0), (0.86, 0.86), RED, 0.03),
+              box((0, 0.3), (0.86, 0.08), "#7A1E14"), box((0, -0.3), (0.86, 0.08), "#7A1E14"),
+              box((0, 0), (0.62, 0.3), YELLOW, 0.04)]
+    for i in range(3):
+        shapes.append(polygon([(-0.24 + i * 0.17, -0.12), (-0.14 + i * 0.17, -0.12), (-0.06 + i * 0.17, 0.12),
+                               (-0.16 + i * 0.17, 0.12)], "#2B2B2B"))
+    return sprite(shapes)
+
+
+def pictures():
+    stripes = [box((0, 0), (7, 0.22), YELLOW)]
+    for i in range(18):
+        x = -3.4 + i * 0.4
+        stripes.append(polygon([(x, -0.11), (x + 0.2, -0.11), (x + 0.32, 0.11), (x + 0.12, 0.11)], INK))
+    return {
+        "home_dummy": dummy_picture(),
+        "home_blast_crate": blast_crate_picture(),
+        "home_kerb": sprite([polygon([(0, 0), (2.2, 0), (2.2, 0.35)], "#7F8A92"), polygon([(0.3, 0.02), (2.15, 0.02), (2.15, 0.3)], "#A7B1B8")]),
+        "home_wall": sprite([box((0, 1.6), (0.6, 3.2), "#7F8A92"), box((0, 1.6), (0.48, 3.1), "#A7B1B8"),
+                             box((0, 2.9), (0.48, 0.3), YELLOW), box((0, 0.3), (0.48, 0.3), YELLOW)]),
+        "home_stripes": {"size": [7, 0.22], "shapes": stripes},
+        "home_icon_more": sprite([box((-0.17, 0.17), (0.26, 0.26), "#FFFFFF", 0.06), box((0.17, 0.17), (0.26, 0.26), "#FFFFFF", 0.06),
+                                  box((-0.17, -0.17), (0.26, 0.26), "#FFFFFF", 0.06), circle((0.17, -0.17), 0.14, "#FFFFFF")]),
+        "home_padlock": sprite([capsule((-0.2, 0.05), (-0.2, 0.22), 0.06, "#E4E8EC"), capsule((0.2, 0.05), (0.2, 0.22), 0.06, "#E4E8EC"),
+                                capsule((-0.2, 0.25), (0.2, 0.25), 0.06, "#E4E8EC"), box((0, -0.12), (0.62, 0.5), YELLOW, 0.08),
+                                circle((0, -0.08), 0.07, INK), box((0, -0.2), (0.06, 0.16), INK)]),
+    }
+
+
+def main():
+    jsonfmt.write(os.path.join("content", "scenes", "Home.json"), scene())
+    jsonfmt.write(os.path.join("content", "sprites", "home.json"), {"sprites": pictures()})
+    print("wrote the home screen with %d map buttons" % len(MAPS))
+
+
+if __name__ == "__main__":
+    main()
