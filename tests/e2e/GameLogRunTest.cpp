@@ -20,13 +20,13 @@ std::string readAll(const std::filesystem::path& file) {
 }
 
 TEST(GameLog, GoesToItsFileAndOnlyWarningsForThePlayerReachTheTerminalUnlessMirrored) {
-    // Four seconds are enough for the mission banner to leave and the ad banner to be asked for.
-    const std::string adRequest = "OnAdRequest------Type: ShowWaterFallBanner Param: 1200";
+    // The home screen asks for its ads at once; the bridge logs each request at error level.
+    const std::string adRequest = "OnAdRequest------Type: ";
     for (bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "--log" : "default");
         ScratchDir data, work;
         std::ofstream(data.path() / "settings.json") << "{\"version\":1,\"values\":{\"COIN\":12";
-        BinaryOutput run = runBinary(std::string("--headless --seconds 4 ") + (mirrored ? "--log " : "") + "--data-dir '" +
+        BinaryOutput run = runBinary(std::string("--headless --seconds 1 ") + (mirrored ? "--log " : "") + "--data-dir '" +
                                      data.path().string() + "' 2>'" + (work.path() / "stderr.txt").string() + "'");
         ASSERT_EQ(run.status, 0);
         EXPECT_TRUE(run.lines.empty()) << "stdout carries only round lines: " << run.lines.front();
