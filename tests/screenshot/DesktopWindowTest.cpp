@@ -160,7 +160,7 @@ TEST_F(DesktopWindow, ReopensWhereItWasLeftAndFullScreenIfItWas) {
 /// once their countdown has run.
 std::string playScript(int rounds, bool preview) {
     const std::string close = preview ? "wait 3.5\nkey Escape\nwait 0.5\n" : "";
-    const std::string launch = "press Canvas/PlayButton\nwait 0.9\nrelease Canvas/PlayButton\n";
+    const std::string launch = "launch 1\n";
     const std::string endPanel = "await Canvas/EndPanel/Card/Retry 150\nwait 1.5\n";
     // From a fresh install's home screen: the play button, the first map bought and chosen.
     const std::string home = "await Canvas/CoinHUD/Coins 60\nwait 4\nscreenshot @/home.png\n"
