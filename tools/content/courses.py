@@ -291,6 +291,7 @@ class Course:
 
     def flag(self, x, y=0.0):
         self.scenery("FinishFlag", x, y, map0.flag_picture(), ORDER_SCENERY + 5)
+        self.finish = self.items[-1]
 
     def template(self, center, size_cam):
         check_bottom, check_height = getattr(self, "check", (0.0, 2.6))
@@ -299,7 +300,11 @@ class Course:
         check = obj("CheckEnd", ((x0 + x1) / 2, check_bottom + check_height / 2), [
             {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(check_height)]}], tag="CheckEnd")
         root_name = "Course%d" % self.index
-        center = (center[0] + getattr(self, "shift", 0.0), center[1])
+        # The overview spans the deck to the finish flag at least, at the 16:9 view.
+        left, right = DECK_X0 - 2.0, self.finish["position"][0] + 4.0
+        size_cam = max(size_cam, (right - left) / 2 / (16.0 / 9.0))
+        floor = getattr(self, "check", (0.0, 0.0))[0]
+        center = ((left + right) / 2, max(center[1], floor + 0.62 * size_cam))  # the floor low in the view
         root = obj(root_name, children=[backdrop(self.theme)] + self.items + [check, obj("Center", center)])
         root["behaviours"] = [{"type": "MapConfigScript", "_Center": root_name + "/Center", "sizeCam": size_cam}]
         return {"root": root}
@@ -329,6 +334,12 @@ STEEL, STEEL_DARK, CONCRETE, WOOD, RED, YELLOW, ICE = "#56677A", "#3E4B5A", "#A7
 
 
 # ---------------------------------------------------------------- the maps
+
+def crate_stack(c, x):
+    """Three loose crates just past a kicker, where a vehicle that tips off it lands."""
+    for dx, y in ((0, 0.5), (1.05, 0.5), (0.52, 1.5)):
+        c.crate(x + dx, y)
+
 
 def course0():
     """The yard of map0.py, with its framing and its sky."""
@@ -360,23 +371,25 @@ def ski_jump():
 
 
 def staircase():
-    """2 阶梯: a ramp up to a landing and a long stair down from it, with a planter at its foot."""
+    """2 阶梯: off the terrace and down a long flight of steps into the street, a planter and a shop
+    front at the bottom."""
     c = Course(2, "city", 130)
-    c.add_floor()
-    c.add_end_walls()
+    bottom = -6.0
+    c.add_floor(y=bottom, name="Street")
+    c.ground_block("Terrace", FLOOR_LEFT, 9.0, bottom, 0.0)
+    c.add_end_walls(bottom=bottom)
     c.add_deck()
-    top = 3.6
-    c.wedge("Ramp", 10.0, [(0, 0), (14.0, 0), (14.0, top)], planks=6, rest=((0, 0), (14.0, top)))
-    c.block("Landing", 27.0, 0, 6.0, top, CONCRETE, stripes=True)
-    for i in range(9):
-        c.block("Step", 30.0 + 0.75 + i * 1.5, 0, 1.5, top - 0.4 * (i + 1) + 0.01, "#C3CBD1")
-    c.block("Planter", 52.0, 0, 2.4, 1.2, "#7F8A92")
-    for x in (51.2, 52.8):
-        c.tyre(x, 1.2 + 0.45)
-    c.block("ShopFront", 62.0, 0, 1.2, 4.0, "#8E7D9C", stripes=True)
-    c.flag(90)
-    c.run_up(4.0)
-    return c, (42, 12), 24
+    steps = 12
+    for i in range(steps):
+        top = -(i + 1) * (-bottom) / steps
+        c.block("Step", 9.75 + i * 1.5, bottom, 1.5, top - bottom + 0.01, "#C3CBD1")
+    c.block("Planter", 34.0, bottom, 2.4, 1.2, "#7F8A92")
+    for x in (33.2, 34.8):
+        c.tyre(x, bottom + 1.2 + 0.45)
+    c.block("ShopFront", 44.0, bottom, 1.2, 4.0, "#8E7D9C", stripes=True)
+    c.flag(60, bottom)
+    c.check = (bottom, -bottom + 2.6)
+    return c, (30, 2), 20
 
 
 def canyon():
@@ -460,7 +473,7 @@ def construction():
     c.block("Girder", 30.0, 7.0, 13.0, 0.6, "#D8483B", stripes=True)
     c.block("Girder", 27.0, 3.6, 6.6, 0.5, "#D8483B")
     for i in range(4):
-        c.beam(33.0, 4.35 + i * 0.5, 5.0, 0.45, "#E0A040", mass=12)
+        c.beam(27.0, 4.35 + i * 0.5, 5.0, 0.45, "#E0A040", mass=12)
     for i, (x, y) in enumerate(((44, 0.6), (45.25, 0.6), (46.5, 0.6), (44.62, 1.68), (45.88, 1.68), (45.25, 2.76))):
         c.tyre(x, y, radius=0.6, mass=8)
     c.block("Barrier", 56.0, 0, 0.8, 2.2, CONCRETE, stripes=True)
@@ -529,7 +542,8 @@ def trampolines():
         h = 0.8 + 0.3 * i
         c.block("Frame", x, 0, 4.0, h, "#2A9D8F", rest=False)
         c.block("Bed", x, h, 3.6, 0.25, "#263442", bounciness=0.85, friction=0.3, rest=True)
-    c.block("Cushion", 58.0, 0, 4.0, 1.4, "#E9812A", bounciness=0.2)
+    c.block("Cushion", 56.0, 0, 3.0, 1.4, "#E9812A", bounciness=0.2)
+    c.block("Fence", 60.0, 0, 1.0, 3.6, "#D8483B", stripes=True)
     c.flag(76)
     c.run_up(4.0)
     return c, (34, 9), 18
@@ -543,7 +557,7 @@ def harbour():
     c.add_deck()
     c.wedge("Ramp", 12.0, [(0, 0), (8.0, 0), (8.0, 1.6)], planks=4, rest=((0, 0), (8.0, 1.6)))
     colours = ["#D8483B", "#2A6FB1", "#2A9D8F", "#E0A040"]
-    stacks = [(27, 2), (33.5, 3), (40, 1), (46.5, 4), (53, 2)]
+    stacks = [(23, 2), (29.5, 3), (36, 1), (42.5, 4), (49, 2)]
     for i, (x, n) in enumerate(stacks):
         for k in range(n):
             c.block("Container", x, k * 2.6, 6.0, 2.6, colours[(i + k) % 4])
@@ -556,18 +570,19 @@ def harbour():
 
 
 def castle():
-    """11 城堡: a drawbridge ramp up to battlements, a moat of water-logged barrels, towers beyond."""
+    """11 城堡: a drawbridge ramp over a moat of water-logged barrels, a gatehouse and towers beyond."""
     c = Course(11, "meadow", 130)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
     stone = "#9AA0A6"
-    c.wedge("Drawbridge", 12.0, [(0, 0), (10.0, 0), (10.0, 2.0)], planks=6, rest=((0, 0), (10.0, 2.0)))
-    c.block("Gatehouse", 26.0, 0, 8.0, 2.0, stone)
+    c.wedge("Drawbridge", 15.0, [(0, 0), (7.0, 0), (7.0, 2.0)], planks=5, rest=((0, 0), (7.0, 2.0)))
     for i in range(4):
-        c.block("Merlon", 22.6 + i * 2.2, 2.0, 1.0, 1.0, stone)
-    for i in range(4):
-        c.tyre(33.0 + i * 0.95, 0.45, radius=0.45, mass=3)
+        c.tyre(22.6 + i * 0.95, 0.45, radius=0.45, mass=3)
+    c.tyre(23.05, 1.33, radius=0.45, mass=3)
+    c.block("Gatehouse", 30.0, 0, 4.0, 3.0, stone)
+    for i in range(2):
+        c.block("Merlon", 28.6 + i * 2.8, 3.0, 1.0, 1.0, stone)
     c.block("Tower", 40.0, 0, 4.0, 10.0, stone)
     c.block("Tower", 52.0, 0, 4.0, 6.0, stone)
     for i in range(2):
@@ -583,7 +598,8 @@ def moon():
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
-    c.wedge("Ridge", 12.0, [(0, 0), (6.0, 0), (6.0, 1.5)], planks=3, rest=((0, 0), (6.0, 1.5)))
+    c.wedge("Ridge", 12.0, [(0, 0), (6.0, 0), (6.0, 2.2)], planks=3, rest=((0, 0), (6.0, 2.2)))
+    crate_stack(c, 19.6)
     for x, w, h in ((24, 3.0, 1.2), (30, 2.0, 3.0), (37, 4.0, 1.6), (45, 2.2, 4.2), (52, 3.4, 1.0)):
         c.block("Rock", x, 0, w, h, "#8A8A94")
     c.scenery("Lander", 62.0, 0, lander_picture(), ORDER_PROPS - 2)
