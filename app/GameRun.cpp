@@ -18,6 +18,7 @@
 #include "engine/platform/WindowSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "engine/services/Clock.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/EventLine.h"
 #include "engine/services/LogFile.h"
@@ -67,6 +68,7 @@ public:
         if (!options_.vehicle.empty()) vehicle_ = std::make_unique<VehicleChoice>(options_.vehicle);
         if (options_.launch) launch_ = std::make_unique<LaunchDriver>(*options_.launch, options_.pose.value_or(0));
         if (options_.map) BadLogic::nameMap = *options_.map;
+        if (!options_.date.empty()) Clock::of(engine_).setDate(parseDate(options_.date));
         installServices();
         try {
             engine_.loadSceneNow(startScene());

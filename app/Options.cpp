@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/services/Clock.h"
+
 namespace {
 
 double parseNumber(const std::string& flag, const char* text) {
@@ -46,6 +48,7 @@ const char* usageText() {
            "  --fullscreen | --windowed  (default: as the window was last left)\n"
            "  --ads-preview         draw every ad placement where a phone shows it\n"
            "  --log                 also write the game's log (crashcourse.log in the data dir) to stderr\n"
+           "  --date yyyy/M/d       the day the game counts as today (UTC by default)\n"
            "  --help                this text\n";
 }
 
@@ -88,6 +91,10 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--windowed") o.fullscreen = false;
         else if (flag == "--ads-preview") o.adsPreview = true;
         else if (flag == "--log") o.log = true;
+        else if (flag == "--date") {
+            o.date = value();
+            if (!cc::parseDate(o.date)) throw std::invalid_argument("--date needs a date yyyy/M/d, got \"" + o.date + "\"");
+        }
         else throw std::invalid_argument("unknown flag " + flag + " (see --help)");
     }
     if (o.headless && !o.screenshot.empty())

@@ -26,6 +26,7 @@ struct Options {
     std::optional<bool> fullscreen;
     bool adsPreview = false;
     bool log = false;
+    std::string date;  // "yyyy/M/d": the day the game counts as today; empty follows the clock
 };
 
 /// Parses the flags; throws std::invalid_argument naming the flag that is wrong or unknown.

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "engine/services/Clock.h"
 #include "engine/services/EventLine.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/host/HostBridge.h"
@@ -101,6 +102,8 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
         } else if (c.verb == "launch") {
             char* end = nullptr;
             if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("launch needs RATIO");
+        } else if (c.verb == "date") {
+            if (c.args.size() != 1 || !parseDate(c.args[0])) bad("date needs a date yyyy/M/d");
         } else if (c.verb != "host") {
             bad("unknown command \"" + c.verb + "\"");
         }
@@ -189,6 +192,8 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         bridge->receive(c.args[0], c.args[1], c.args[2]);
     } else if (c.verb == "screenshot") {
         screenshot_ = c.args[0];
+    } else if (c.verb == "date") {
+        Clock::of(engine).setDate(parseDate(c.args[0]));
     } else if (c.verb == "print") {
         print(engine, c);
     } else {

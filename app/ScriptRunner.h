@@ -12,6 +12,7 @@
 //                                release it; the script goes on after the release
 //   await NAME SECONDS           waits (real time) until NAME is active; an error after SECONDS
 //   screenshot FILE              writes the next drawn frame as a PNG (windowed runs only)
+//   date yyyy/M/d                the day the game counts as today from now on
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
 #include <memory>

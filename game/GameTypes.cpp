@@ -6,6 +6,7 @@
 #include "game/scoring/MissionManager.h"
 #include "game/scoring/MissionControl.h"
 #include "game/rewards/AdBtns.h"
+#include "game/rewards/RewardTypes.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/MenuTypes.h"
@@ -62,4 +63,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<VehicleShowcase>("VehicleShowcase");
     registerMenuTypes(registry);
     registerViewEffectTypes(registry);
+    registerRewardTypes(registry);
 }

@@ -41,6 +41,10 @@ TweenSystem::Tween* TweenSystem::find(TweenHandle h) {
     return nullptr;
 }
 
+void TweenSystem::useRealTime(TweenHandle h) {
+    if (Tween* t = find(h)) t->realTime = true;
+}
+
 void TweenSystem::kill(TweenHandle h, bool complete) {
     Tween* t = find(h);
     if (!t) return;
@@ -68,7 +72,7 @@ size_t TweenSystem::activeCount() const {
 }
 
 void TweenSystem::lateFrame() {
-    float dt = engine_.time().deltaTime;
+    const Time& time = engine_.time();
     // Tweens started by a completion run from the next frame on.
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -78,7 +82,7 @@ void TweenSystem::lateFrame() {
             continue;
         }
         Tween& t = tweens_[i];
-        t.elapsed += dt;
+        t.elapsed += t.realTime ? time.unscaledDeltaTime : time.deltaTime;
         bool finished = t.elapsed >= t.seconds;
         write(t, t.seconds > 0 ? float(std::min(t.elapsed / t.seconds, 1.0)) : 1.0f);
         if (!finished) continue;

@@ -1,9 +1,9 @@
 #pragma once
 // Tweens: values of objects driven from a start to an end over a duration of scaled time (they
-// stand still at time scale 0). Every tween moves on once per frame after the late update, in
-// the order the tweens were started, so when two drive the same value the later one wins. A tween
-// whose object is destroyed ends silently; one that reaches its end writes the exact end value and
-// then calls its completion, once.
+// stand still at time scale 0), or of real time when asked. Every tween moves on once per frame
+// after the late update, in the order the tweens were started, so when two drive the same value
+// the later one wins. A tween whose object is destroyed ends silently; one that reaches its end
+// writes the exact end value and then calls its completion, once.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -39,6 +39,9 @@ public:
     TweenHandle rotateTo(GameObject& target, float endDeg, float seconds, RotateMode mode, Ease ease = Ease::OutQuad,
                          std::function<void()> onComplete = {});
 
+    /// Moves the tween on real time from now on, so it runs on while the game is slowed or halted.
+    void useRealTime(TweenHandle h);
+
     /// Ends a tween where it is; with `complete` it first jumps to its end and calls its completion.
     void kill(TweenHandle h, bool complete = false);
     /// Ends every tween of that object where it is.
@@ -57,6 +60,7 @@ private:
         Ease ease;
         std::function<void()> onComplete;
         bool done = false;
+        bool realTime = false;
     };
     void write(Tween& t, float progress);
     Tween* find(TweenHandle h);

@@ -5,6 +5,7 @@
 #include "engine/scene/Log.h"
 #include "game/core/BadLogic.h"
 #include "game/ragdoll/PlayerMovement.h"
+#include "game/rewards/Daily.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreManager.h"
@@ -176,7 +177,10 @@ void PlayerControlManager::click_Reset() {
     GUIManager::Instance->hideButtonEject();
 }
 
-void PlayerControlManager::click_ResetInGame() { click_Reset(); }
+void PlayerControlManager::click_ResetInGame() {
+    Daily::addTimes(1);
+    click_Reset();
+}
 
 void PlayerControlManager::_OnEndGame() {
     if (btnReset) btnReset->setActive(false);

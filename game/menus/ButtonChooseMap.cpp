@@ -6,6 +6,7 @@
 #include "game/core/BadLogic.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
+#include "game/rewards/Daily.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/StoredKeys.h"
@@ -45,7 +46,7 @@ void ButtonChooseMap::clickUnlock() {
 
 void ButtonChooseMap::clickChooseMap() {
     if (!unlocked) return;
-    // The daily rewards count this round here once the home screen has them.
+    Daily::addTimes(1);
     if (StartManager* home = StartManager::Instance.get())
         if (FadeScript* fade = home->fadeScipt.get()) fade->showFade();
     BadLogic::nameMap = indexMap;

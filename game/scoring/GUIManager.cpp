@@ -7,6 +7,7 @@
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/ragdoll/PlayerMovement.h"
+#include "game/rewards/Daily.h"
 #include "game/scoring/MissionControl.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/RoundEndAchievements.h"
@@ -146,6 +147,7 @@ void GUIManager::hidePause() {
 
 void GUIManager::ClickAgain() {
     leaveEndPanelAds("ClickAgain");
+    Daily::addTimes(1);
     if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->click_Reset();
     if (MissionControl* m = missionControl.get()) {
         m->resetsaukhiHoanthanh();

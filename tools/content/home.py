@@ -314,12 +314,29 @@ def exit_panel():
     ])
 
 
+def rewards():
+    """The daily tasks, the prize wheel and the offer panel (tools/content/rewards.py), with their
+    buttons down the left side; each panel pops in as its button opens it."""
+    return [
+        {"name": "RewardButtons", "template": "rewards/HomeButtons", "overrides": {
+            "DailyButton": {"behaviours": [{"type": "Button", "onClick": [
+                click("Canvas/Daily", "dailyPanelActive", True), click("Canvas/Daily", "reset")]}]},
+            "WheelButton": {"behaviours": [{"type": "Button", "onClick": [
+                click("Canvas/Dial", "DialActive", True), click("Canvas/Dial/Panel", "reset")]}]},
+            "OffersButton": {"behaviours": [{"type": "Button", "onClick": [click("Canvas/Offers", "IAP_Show")]}]}}},
+        {"name": "Daily", "template": "rewards/Daily", "active": False},
+        {"name": "Dial", "template": "rewards/Dial"},
+        {"name": "Offers", "template": "rewards/Offers"},
+    ]
+
+
 def canvas():
     return {"name": "Canvas", "behaviours": [{"type": "Canvas"}], "children": [
         title(),
         *top_bar(),
         play_button(),
         node("Version", [rect([0, 0], [0, 0], [300, 40], [0, 0]), text("", 22, "#FFFFFFB0", "left")], position=[20, 12]),
+        *rewards(),
         map_panel(),
         coin_hud(),
         {"name": "AdBtns", "template": "ui/freecoins_AdBtns"},

@@ -72,6 +72,16 @@ TEST(Tween, StandsStillAtTimeScaleZero) {
     EXPECT_EQ(w.angle(), -720.0f);
 }
 
+TEST(Tween, OnRealTimeItRunsThroughAnAlmostFrozenGame) {
+    Wheel w;
+    TweenHandle spin = w.tweens.rotateTo(w.wheel, -720, 1, RotateMode::FullTurns, Ease::OutQuad, [&] { ++w.completions; });
+    w.tweens.useRealTime(spin);
+    w.engine.time().timeScale = 0.001f;
+    w.frames(60);
+    EXPECT_EQ(w.angle(), -720.0f);
+    EXPECT_EQ(w.completions, 1);
+}
+
 TEST(Tween, LaterTweenOnTheSameObjectWinsAndBothComplete) {
     // The spin is started right after a short return to 0, as the prize wheel does.
     Wheel w;

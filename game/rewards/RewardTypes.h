@@ -1,0 +1,7 @@
+#pragma once
+namespace cc {
+class TypeRegistry;
+}
+
+/// The daily tasks, the prize wheel, the gift box, the red packet and the offer panel.
+void registerRewardTypes(cc::TypeRegistry& registry);

@@ -1,0 +1,589 @@
+#!/usr/bin/env python3
+"""Writes the rewards' pictures and panels:
+  content/sprites/rewards.json             the prize wheel, its pointer, the gift box, the red packet,
+                                           the light burst and the small icons
+  content/templates/rewards/Daily.json     the daily tasks panel with its four rows and claim pop-up
+  content/templates/rewards/Dial.json      the prize wheel panel and its prize pop-up
+  content/templates/rewards/Offers.json    the offer panel: shop, sale, red packet and gift box
+  content/templates/rewards/HomeButtons.json  the three home-screen buttons that open them
+
+The wheel's sector k (prize k of the wheel, 1 to 6) stops under the pointer at the top when the
+wheel stands at -60*k degrees, so in the wheel's own picture sector k is centred at 90 + 60*k
+degrees (counter-clockwise from the right).
+Run from the repository root: python3 tools/content/rewards.py
+"""
+import math
+import os
+
+import jsonfmt
+
+PRIZES = [888, 666, 400, 300, 200, 100]
+SECTOR_COLOURS = ["#8E44AD", "#E94B3C", "#F39C12", "#3E7CB1", "#5FAE3E", "#2BB3A3"]
+
+INK = "#263442"
+CARD = "#263442"
+ROW = "#32465A"
+GOLD = "#F4C430"
+GREEN = "#5FAE3E"
+BLUE = "#3E7CB1"
+RED = "#D8402F"
+DIM = "#0B1621B8"
+PALE = "#C9D3DC"
+
+# The daily tasks: index, rounds to start today, coins.
+TASKS = [(1, 1, 100), (2, 3, 200), (3, 5, 300), (4, 10, 500)]
+
+# The four sale offers: title, coins, price.
+SALES = [("新手礼包", 3000, "¥6"), ("进阶礼包", 8000, "¥12"), ("豪华礼包", 20000, "¥30"), ("至尊礼包", 50000, "¥68")]
+
+RED_PACKET_COINS = 188
+
+
+def r(v):
+    return round(v, 4)
+
+
+# ---------------------------------------------------------------- pictures
+
+def wedge(centre_deg, half_deg, radius, colour, steps=8):
+    pts = [[0, 0]]
+    for i in range(steps + 1):
+        a = math.radians(centre_deg - half_deg + 2 * half_deg * i / steps)
+        pts.append([r(radius * math.cos(a)), r(radius * math.sin(a))])
+    return {"polygon": pts, "color": colour}
+
+
+def circle(cx, cy, radius, colour):
+    return {"circle": {"center": [r(cx), r(cy)], "radius": r(radius)}, "color": colour}
+
+
+def box(cx, cy, w, h, colour, radius=0.0):
+    shape = {"box": {"center": [r(cx), r(cy)], "size": [r(w), r(h)]}, "color": colour}
+    if radius:
+        shape["box"]["radius"] = r(radius)
+    return shape
+
+
+def capsule(a, b, radius, colour):
+    return {"capsule": {"a": [r(a[0]), r(a[1])], "b": [r(b[0]), r(b[1])], "radius": r(radius)}, "color": colour}
+
+
+def poly(points, colour):
+    return {"polygon": [[r(x), r(y)] for x, y in points], "color": colour}
+
+
+def sector_angle(k):
+    return 90 + 60 * k
+
+
+def wheel():
+    shapes = [circle(0, 0, 0.5, GOLD), circle(0, 0, 0.475, "#7A2E1F")]
+    for k in range(1, 7):
+        shapes.append(wedge(sector_angle(k), 30, 0.46, SECTOR_COLOURS[k - 1]))
+    for i in range(12):
+        a = math.radians(15 + 30 * i)
+        shapes.append(circle(0.4875 * math.cos(a), 0.4875 * math.sin(a), 0.012, "#FFF6D5"))
+    return {"size": [1, 1], "shapes": shapes}
+
+
+def wheel_pointer():
+    return {"size": [1, 1.3], "shapes": [
+        poly([(-0.32, 0.2), (0.32, 0.2), (0, -0.65)], "#FFFFFF"),
+        circle(0, 0.25, 0.4, "#FFFFFF"),
+        circle(0, 0.25, 0.3, RED),
+        poly([(-0.22, 0.12), (0.22, 0.12), (0, -0.5)], RED),
+    ]}
+
+
+def wheel_hub():
+    return {"size": [1, 1], "shapes": [circle(0, 0, 0.5, GOLD), circle(0, 0, 0.36, "#FFF1B8"), circle(0, 0, 0.18, GOLD)]}
+
+
+def gift_box():
+    return {"size": [1, 1], "shapes": [
+        box(0, -0.15, 0.8, 0.6, "#E94B3C", 0.04),
+        box(0, 0.2, 0.92, 0.2, "#C0392B", 0.04),
+        box(0, -0.05, 0.16, 0.8, GOLD),
+        box(0, 0.2, 0.92, 0.06, "#F7D774"),
+        poly([(0, 0.3), (-0.3, 0.48), (-0.3, 0.3)], GOLD),
+        poly([(0, 0.3), (0.3, 0.3), (0.3, 0.48)], GOLD),
+        circle(0, 0.32, 0.07, "#F7D774"),
+    ]}
+
+
+def red_packet():
+    return {"size": [0.8, 1], "shapes": [
+        box(0, 0, 0.76, 0.98, "#D8402F", 0.06),
+        poly([(-0.38, 0.46), (0.38, 0.46), (0, 0.1)], "#B83223"),
+        circle(0, 0.12, 0.13, GOLD),
+        circle(0, 0.12, 0.09, "#F7D774"),
+    ]}
+
+
+def sunburst():
+    shapes = []
+    for i in range(12):
+        a = math.radians(30 * i)
+        b = math.radians(30 * i + 12)
+        shapes.append(poly([(0, 0), (0.5 * math.cos(a), 0.5 * math.sin(a)), (0.5 * math.cos(b), 0.5 * math.sin(b))],
+                           "#FFF3B0"))
+    return {"size": [1, 1], "shapes": shapes}
+
+
+def icon_calendar():
+    return {"size": [1, 1], "shapes": [
+        box(0, -0.05, 0.7, 0.62, "#FFFFFF", 0.08),
+        box(0, 0.2, 0.7, 0.16, RED, 0.04),
+        box(-0.18, 0.3, 0.06, 0.16, INK),
+        box(0.18, 0.3, 0.06, 0.16, INK),
+        capsule((-0.17, -0.08), (-0.07, -0.18), 0.045, GREEN),
+        capsule((-0.07, -0.18), (0.16, 0.06), 0.045, GREEN),
+    ]}
+
+
+def icon_video():
+    return {"size": [1, 1], "shapes": [
+        box(-0.08, 0, 0.56, 0.46, "#FFFFFF", 0.08),
+        poly([(0.2, 0), (0.42, 0.18), (0.42, -0.18)], "#FFFFFF"),
+        poly([(-0.18, -0.12), (0.04, 0), (-0.18, 0.12)], GREEN),
+    ]}
+
+
+def pictures():
+    return {
+        "wheel": wheel(),
+        "wheel_pointer": wheel_pointer(),
+        "wheel_hub": wheel_hub(),
+        "gift_box": gift_box(),
+        "red_packet": red_packet(),
+        "sunburst": sunburst(),
+        "icon_calendar": icon_calendar(),
+        "icon_video": icon_video(),
+    }
+
+
+# ---------------------------------------------------------------- UI building blocks
+
+def rect(anchor=(0.5, 0.5), size=(100, 100), pivot=None, anchor_max=None):
+    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "size": list(size)}
+    if pivot:
+        t["pivot"] = list(pivot)
+    return t
+
+
+def fill_parent():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+
+
+def image(colour="#FFFFFF", sprite=None, radius=0, raycast=None, **extra):
+    img = {"type": "Image", "color": colour}
+    if sprite:
+        img["sprite"] = sprite
+    if radius:
+        img["cornerRadius"] = radius
+    if raycast is not None:
+        img["raycastTarget"] = raycast
+    img.update(extra)
+    return img
+
+
+def text(t, size=32, colour="#FFFFFF", align="center", **extra):
+    label = {"type": "Text", "text": t, "fontSize": size, "color": colour, "align": align, "verticalAlign": "middle"}
+    label.update(extra)
+    return label
+
+
+def node(name, behaviours, children=None, position=None, active=None, rotation=None):
+    n = {"name": name}
+    if active is not None:
+        n["active"] = active
+    if position:
+        n["position"] = list(position)
+    if rotation is not None:
+        n["rotation"] = rotation
+    n["behaviours"] = behaviours
+    if children:
+        n["children"] = children
+    return n
+
+
+def label(name, t, size, position, box_size, colour="#FFFFFF", anchor=(0.5, 0.5), align="center", **extra):
+    return node(name, [rect(anchor, box_size), text(t, size, colour, align, **extra)], position=position)
+
+
+def button(name, position, size, colour, caption, caption_size=32, on_click=None, anchor=(0.5, 0.5), active=None,
+           icon=None):
+    b = {"type": "Button"}
+    if on_click:
+        b["onClick"] = on_click
+    children = []
+    caption_x = 0
+    if icon:
+        children.append(node("Icon", [rect((0, 0.5), (size[1] * 0.6, size[1] * 0.6)), image(sprite=icon, raycast=False)],
+                             position=(size[1] * 0.5, 0)))
+        caption_x = size[1] * 0.3
+    children.append(node("Label", [fill_parent(), text(caption, caption_size)], position=(caption_x, 0)))
+    return node(name, [rect(anchor, size), image(colour, radius=min(size) * 0.3), b], children, position, active)
+
+
+def close_button(on_click=None):
+    return button_icon("Close", (-8, -8), (64, 64), on_click)
+
+
+def button_icon(name, position, size, on_click):
+    b = {"type": "Button"}
+    if on_click:
+        b["onClick"] = on_click
+    return node(name, [rect((1, 1), size), image(BLUE, sprite="circle"), b], [
+        node("Icon", [rect((0.5, 0.5), (size[0] * 0.55, size[1] * 0.55)), image(sprite="icon_close", raycast=False)]),
+    ], position)
+
+
+def call(target, handler, arg=None):
+    c = {"target": target, "handler": handler}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def backdrop():
+    return [fill_parent(), image(DIM)]
+
+
+def card(size, title, children, header_colour=GOLD):
+    return node("Card", [rect((0.5, 0.5), size), image(CARD, radius=28)], [
+        node("Header", [rect((0.5, 1), (size[0] - 40, 70), pivot=(0.5, 1)), image(header_colour, radius=20, raycast=False)],
+             [node("Title", [fill_parent(), text(title, 42, INK)])], position=(0, -16)),
+    ] + children)
+
+
+def pop_controller(trigger_show, trigger_hide, extra_params=None):
+    """Pop-up: grows in on `trigger_show`, shrinks away and switches itself off on `trigger_hide`."""
+    params = {trigger_show: "trigger", trigger_hide: "trigger"}
+    params.update(extra_params or {})
+    return {
+        "parameters": params,
+        # Hidden switches the pop-up off, so one shown and taken back before it animated goes again.
+        "states": [{"name": "Hidden", "clip": "hidden"}, {"name": "Showing", "clip": "show", "next": "Shown"},
+                   {"name": "Shown"}, {"name": "Hiding", "clip": "hide", "next": "Hidden"}],
+        "transitions": [{"from": "*", "to": "Showing", "trigger": trigger_show},
+                        {"from": "*", "to": "Hiding", "trigger": trigger_hide}],
+        "clips": {
+            "show": {"length": 0.3, "tracks": [
+                {"property": "alpha", "keys": [[0, 0], [0.15, 1]]},
+                {"target": "Card", "property": "scale", "curve": "smooth",
+                 "keys": [[0, [0.7, 0.7]], [0.2, [1.05, 1.05]], [0.3, [1, 1]]]},
+            ]},
+            "hide": {"length": 0.2, "tracks": [
+                {"property": "alpha", "keys": [[0, 1], [0.2, 0]]},
+                {"target": "Card", "property": "scale", "curve": "smooth", "keys": [[0, [1, 1]], [0.2, [0.8, 0.8]]]},
+            ]},
+            "hidden": {"tracks": [{"property": "active", "curve": "step", "keys": [[0, False]]}]},
+        },
+    }
+
+
+def open_controller():
+    """A panel that pops in whenever its animator is reset as it opens."""
+    return {
+        "parameters": {},
+        "states": [{"name": "Showing", "clip": "show", "next": "Shown"}, {"name": "Shown"}],
+        "transitions": [],
+        "clips": {"show": {"length": 0.3, "tracks": [
+            {"property": "alpha", "keys": [[0, 0], [0.15, 1]]},
+            {"target": "Card", "property": "scale", "curve": "smooth",
+             "keys": [[0, [0.7, 0.7]], [0.2, [1.05, 1.05]], [0.3, [1, 1]]]},
+        ]}},
+    }
+
+
+def animator(controller):
+    return {"type": "Animator", "unscaledTime": True, "controller": controller}
+
+
+def coin_amount(name, amount, position, size=34, anchor=(0.5, 0.5)):
+    return node(name, [rect(anchor, (200, 50))], [
+        node("Icon", [rect((0, 0.5), (44, 44)), image(sprite="coin", raycast=False)], position=(24, 0)),
+        node("Amount", [rect((0, 0.5), (150, 50), pivot=(0, 0.5)), text(amount, size, GOLD, "left")], position=(52, 0)),
+    ], position)
+
+
+# ---------------------------------------------------------------- daily tasks
+
+def daily_row(index, rounds, coins, y):
+    path = "Daily/Card/List/Row%d" % index
+    return node("Row%d" % index, [
+        rect((0.5, 1), (820, 92), pivot=(0.5, 1)),
+        image(ROW, radius=18, raycast=False),
+        {"type": "DailyItem", "dailyManager": "Daily", "curIndex": index, "claimedLevels": rounds, "rewardNumber": coins,
+         "Details": "今天开始 %d 局游戏" % rounds, "detail": path + "/Detail", "claimTxt": path + "/Claim/Label",
+         "claimBtn": path + "/Claim", "sliderImage": path + "/Bar/Fill", "sliderTxt": path + "/Bar/Progress"},
+    ], [
+        node("Detail", [rect((0, 0.5), (300, 44), pivot=(0, 0.5)), text("", 30, "#FFFFFF", "left")], position=(24, 18)),
+        node("Bar", [rect((0, 0.5), (300, 26), pivot=(0, 0.5)), image("#1B2733", radius=13, raycast=False)], [
+            node("Fill", [fill_parent(), image(GREEN, radius=13, raycast=False, fillMethod="horizontal")]),
+            node("Progress", [fill_parent(), text("", 22)]),
+        ], position=(24, -22)),
+        coin_amount("Reward", "+%d" % coins, (430, 0), anchor=(0, 0.5)),
+        node("Claim", [rect((1, 0.5), (190, 64), pivot=(1, 0.5)), image(GREEN, radius=20), {"type": "Button"}], [
+            node("Label", [fill_parent(), text("", 30)]),
+        ], position=(-20, 0)),
+    ], position=(0, y))
+
+
+def daily():
+    rows = [daily_row(i, n, c, -8 - 100 * k) for k, (i, n, c) in enumerate(TASKS)]
+    pop = node("RewardPanel", backdrop(), [
+        node("Card", [rect((0.5, 0.5), (560, 360)), image(CARD, radius=28)], [
+            node("Header", [rect((0.5, 1), (520, 70), pivot=(0.5, 1)), image(GOLD, radius=20, raycast=False)],
+                 [node("Title", [fill_parent(), text("领取成功", 42, INK)])], position=(0, -16)),
+            node("Icon", [rect((0.5, 0.5), (84, 84)), image(sprite="coin", raycast=False)], position=(0, 40)),
+            label("Message", "", 34, (0, -24), (520, 50)),
+            button("Max5", (-120, 36), (300, 76), GREEN, "5 倍领取", 30, anchor=(0.5, 0), icon="icon_video"),
+            button("CloseReward", (150, 36), (200, 76), BLUE, "收下", 32, anchor=(0.5, 0), active=False),
+            node("Countdown", [rect((0.5, 0), (200, 76)), image("#1B2733", radius=22, raycast=False)], [
+                node("Text", [fill_parent(), text("3", 32, PALE)]),
+            ], position=(150, 36)),
+        ]),
+    ], active=False)
+    return {"root": node("Daily", backdrop() + [{"type": "CanvasGroup"}, animator(open_controller()), {
+        "type": "Daily", "dailyItems": ["Daily/Card/List/Row%d" % i for i, _, _ in TASKS], "dailyPanel": "Daily/Card/List",
+        "rewardPanel": "Daily/RewardPanel", "close": "Daily/Card/Close", "closeReward": "Daily/RewardPanel/Card/CloseReward",
+        "closeRewardTxt": "Daily/RewardPanel/Card/Countdown/Text", "rewardTxt": "Daily/RewardPanel/Card/Message",
+        "max5Claim": "Daily/RewardPanel/Card/Max5"}], [
+        card((900, 540), "每日任务", [
+            close_button(),
+            node("List", [rect((0.5, 1), (820, 420), pivot=(0.5, 1))], rows, position=(0, -100)),
+        ]),
+        pop,
+    ])}
+
+
+# ---------------------------------------------------------------- prize wheel
+
+WHEEL = 400
+
+
+def wheel_labels():
+    out = []
+    for k in range(1, 7):
+        a = sector_angle(k)
+        x = 0.33 * WHEEL * math.cos(math.radians(a))
+        y = 0.33 * WHEEL * math.sin(math.radians(a))
+        # The word under the number tells which way up it is read ("666" from below is not "999").
+        out.append(node("Prize%d" % k, [rect((0.5, 0.5), (130, 48)), text(str(PRIZES[k - 1]), 38, "#FFFFFF")], [
+            node("Unit", [rect((0.5, 0.5), (100, 28)), text("金币", 22, "#FFFFFFCC")], position=(0, -34)),
+        ], position=(r(x), r(y)), rotation=a - 90))
+    return out
+
+
+def dial():
+    controls = node("Controls", [rect((0.5, 0), (600, 100))], [
+        button("Free", (0, 0), (320, 84), GREEN, "免费抽奖", 36),
+        button("Video", (0, 0), (320, 84), BLUE, "看视频抽奖", 34, icon="icon_video"),
+        label("TimeOut", "今日次数已用完，明天再来吧", 30, (0, 0), (600, 84), PALE),
+    ], position=(0, 36))
+    pop = node("RewardPanel", backdrop(), [
+        node("Card", [rect((0.5, 0.5), (560, 360)), image(CARD, radius=28)], [
+            node("Header", [rect((0.5, 1), (520, 70), pivot=(0.5, 1)), image(GOLD, radius=20, raycast=False)],
+                 [node("Title", [fill_parent(), text("恭喜中奖", 42, INK)])], position=(0, -16)),
+            node("Icon", [rect((0.5, 0.5), (84, 84)), image(sprite="coin", raycast=False)], position=(0, 40)),
+            label("Message", "", 34, (0, -24), (520, 50)),
+            button("Max5", (-120, 36), (300, 76), GREEN, "5 倍领取", 30, anchor=(0.5, 0), icon="icon_video"),
+            button("CloseReward", (150, 36), (200, 76), BLUE, "收下", 32, anchor=(0.5, 0), active=False),
+            node("Countdown", [rect((0.5, 0), (200, 76)), image("#1B2733", radius=22, raycast=False)], [
+                node("Text", [fill_parent(), text("3", 32, PALE)]),
+            ], position=(150, 36)),
+        ]),
+    ], active=False)
+    panel = node("Panel", backdrop() + [{"type": "CanvasGroup"}, animator(open_controller())], [
+        card((760, 660), "幸运转盘", [
+            close_button(),
+            node("Wheel", [rect((0.5, 1), (WHEEL, WHEEL)), image(sprite="wheel", raycast=False)], wheel_labels(),
+                 position=(0, -310)),
+            node("Hub", [rect((0.5, 1), (70, 70)), image(sprite="wheel_hub", raycast=False)], position=(0, -310)),
+            node("Pointer", [rect((0.5, 1), (64, 84)), image(sprite="wheel_pointer", raycast=False)], position=(0, -112)),
+            label("Hint", "每天第一次免费，看视频再转三次", 24, (0, 136), (600, 36), PALE, anchor=(0.5, 0)),
+            controls,
+        ]),
+        pop,
+    ], active=False)
+    p = "Dial/Panel/Card"
+    return {"root": node("Dial", [fill_parent(), {
+        "type": "Dial", "freeDayTime": 4, "dialPanel": p + "/Controls", "_dial": p + "/Wheel",
+        "freeButton": p + "/Controls/Free", "vedioButton": p + "/Controls/Video", "timeOut": p + "/Controls/TimeOut",
+        "close": p + "/Close", "rewardPanel": "Dial/Panel/RewardPanel", "rewardTxt": "Dial/Panel/RewardPanel/Card/Message",
+        "max5button": "Dial/Panel/RewardPanel/Card/Max5", "closeReward": "Dial/Panel/RewardPanel/Card/CloseReward",
+        "closeCutdown": "Dial/Panel/RewardPanel/Card/Countdown/Text"}], [panel])}
+
+
+# ---------------------------------------------------------------- offer panel
+
+def pulse_controller():
+    return {
+        "parameters": {"On": "trigger", "Off": "trigger"},
+        "states": [{"name": "Still", "clip": "still"}, {"name": "Pulsing", "clip": "pulse"}],
+        "transitions": [{"from": "*", "to": "Pulsing", "trigger": "On"}, {"from": "*", "to": "Still", "trigger": "Off"}],
+        "clips": {
+            "still": {"tracks": [{"property": "scale", "keys": [[0, [1, 1]]]}]},
+            "pulse": {"length": 1.0, "loop": True, "tracks": [
+                {"property": "scale", "curve": "smooth", "keys": [[0, [1, 1]], [0.5, [1.08, 1.08]], [1.0, [1, 1]]]}]},
+        },
+    }
+
+
+def burst_controller():
+    return {
+        "parameters": {"Running": "trigger"},
+        "states": [{"name": "Idle"}, {"name": "Spinning", "clip": "spin"}],
+        "transitions": [{"from": "Idle", "to": "Spinning", "trigger": "Running"}],
+        "clips": {"spin": {"length": 6, "loop": True, "tracks": [
+            {"property": "rotation", "keys": [[0, 0], [6, -360]]},
+            {"property": "alpha", "keys": [[0, 0], [0.3, 1]]}]}},
+    }
+
+
+def reward_pop_controller():
+    return {
+        "parameters": {"Reward": "trigger"},
+        "states": [{"name": "Idle"}, {"name": "Pop", "clip": "pop", "next": "Idle"}],
+        "transitions": [{"from": "*", "to": "Pop", "trigger": "Reward"}],
+        "clips": {"pop": {"length": 0.4, "tracks": [
+            {"property": "scale", "curve": "smooth", "keys": [[0, [1, 1]], [0.2, [1.3, 1.3]], [0.4, [1, 1]]]}]}},
+    }
+
+
+def tile(name, position, colour, caption, sprite, on_click, behaviours=None):
+    return node(name, [rect((0.5, 0.5), (220, 240)), image(colour, radius=24), {"type": "Button", "onClick": on_click}]
+                + (behaviours or []), [
+        node("Picture", [rect((0.5, 0.5), (130, 130)), image(sprite=sprite, raycast=False)], position=(0, 26)),
+        node("Label", [rect((0.5, 0), (210, 56)), text(caption, 32)], position=(0, 30)),
+    ], position)
+
+
+def packet_taken_controller():
+    """The red packet's tile goes once its packet has been opened, for the rest of the visit."""
+    return {
+        "parameters": {"PacketTaken": "trigger"},
+        "states": [{"name": "Offered"}, {"name": "Taken", "clip": "taken"}],
+        "transitions": [{"from": "Offered", "to": "Taken", "trigger": "PacketTaken"}],
+        "clips": {"taken": {"tracks": [{"target": "RedPacketButton", "property": "active", "curve": "step",
+                                        "keys": [[0, False]]}]}},
+    }
+
+
+def card_with(card_node, behaviours):
+    card_node["behaviours"] = card_node["behaviours"] + behaviours
+    return card_node
+
+
+def sale_offer(index, title, coins, price):
+    return node("Sale%d" % index, [rect((0.5, 0.5), (560, 200))], [
+        label("Title", title, 40, (0, 60), (560, 56), GOLD),
+        node("Picture", [rect((0.5, 0.5), (110, 110)), image(sprite="coin", raycast=False)], position=(-150, -30)),
+        label("Coins", "%d 金币" % coins, 46, (60, -30), (360, 60), "#FFFFFF"),
+        label("Price", "仅需 " + price, 28, (60, -80), (360, 40), PALE),
+    ], position=(0, 30), active=(index == 1))
+
+
+def offers():
+    o = "Offers"
+    shop = node("Shop", backdrop() + [{"type": "CanvasGroup", "alpha": 0}, animator(pop_controller("On", "Off"))], [
+        card_with(card((820, 500), "特惠商店", [
+            close_button([call(o, "IAP_Hide")]),
+            node("Balance", [rect((0.5, 1), (300, 50))], [
+                node("Icon", [rect((0, 0.5), (44, 44)), image(sprite="coin", raycast=False)], position=(24, 0)),
+                node("Coins", [rect((0, 0.5), (240, 50), pivot=(0, 0.5)), text("0", 34, GOLD, "left")], position=(52, 0)),
+            ], position=(0, -120)),
+            tile("SaleButton", (-130, -50), "#8E44AD", "限时特惠", "coin", [call(o, "SaleOff_Show")],
+                 [animator(pulse_controller())]),
+            tile("RedPacketButton", (130, -50), RED, "红包", "red_packet",
+                 [call(o, "RedPacket_Show"), call(o + "/RedPacket", "PlayButtonOnClick")]),
+        ]), [animator(packet_taken_controller())]),
+    ], active=False)
+    sale = node("Sale", backdrop() + [{"type": "CanvasGroup", "alpha": 0}, animator(pop_controller("On", "Off"))], [
+        card((680, 480), "限时特惠", [
+            close_button([call(o, "SaleOff_Hide")]),
+            node("Offers", [rect((0.5, 0.5), (560, 200))],
+                 [sale_offer(i + 1, *s) for i, s in enumerate(SALES)], position=(0, 10)),
+            node("Balance", [rect((0, 0), (260, 40), pivot=(0, 0))], [
+                node("Icon", [rect((0, 0.5), (36, 36)), image(sprite="coin", raycast=False)], position=(20, 0)),
+                node("Coins", [rect((0, 0.5), (200, 40), pivot=(0, 0.5)), text("0", 28, GOLD, "left")], position=(44, 0)),
+            ], position=(24, 24)),
+            button("Buy", (0, 34), (280, 80), GREEN, "购买", 36, [call(o, "GiftBtn"), call(o, "SaleOff_Hide")],
+                   anchor=(0.5, 0)),
+        ]),
+    ], active=False)
+    packet_frames = [
+        node("Frame%d" % i, [rect((0.5, 0.5), (240, 300)), image(sprite="red_packet", raycast=False)],
+             rotation=angle, active=(i == 0))
+        for i, angle in enumerate([0, 6, -6])
+    ]
+    red = node("RedPacket", backdrop() + [{"type": "RedPacket", "RedPackets": ["%s/RedPacket/Packet/Frame%d" % (o, i)
+                                                                               for i in range(3)]}], [
+        node("Packet", [rect((0.5, 0.5), (240, 300))], packet_frames, position=(0, 60)),
+        label("Wish", "恭喜发财，大吉大利", 36, (0, -130), (600, 50), GOLD),
+        button("Open", (0, -220), (280, 84), GREEN, "拆红包", 38, [
+            call(o + "/RedPacket", "StopButtonOnClick"), call(o, "SetRedPacket"), call(o, "Gift_Show"),
+            call(o + "/Gift", "Reward", RED_PACKET_COINS), call(o + "/Shop/Card", "setTrigger", "PacketTaken")]),
+        node("Close", [rect((0.5, 0.5), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "onClick": [
+            call(o + "/RedPacket", "StopButtonOnClick"), call(o, "RedPacket_Hide")]}], [
+            node("Icon", [rect((0.5, 0.5), (36, 36)), image(sprite="icon_close", raycast=False)])], position=(190, 230)),
+    ], active=False)
+    g = o + "/Gift"
+    gift = node("Gift", [fill_parent(), {
+        "type": "RewardUIController", "animatedGiftBox": g + "/GiftBox", "congratsText": g + "/Congrats",
+        "sunburst": g + "/Sunburst", "reward": g + "/Reward", "coinIcon": g + "/Reward/Icon",
+        "rewardText": g + "/Reward/Amount", "animateReward": True, "rewardUIBG": g + "/BG", "unscaledTime": True}], [
+        node("BG", backdrop()),
+        node("Sunburst", [rect((0.5, 0.5), (620, 620)), image("#FFFFFF4A", sprite="sunburst", raycast=False),
+                          {"type": "CanvasGroup", "alpha": 0}, animator(burst_controller()),
+                          {"type": "RewardBurstAnimation"}], position=(0, 30), active=False),
+        node("GiftBox", [rect((0.5, 0.5), (180, 180)), image(sprite="gift_box", raycast=False)], position=(0, 30)),
+        node("Reward", [rect((0.5, 0.5), (320, 110)), animator(reward_pop_controller())], [
+            node("Icon", [rect((0, 0.5), (96, 96)), image(sprite="coin", raycast=False)], position=(50, 0), active=False),
+            node("Amount", [rect((0, 0.5), (220, 110), pivot=(0, 0.5)), text("", 80, GOLD, "left")], position=(104, 0)),
+        ], position=(0, 30), active=False),
+        node("Congrats", [rect((0.5, 0.5), (600, 64)), text("恭喜获得金币！", 48)], position=(0, -120), active=False),
+        node("Close", [rect((1, 1), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "onClick": [
+            call(o, "Gift_Hide")]}], [
+            node("Icon", [rect((0.5, 0.5), (36, 36)), image(sprite="icon_close", raycast=False)])], position=(-60, -60)),
+    ], active=False)
+    return {"root": node(o, [fill_parent(), {
+        "type": "iapShow", "IAP_Obj": o + "/Shop", "iapAnimator": o + "/Shop", "SaleOff_Obj": o + "/Sale",
+        "SaleOffAnimator": o + "/Sale", "SaleOffBtnAnimator": o + "/Shop/Card/SaleButton",
+        "TextCoins": o + "/Shop/Card/Balance/Coins", "TextCoins1": o + "/Sale/Card/Balance/Coins",
+        "SaleObj1": o + "/Sale/Card/Offers/Sale1", "SaleObj2": o + "/Sale/Card/Offers/Sale2",
+        "SaleObj3": o + "/Sale/Card/Offers/Sale3", "SaleObj4": o + "/Sale/Card/Offers/Sale4",
+        "RedPacket": o + "/RedPacket", "Gift": o + "/Gift", "randomSaleObj": 1}], [shop, sale, red, gift])}
+
+
+# ---------------------------------------------------------------- home-screen buttons
+
+def home_button(name, y, colour, caption, sprite):
+    return node(name, [rect((0, 0.5), (150, 150)), image(colour, radius=36), {"type": "Button"}], [
+        node("Picture", [rect((0.5, 0.5), (86, 86)), image(sprite=sprite, raycast=False)], position=(0, 18)),
+        node("Label", [rect((0.5, 0), (150, 40)), text(caption, 26)], position=(0, 22)),
+    ], position=(100, y))
+
+
+def home_buttons():
+    return {"root": node("RewardButtons", [fill_parent()], [
+        home_button("DailyButton", 190, BLUE, "每日任务", "icon_calendar"),
+        home_button("WheelButton", 20, "#8E44AD", "幸运转盘", "wheel"),
+        home_button("OffersButton", -150, RED, "特惠", "gift_box"),
+    ])}
+
+
+def main():
+    jsonfmt.write(os.path.join("content", "sprites", "rewards.json"), {"sprites": pictures()})
+    folder = os.path.join("content", "templates", "rewards")
+    os.makedirs(folder, exist_ok=True)
+    jsonfmt.write(os.path.join(folder, "Daily.json"), daily())
+    jsonfmt.write(os.path.join(folder, "Dial.json"), dial())
+    jsonfmt.write(os.path.join(folder, "Offers.json"), offers())
+    jsonfmt.write(os.path.join(folder, "HomeButtons.json"), home_buttons())
+
+
+if __name__ == "__main__":
+    main()
