@@ -224,6 +224,8 @@ private:
             const PhysicsProfile& after = physics->profile();
             s.physicsUs = (after.box2dSeconds - before.box2dSeconds) * 1e6;
             s.dispatchUs = (after.wrapperSeconds - before.wrapperSeconds + after.dispatchSeconds - before.dispatchSeconds) * 1e6;
+            s.physicsSteps = after.steps - before.steps;
+            s.contacts = after.contacts - before.contacts;
         }
         s.renderUs = engine_.lastPhaseTimes().renderUs;
         s.behavioursUs = std::max(0.0, s.frameUs - s.physicsUs - s.dispatchUs - s.renderUs);

@@ -30,6 +30,8 @@ void Profiler::print(size_t warmUpFrames) const {
     double allocs = 0;
     size_t counted = 0;
     for (size_t i = warmUpFrames; i < samples_.size(); ++i, ++counted) allocs += double(samples_[i].allocations);
+    uint64_t steps = 0, contacts = 0;
+    for (auto& s : samples_) steps += s.physicsSteps, contacts += s.contacts;
     cc::EventLine line("profile");
     line.field("frames", static_cast<long long>(samples_.size()))
         .rawField("physics", stats(samples_, &FrameSample::physicsUs))
@@ -37,6 +39,7 @@ void Profiler::print(size_t warmUpFrames) const {
         .rawField("behaviours", stats(samples_, &FrameSample::behavioursUs))
         .rawField("render", stats(samples_, &FrameSample::renderUs))
         .rawField("frame", stats(samples_, &FrameSample::frameUs))
-        .field("allocs_per_frame", counted ? allocs / double(counted) : 0.0);
+        .field("allocs_per_frame", counted ? allocs / double(counted) : 0.0)
+        .field("contacts_per_step", steps ? double(contacts) / double(steps) : 0.0);
     line.print();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Per-frame timings of a run, printed as one JSON line at the end:
 // {"event":"profile","frames":N,"physics":{"mean_us":..,"p99_us":..},"dispatch":{..},"behaviours":{..},
-//  "render":{..},"frame":{..},"allocs_per_frame":..}
+//  "render":{..},"frame":{..},"allocs_per_frame":..,"contacts_per_step":..}
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,6 +13,8 @@ struct FrameSample {
     double renderUs = 0;
     double frameUs = 0;
     uint64_t allocations = 0;
+    uint64_t physicsSteps = 0;
+    uint64_t contacts = 0;   // touching Box2D contacts summed over the frame's steps
 };
 
 class Profiler {

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/bridge/AdsMgr.h"
@@ -34,6 +35,11 @@ void defineGameLayers() {
     cc::Layers::define(2, "VEHICLES");
     cc::Layers::define(3, "GROUND");
     cc::Layers::define(5, "UI");
+    // The course's trigger areas (resting surfaces, CheckEnd) are for the figure alone: nothing
+    // else on the course ever pairs with them.
+    cc::Layers::define(6, "AREAS");
+    for (int layer = 0; layer < cc::Layers::kCount; ++layer)
+        if (layer != cc::Layers::indexOf("Player")) cc::Physics::ignoreLayerCollision(6, layer);
 }
 
 void registerGameTypes(cc::TypeRegistry& registry) {

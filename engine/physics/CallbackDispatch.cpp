@@ -17,6 +17,7 @@ T* resolveAs(Handle h) {
 
 /// The active, enabled behaviours of the object whose class handles `callback`.
 void listEnabled(const GameObject& o, PhysicsCallback callback, std::vector<Handle>& out) {
+    if (!o.listensTo(callback)) return;
     for (auto& b : o.behaviours())
         if (b->listensTo(callback) && b->isActiveAndEnabled()) out.push_back(b->handle());
 }
@@ -37,6 +38,15 @@ Collision collisionFor(const ContactTracker::ContactRecord& r, Collider& ours, C
 
 }  // namespace
 
+CallbackDispatch::CallbackDispatch(Engine& engine) : engine_(engine) {
+    // Callbacks rarely nest deeper than a disable inside a disable.
+    scratchPool_.resize(4);
+    for (auto& list : scratchPool_) list.reserve(32);
+    enters_.reserve(256);
+    stays_.reserve(256);
+    triggerStays_.reserve(256);
+}
+
 std::vector<Handle>& CallbackDispatch::scratch() {
     if (scratchPool_.size() <= depth_) scratchPool_.resize(depth_ + 1);
     std::vector<Handle>& v = scratchPool_[depth_];
@@ -48,10 +58,12 @@ template <class Call>
 void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Handle other, Call&& call) {
     auto* mine = resolveAs<Collider>(ours);
     if (!mine || !resolveAs<Collider>(other)) return;
+    Rigidbody* body = mine->attachedRigidbody();
+    bool bodyApart = body && &body->gameObject() != &mine->gameObject();
+    if (!mine->gameObject().listensTo(callback) && !(bodyApart && body->gameObject().listensTo(callback))) return;
     std::vector<Handle>& listeners = scratch();
     listEnabled(mine->gameObject(), callback, listeners);
-    Rigidbody* body = mine->attachedRigidbody();
-    if (body && &body->gameObject() != &mine->gameObject()) listEnabled(body->gameObject(), callback, listeners);
+    if (bodyApart) listEnabled(body->gameObject(), callback, listeners);
     if (listeners.empty()) return;
     ++depth_;
     for (size_t i = 0; i < listeners.size(); ++i) {
@@ -120,23 +132,18 @@ void CallbackDispatch::deliverJointBreaks(std::vector<Handle>& joints) {
 
 void CallbackDispatch::deliverStep(ContactTracker& t, std::vector<Handle>& brokenJoints) {
     // Swap the lists out first: callbacks may cause new records, which belong to the next delivery.
-    std::vector<ContactTracker::ContactRecord> enters, stays;
-    std::vector<ContactTracker::PairRecord> triggerStays;
-    enters.swap(t.enters);
-    stays.swap(t.stays);
-    triggerStays.swap(t.triggerStays);
-    deliverContacts(enters, true);
-    deliverContacts(stays, false);
-    deliverTriggerStays(triggerStays);
+    // The lists swapped out are ours from then on, so both sets keep their capacity.
+    enters_.swap(t.enters);
+    stays_.swap(t.stays);
+    triggerStays_.swap(t.triggerStays);
+    deliverContacts(enters_, true);
+    deliverContacts(stays_, false);
+    deliverTriggerStays(triggerStays_);
     deliverTriggerExits(t.triggerExits);
     deliverJointBreaks(brokenJoints);
-    // Keep the buffers' capacity for the next step.
-    enters.clear();
-    stays.clear();
-    triggerStays.clear();
-    if (t.enters.empty()) t.enters.swap(enters);
-    if (t.stays.empty()) t.stays.swap(stays);
-    if (t.triggerStays.empty()) t.triggerStays.swap(triggerStays);
+    enters_.clear();
+    stays_.clear();
+    triggerStays_.clear();
 }
 
 }  // namespace cc

@@ -21,7 +21,7 @@ class Engine;
 
 class CallbackDispatch {
 public:
-    explicit CallbackDispatch(Engine& engine) : engine_(engine) {}
+    explicit CallbackDispatch(Engine& engine);
 
     void deliverStep(ContactTracker& tracker, std::vector<Handle>& brokenJoints);
     void deliverTriggerExits(std::vector<ContactTracker::PairRecord>& exits);
@@ -36,6 +36,8 @@ private:
 
     Engine& engine_;
     std::vector<std::vector<Handle>> scratchPool_;  // one list per nesting depth
+    std::vector<ContactTracker::ContactRecord> enters_, stays_;  // the step's records while delivered
+    std::vector<ContactTracker::PairRecord> triggerStays_;
     size_t depth_ = 0;
 };
 

@@ -2,8 +2,24 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace cc {
+
+namespace {
+constexpr size_t kPairBlockBytes = 256 * 1024;
+}
+
+ContactTracker::ContactTracker()
+    : pairBlock_(std::make_unique<std::byte[]>(kPairBlockBytes)), pairArena_(pairBlock_.get(), kPairBlockBytes) {
+    pairs_.reserve(1024);
+    enters.reserve(256);
+    stays.reserve(256);
+    triggerStays.reserve(256);
+    triggerExits.reserve(64);
+    removalExits.reserve(64);
+    limbo_.reserve(64);
+}
 
 static Handle handleOf(b2Fixture* f) { return unpackHandle(f->GetUserData().pointer); }
 
@@ -17,6 +33,18 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     auto* b = resolvePacked<Collider>(fb->GetUserData().pointer);
     if (!a || !b) return false;
     return !Physics::getIgnoreLayerCollision(a->layer_, b->layer_);
+}
+
+bool ContactTracker::heard(const Collider* c, uint8_t callback) {
+    if (!c) return false;
+    if (c->gameObject().listensTo(callback)) return true;
+    const Rigidbody* body = c->rigidbody_;
+    return body && &body->gameObject() != &c->gameObject() && body->gameObject().listensTo(callback);
+}
+
+bool ContactTracker::heardByEither(b2Contact* contact, uint8_t callback) {
+    return heard(resolvePacked<Collider>(contact->GetFixtureA()->GetUserData().pointer), callback) ||
+           heard(resolvePacked<Collider>(contact->GetFixtureB()->GetUserData().pointer), callback);
 }
 
 ContactTracker::ContactRecord ContactTracker::describe(b2Contact* contact, Handle a, Handle b) const {
@@ -52,7 +80,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     s.limbo = false;
     if (!starts) return;
     s.beganStep = step_;
-    if (!s.sensor) enters.push_back(describe(contact, a, b));
+    if (!s.sensor && heardByEither(contact, kCollisionEnter)) enters.push_back(describe(contact, a, b));
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
@@ -74,8 +102,14 @@ void ContactTracker::EndContact(b2Contact* contact) {
 }
 
 void ContactTracker::collectAfterStep() {
+    // Only pairs that a behaviour on either side listens to are looked up and described; most of
+    // a course's contacts (props resting on the floor, parts inside a wide area) have nobody.
+    touching_ = 0;
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
+        ++touching_;
+        bool sensor = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        if (!heardByEither(c, sensor ? kTriggerStay : kCollisionStay)) continue;
         Handle a = handleOf(c->GetFixtureA()), b = handleOf(c->GetFixtureB());
         auto it = pairs_.find(keyOf(a, b));
         if (it == pairs_.end()) continue;

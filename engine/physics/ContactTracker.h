@@ -1,7 +1,8 @@
 #pragma once
 // Listens to Box2D during and outside the step and only records: which collider pairs touch, the
 // contact starts of this step (with the pre-solve relative velocity), trigger exits. After the step
-// it lists the stays. Nothing here calls game code; CallbackDispatch delivers the records.
+// it lists the stays. Nothing here calls game code; CallbackDispatch delivers the records. Starts
+// and stays are recorded only for pairs a behaviour on either side listens to.
 //
 // Pairs are counted per collider pair, not per fixture, so an edge chain or a compound shape gives
 // one start and one stay per step. A pair whose contacts Box2D drops only because we rebuilt a
@@ -9,6 +10,8 @@
 // the same contact (no new start), otherwise it ends then.
 // Engine-internal.
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +19,8 @@
 #include "engine/physics/Box2DConvert.h"
 
 namespace cc {
+
+class Collider;
 
 class ContactTracker : public b2ContactListener, public b2ContactFilter {
 public:
@@ -29,6 +34,8 @@ public:
     struct PairRecord {
         Handle a, b;
     };
+
+    ContactTracker();
 
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -46,6 +53,8 @@ public:
     void clearRecords();
     /// Forgets everything, including which pairs touch (world rebuilt).
     size_t pairCount() const { return pairs_.size(); }
+    /// Box2D contacts that were touching after the last step (for the profile).
+    size_t touchingCount() const { return touching_; }
 
     std::vector<ContactRecord> enters, stays;
     std::vector<PairRecord> triggerStays, triggerExits;
@@ -71,15 +80,22 @@ private:
         size_t operator()(const PairKey& k) const { return std::hash<uintptr_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
     };
     static PairKey keyOf(Handle a, Handle b);
+    /// Whether a behaviour that may hear about the collider's contacts overrides the callback.
+    static bool heard(const Collider* c, uint8_t callback);
+    static bool heardByEither(b2Contact* contact, uint8_t callback);
     ContactRecord describe(b2Contact* contact, Handle a, Handle b) const;
 
     b2World* world_ = nullptr;
     // Pair nodes come from a pool that keeps what erased pairs gave back: contacts that begin and
-    // end all through a round reuse memory instead of allocating per new pair.
-    std::pmr::unsynchronized_pool_resource pairMemory_;
+    // end all through a round reuse memory instead of allocating per new pair. The pool draws on a
+    // block set aside with the world, so a course's first contacts do not allocate either.
+    std::unique_ptr<std::byte[]> pairBlock_;
+    std::pmr::monotonic_buffer_resource pairArena_;
+    std::pmr::unsynchronized_pool_resource pairMemory_{&pairArena_};
     std::pmr::unordered_map<PairKey, PairState, PairKeyHash> pairs_{&pairMemory_};
     std::vector<PairKey> limbo_;
     uint64_t step_ = 0;
+    size_t touching_ = 0;
     bool keepPairs_ = false;
 };
 

@@ -434,6 +434,7 @@ void PhysicsWorld::fixedStep(float dt) {
     profile_.box2dSeconds += profile_.lastBox2dSeconds;
     profile_.wrapperSeconds += profile_.lastWrapperSeconds;
     profile_.dispatchSeconds += profile_.lastDispatchSeconds;
+    profile_.contacts += tracker_->touchingCount();
     ++profile_.steps;
 }
 

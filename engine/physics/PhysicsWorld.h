@@ -41,6 +41,7 @@ struct PhysicsProfile {
     double box2dSeconds = 0;     // b2World::Step
     double wrapperSeconds = 0;   // builds, teleports, transform write-back, break checks
     double dispatchSeconds = 0;  // delivering callbacks (includes the game code they run)
+    uint64_t contacts = 0;       // touching Box2D contacts summed over the steps
     // The last step alone, for per-step percentiles.
     double lastBox2dSeconds = 0, lastWrapperSeconds = 0, lastDispatchSeconds = 0;
 };

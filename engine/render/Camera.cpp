@@ -1,14 +1,51 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/Engine.h"
 
 namespace cc {
 
-Camera* Camera::main(const Engine& engine) {
-    for (Camera* c : engine.findAll<Camera>())
-        if (c->isActiveAndEnabled()) return c;
-    return nullptr;
+namespace {
+
+std::vector<Camera*>& enabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
 }
+
+/// The path of sibling positions from the root, for comparing scene order; false if too deep.
+size_t scenePath(const GameObject& o, int* path, size_t capacity) {
+    size_t n = 0;
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        if (n == capacity) return 0;
+        path[n++] = p->siblingIndex();
+    }
+    std::reverse(path, path + n);
+    return n;
+}
+
+bool comesFirst(const GameObject& a, const GameObject& b) {
+    constexpr size_t kDepth = 64;
+    int pa[kDepth], pb[kDepth];
+    size_t na = scenePath(a, pa, kDepth), nb = scenePath(b, pb, kDepth);
+    return std::lexicographical_compare(pa, pa + na, pb, pb + nb);
+}
+
+}  // namespace
+
+Camera* Camera::main(const Engine& engine) {
+    Camera* first = nullptr;
+    for (Camera* c : enabledCameras()) {
+        if (&c->engine() != &engine || !c->isActiveAndEnabled()) continue;
+        if (!first || comesFirst(c->gameObject(), first->gameObject())) first = c;
+    }
+    return first;
+}
+
+void Camera::onEnable() { enabledCameras().push_back(this); }
+
+void Camera::onDisable() { std::erase(enabledCameras(), this); }
 
 Affine2 Camera::worldToCanvasMap() const {
     float size = viewSize > 1e-4f ? viewSize : 1e-4f;

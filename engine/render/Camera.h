@@ -30,6 +30,12 @@ public:
         t.field("viewSize", &Camera::viewSize).field("backgroundColor", &Camera::backgroundColor);
     }
 
+protected:
+    // Enabled cameras are listed as they come and go, so finding the main one is not a search of
+    // the whole scene (backgrounds ask for it every step).
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     Affine2 worldToCanvasMap() const;
 };

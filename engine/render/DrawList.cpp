@@ -18,7 +18,7 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     items_.clear();
-    texts_.clear();
+    textCount_ = 0;
     clipStack_.clear();
     fills_ = 0;
 }
@@ -59,12 +59,15 @@ void DrawList::fillRect(const PixelRect& rc, Color color) {
     fillConvex(p, 4, color);
 }
 
-void DrawList::addText(TextDraw text) {
+void DrawList::addText(TextDraw text) { addText() = std::move(text); }
+
+TextDraw& DrawList::addText() {
     Item it;
     it.kind = Kind::Text;
-    it.text = texts_.size();
-    texts_.push_back(std::move(text));
+    it.text = textCount_;
     items_.push_back(it);
+    if (textCount_ == texts_.size()) texts_.emplace_back();
+    return texts_[textCount_++];
 }
 
 void DrawList::pushClip(const PixelRect& r) {

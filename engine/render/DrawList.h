@@ -4,6 +4,7 @@
 // so a backend draws a run of shapes with one geometry call.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void fillConvex(const std::vector<Vec2>& local, const Affine2& toPixels, Color color);
     void fillRect(const PixelRect& r, Color color);
     void addText(TextDraw text);
+    /// A label slot to fill in place: its run list keeps the memory of the frame before, so a list
+    /// drawn again each frame does not allocate.
+    TextDraw& addText();
     /// Clips everything after it to `r` intersected with the clip already in force.
     void pushClip(const PixelRect& r);
     void popClip();
@@ -74,7 +78,7 @@ public:
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<Item>& items() const { return items_; }
-    const std::vector<TextDraw>& texts() const { return texts_; }
+    std::span<const TextDraw> texts() const { return {texts_.data(), textCount_}; }
     /// Number of polygons filled this frame (what tests and the profile count).
     size_t fillCount() const { return fills_; }
 
@@ -83,7 +87,8 @@ private:
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     std::vector<Item> items_;
-    std::vector<TextDraw> texts_;
+    std::vector<TextDraw> texts_;  // slots kept across frames; the first textCount_ are this frame's
+    size_t textCount_ = 0;
     std::vector<PixelRect> clipStack_;
     std::vector<Vec2> scratch_;
     size_t fills_ = 0;

@@ -13,7 +13,7 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backen
 
 int RenderSystem::addPainter(int layer, Painter painter) {
     int id = nextId_++;
-    Entry e{id, layer, std::move(painter)};
+    Entry e{id, layer, std::make_shared<const Painter>(std::move(painter))};
     auto at = std::upper_bound(painters_.begin(), painters_.end(), layer,
                                [](int l, const Entry& x) { return l < x.layer; });
     painters_.insert(at, std::move(e));
@@ -36,13 +36,13 @@ void RenderSystem::render() {
     list_.clear();
     Letterbox v = view();
     // A painter may remove itself or add another while drawing; iterate over a snapshot of ids.
-    std::vector<int> ids;
-    for (auto& e : painters_) ids.push_back(e.id);
-    for (int id : ids) {
+    paintOrder_.clear();
+    for (auto& e : painters_) paintOrder_.push_back(e.id);
+    for (int id : paintOrder_) {
         auto it = std::find_if(painters_.begin(), painters_.end(), [id](const Entry& e) { return e.id == id; });
         if (it != painters_.end()) {
-            Painter p = it->paint;
-            p(list_, v);
+            std::shared_ptr<const Painter> p = it->paint;  // outlives a painter that removes itself
+            (*p)(list_, v);
         }
     }
     backend_->submit(list_);

@@ -45,12 +45,13 @@ public:
 private:
     struct Entry {
         int id, layer;
-        Painter paint;
+        std::shared_ptr<const Painter> paint;  // shared, so a frame can hold on to it without copying it
     };
     Engine& engine_;
     std::unique_ptr<RenderBackend> backend_;
     WorldPainter world_;
     std::vector<Entry> painters_;
+    std::vector<int> paintOrder_;  // the frame's snapshot of painter ids
     int nextId_ = 1;
     DrawList list_;
     long framesDrawn_ = 0;

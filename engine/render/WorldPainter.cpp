@@ -40,13 +40,18 @@ void paintParticles(DrawList& list, const ParticleSystem& system, const Affine2&
 void WorldPainter::collect() {
     items_.clear();
     size_t seq = 0;
-    for (SpriteRenderer* s : engine_.findAll<SpriteRenderer>())
+    sprites_.clear();
+    engine_.collectAll(sprites_);
+    for (SpriteRenderer* s : sprites_)
         if (s->isActiveAndEnabled() && s->sprite && s->color.a > 0) items_.push_back({s->sortingOrder, seq++, s, nullptr});
 #ifdef CC_HAVE_PARTICLES
-    for (ParticleSystem* p : engine_.findAll<ParticleSystem>())
+    particles_.clear();
+    engine_.collectAll(particles_);
+    for (ParticleSystem* p : particles_)
         if (p->isActiveAndEnabled() && !p->particles().empty()) items_.push_back({p->sortingOrder, seq++, nullptr, p});
 #endif
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    // Sequences are unique, so a plain sort keeps scene order among equals without a temporary buffer.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
 }

@@ -9,6 +9,7 @@
 namespace cc {
 
 class Engine;
+class ParticleSystem;
 class SpriteRenderer;
 
 class WorldPainter {
@@ -25,7 +26,10 @@ private:
     };
     void collect();
     Engine& engine_;
+    // Kept from frame to frame, so collecting what to draw does not allocate.
     std::vector<Item> items_;
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<ParticleSystem*> particles_;
 };
 
 }  // namespace cc

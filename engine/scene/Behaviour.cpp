@@ -10,7 +10,9 @@ Behaviour::~Behaviour() { HandleTable::release(handle_); }
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_ && object_->inScene_) engine().refreshBehaviour(*this);
+    if (!object_) return;
+    object_->refreshListening();
+    if (object_->inScene_) engine().refreshBehaviour(*this);
 }
 
 const std::string& Behaviour::typeName() const {
@@ -31,20 +33,6 @@ bool Behaviour::isRunning(RoutineHandle handle) const { return engine().isRunnin
 void Behaviour::invoke(const std::string& handler, float delay) { engine().invoke(*this, handler, delay); }
 void Behaviour::cancelInvoke(const std::string& handler) { engine().cancelInvoke(*this, handler); }
 bool Behaviour::isInvoking(const std::string& handler) const { return engine().isInvoking(*this, handler); }
-
-void Behaviour::ignores(PhysicsCallback callback) {
-    if (type_) type_->physicsCallbacks &= uint8_t(~callback);
-}
-
-void Behaviour::skips(FrameHook hook) {
-    if (type_) type_->frameHooks &= uint8_t(~hook);
-}
-
-bool Behaviour::runsIn(FrameHook hook) const { return !type_ || (type_->frameHooks & hook) != 0; }
-
-bool Behaviour::listensTo(PhysicsCallback callback) const {
-    return !type_ || (type_->physicsCallbacks & callback) != 0;
-}
 
 bool Behaviour::hasHandler(const std::string& name) const { return type_ && type_->findHandler(name); }
 

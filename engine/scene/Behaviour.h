@@ -8,6 +8,7 @@
 //   onDisable  when it stops being active and enabled (also before destruction)
 //   onDestroy  once, when its object (or the behaviour itself) is destroyed
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "engine/scene/GameObject.h"
@@ -21,7 +22,7 @@ struct Collision;
 class Collider;
 class Joint;
 
-/// The physics callbacks a behaviour type overrides; the physics dispatch skips the others.
+/// The physics callbacks a behaviour class overrides; the physics dispatch skips the others.
 enum PhysicsCallback : uint8_t {
     kCollisionEnter = 1,
     kCollisionStay = 2,
@@ -31,7 +32,7 @@ enum PhysicsCallback : uint8_t {
     kAllPhysicsCallbacks = 31,
 };
 
-/// The per-frame hooks a behaviour type overrides; the frame loop skips the others.
+/// The per-frame hooks a behaviour class overrides; the frame loop walks only the behaviours that have one.
 enum FrameHook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
 
 /// The argument of a named handler: none, int, float, bool or text.
@@ -73,33 +74,32 @@ public:
     /// the argument does not fit it.
     bool callHandler(const std::string& name, const HandlerArg& arg = {});
     bool hasHandler(const std::string& name) const;
-    /// Whether this behaviour's class overrides the physics callback (true when unregistered).
-    bool listensTo(PhysicsCallback callback) const;
+    /// Whether this behaviour's class overrides the physics callback. A behaviour attached without
+    /// its class being known (neither registered nor added with addBehaviour<T>) counts as handling all.
+    bool listensTo(PhysicsCallback callback) const { return (physicsCallbacks_ & callback) != 0; }
 
-    // Physics callbacks, dispatched after each physics step (never inside it). An override must not
-    // call these base versions: they tell the dispatch that the class does not handle the callback.
-    virtual void onCollisionEnter(const Collision&) { ignores(kCollisionEnter); }
-    virtual void onCollisionStay(const Collision&) { ignores(kCollisionStay); }
-    virtual void onTriggerStay(Collider&) { ignores(kTriggerStay); }
-    virtual void onTriggerExit(Collider&) { ignores(kTriggerExit); }
-    virtual void onJointBreak(Joint&) { ignores(kJointBreak); }
+    // Physics callbacks, dispatched after each physics step (never inside it). Which ones a class
+    // overrides is read from the class when it is registered or added, so an object whose enabled
+    // behaviours override none of them costs the dispatch nothing.
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onJointBreak(Joint&) {}
 
 protected:
     virtual void created() {}
     virtual void onEnable() {}
     virtual void start() {}
-    // An override must not call these base versions: they tell the frame loop that the class has
-    // nothing to do in that phase.
-    virtual void fixedUpdate() { skips(kFixedUpdate); }
-    virtual void update() { skips(kUpdate); }
-    virtual void lateUpdate() { skips(kLateUpdate); }
+    // Only behaviours whose class overrides one of these are walked in that phase.
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
 private:
-    void ignores(PhysicsCallback callback);
-    void skips(FrameHook hook);
-    bool runsIn(FrameHook hook) const;
+    bool runsIn(FrameHook hook) const { return (frameHooks_ & hook) != 0; }
     friend class Engine;
     friend class GameObject;
     friend class TypeRegistry;
@@ -108,6 +108,8 @@ private:
     const TypeEntry* type_ = nullptr;
     Handle handle_{};
     uint64_t serial_ = 0;  // creation order, for stable execution order
+    uint8_t physicsCallbacks_ = kAllPhysicsCallbacks;
+    uint8_t frameHooks_ = kAllFrameHooks;
     bool enabled_ = true;
     bool wasActive_ = false;  // last effective state reported through onEnable/onDisable
     bool createdDone_ = false;
@@ -116,6 +118,51 @@ private:
 };
 
 // ---- template definitions that need both GameObject and Behaviour ----
+
+/// The hooks class T overrides, found at compile time. The probe derives from T so that it may
+/// name T's protected overrides; `&Probe::hook` has Behaviour's own type exactly when nothing
+/// between Behaviour and T declares the hook. A hook T makes private cannot be named at all, and
+/// a final class cannot be probed: both count as overridden, which only costs a wasted call.
+template <class T>
+struct OverriddenHooks : T {
+    static constexpr uint8_t physics() {
+        using OnCollision = void (Behaviour::*)(const Collision&);
+        using OnTrigger = void (Behaviour::*)(Collider&);
+        using OnJoint = void (Behaviour::*)(Joint&);
+        uint8_t m = 0;
+        if (!requires { requires std::is_same_v<decltype(&OverriddenHooks::onCollisionEnter), OnCollision>; })
+            m |= kCollisionEnter;
+        if (!requires { requires std::is_same_v<decltype(&OverriddenHooks::onCollisionStay), OnCollision>; })
+            m |= kCollisionStay;
+        if (!requires { requires std::is_same_v<decltype(&OverriddenHooks::onTriggerStay), OnTrigger>; })
+            m |= kTriggerStay;
+        if (!requires { requires std::is_same_v<decltype(&OverriddenHooks::onTriggerExit), OnTrigger>; })
+            m |= kTriggerExit;
+        if (!requires { requires std::is_same_v<decltype(&OverriddenHooks::onJointBreak), OnJoint>; })
+            m |= kJointBreak;
+        return m;
+    }
+    static constexpr uint8_t frame() {
+        using Hook = void (Behaviour::*)();
+        uint8_t m = 0;
+        if (!requires { requires std::is_same_v<decltype(&OverriddenHooks::fixedUpdate), Hook>; }) m |= kFixedUpdate;
+        if (!requires { requires std::is_same_v<decltype(&OverriddenHooks::update), Hook>; }) m |= kUpdate;
+        if (!requires { requires std::is_same_v<decltype(&OverriddenHooks::lateUpdate), Hook>; }) m |= kLateUpdate;
+        return m;
+    }
+};
+
+template <class T>
+constexpr uint8_t physicsCallbacksOf() {
+    if constexpr (std::is_final_v<T>) return kAllPhysicsCallbacks;
+    else return OverriddenHooks<T>::physics();
+}
+
+template <class T>
+constexpr uint8_t frameHooksOf() {
+    if constexpr (std::is_final_v<T>) return kAllFrameHooks;
+    else return OverriddenHooks<T>::frame();
+}
 
 template <class T>
 T* Ref<T>::resolveAs(void* p) {
@@ -131,6 +178,8 @@ template <class T, class... Args>
 T& GameObject::addBehaviour(Args&&... args) {
     auto b = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *b;
+    ref.physicsCallbacks_ = physicsCallbacksOf<T>();
+    ref.frameHooks_ = frameHooksOf<T>();
     attach(std::move(b));
     return ref;
 }
@@ -161,8 +210,13 @@ std::vector<T*> GameObject::getBehavioursInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::getBehaviourInChildren(bool includeInactive) const {
-    auto all = getBehavioursInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    if (!includeInactive && !activeInHierarchy_ && inScene_) return nullptr;
+    for (auto& b : behaviours_)
+        if (!b->destroyPending_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    for (auto& c : children_)
+        if (T* t = c->getBehaviourInChildren<T>(includeInactive)) return t;
+    return nullptr;
 }
 
 template <class T>

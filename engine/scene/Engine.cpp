@@ -20,6 +20,18 @@ double microsecondsSince(std::chrono::steady_clock::time_point start) {
 Engine::Engine(std::string contentDir)
     : contentDir_(std::move(contentDir)), previous_(currentEngine), loader_(std::make_unique<SceneLoader>(*this)) {
     currentEngine = this;
+    // What a round keeps starting and queueing is set aside now, so its frames do not allocate.
+    Routine::reserveFrames();
+    HandleTable::reserve(8192);
+    routines_.reserve(256);
+    invokes_.reserve(64);
+    destroyQueue_.reserve(64);
+    destroyBehaviourQueue_.reserve(16);
+    pendingStart_.reserve(256);
+    startBatch_.reserve(256);
+    startDue_.reserve(256);
+    iteration_.reserve(256);
+    for (auto& list : hookLists_) list.reserve(256);
 }
 
 Engine::~Engine() {
@@ -85,8 +97,16 @@ void Engine::registerBehaviour(Behaviour& b) {
     if (b.handle_.generation == 0) b.handle_ = HandleTable::acquire(&b);
     if (!b.type_) types_.attachEntry(b);
     b.serial_ = nextSerial_++;
-    behaviours_.push_back(&b);
-    behavioursDirty_ = true;
+    for (size_t i = 0; i < hookLists_.size(); ++i)
+        if (b.runsIn(kFrameHooks[i])) {
+            hookLists_[i].push_back(&b);
+            hookListsDirty_ = true;
+        }
+}
+
+void Engine::forgetBehaviour(Behaviour& b) {
+    for (size_t i = 0; i < hookLists_.size(); ++i)
+        if (b.runsIn(kFrameHooks[i])) std::erase(hookLists_[i], &b);
 }
 
 void Engine::refreshBehaviour(Behaviour& b) {
@@ -162,9 +182,9 @@ void Engine::releaseTree(GameObject& object) {
             b->onDestroy();
         }
         b->destroyPending_ = true;
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-        if (it != behaviours_.end()) behaviours_.erase(it);
+        forgetBehaviour(*b);
     }
+    object.listening_ = 0;
     for (size_t i = 0; i < object.children_.size(); ++i) releaseTree(*object.children_[i]);
 }
 
@@ -178,8 +198,8 @@ void Engine::destroyBehaviourNow(Behaviour* b) {
     cancelInvoke(*b, "");
     if (b->createdDone_) b->onDestroy();
     b->destroyPending_ = true;
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-    if (it != behaviours_.end()) behaviours_.erase(it);
+    forgetBehaviour(*b);
+    o.refreshListening();
     auto own = std::find_if(o.behaviours_.begin(), o.behaviours_.end(), [b](auto& p) { return p.get() == b; });
     if (own != o.behaviours_.end()) {
         std::unique_ptr<Behaviour> doomed = std::move(*own);
@@ -201,18 +221,18 @@ void Engine::flushDestroyed() {
     }
 }
 
-GameObject* Engine::find(const std::string& name) const {
-    std::vector<GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy_ || o->destroyPending_) continue;
-        if (o->name_ == name) return o;
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+namespace {
+GameObject* findActive(const std::vector<std::unique_ptr<GameObject>>& objects, const std::string& name) {
+    for (auto& o : objects) {
+        if (!o->activeInHierarchy() || o->destroyPending()) continue;
+        if (o->name() == name) return o.get();
+        if (GameObject* found = findActive(o->children(), name)) return found;
     }
     return nullptr;
 }
+}  // namespace
+
+GameObject* Engine::find(const std::string& name) const { return findActive(roots_, name); }
 
 GameObject* Engine::findPath(const std::string& path) const {
     size_t slash = path.find('/');
@@ -264,21 +284,23 @@ int Engine::sendMessage(GameObject& object, const std::string& op, const Handler
 }
 
 void Engine::deliverMessages() {
-    std::vector<Message> batch;  // stays unallocated on the common frame without messages
     {
         std::lock_guard<std::mutex> lock(messagesMutex_);
         if (messages_.empty()) return;
-        batch.assign(std::make_move_iterator(messages_.begin()), std::make_move_iterator(messages_.end()));
+        messageBatch_.assign(std::make_move_iterator(messages_.begin()), std::make_move_iterator(messages_.end()));
         messages_.clear();
     }
-    for (auto& m : batch) {
+    // Messages a handler posts wait in messages_ for the next frame.
+    for (auto& m : messageBatch_) {
         GameObject* o = find(m.object);
         if (!o) {
             logWarning("message " + m.op + " for unknown object " + m.object + " ignored");
             continue;
         }
-        if (sendMessage(*o, m.op, m.text) == 0) logWarning("object " + m.object + " has no handler " + m.op + "; message ignored");
+        if (sendMessage(*o, m.op, HandlerArg(std::move(m.text))) == 0)
+            logWarning("object " + m.object + " has no handler " + m.op + "; message ignored");
     }
+    messageBatch_.clear();
 }
 
 // ---------------------------------------------------------------- frame
@@ -345,14 +367,15 @@ void Engine::runFixedSteps() {
     time_.deltaTime = frameDelta;
 }
 
-void Engine::sortBehavioursIfNeeded() {
-    if (!behavioursDirty_) return;
+void Engine::sortHookListsIfNeeded() {
+    if (!hookListsDirty_) return;
     // Serials are unique, so a plain sort is stable here and needs no temporary buffer.
-    std::sort(behaviours_.begin(), behaviours_.end(), [](const Behaviour* a, const Behaviour* b) {
-        int oa = a->type_ ? a->type_->executionOrder : 0, ob = b->type_ ? b->type_->executionOrder : 0;
-        return oa != ob ? oa < ob : a->serial_ < b->serial_;
-    });
-    behavioursDirty_ = false;
+    for (auto& list : hookLists_)
+        std::sort(list.begin(), list.end(), [](const Behaviour* a, const Behaviour* b) {
+            int oa = a->type_ ? a->type_->executionOrder : 0, ob = b->type_ ? b->type_->executionOrder : 0;
+            return oa != ob ? oa < ob : a->serial_ < b->serial_;
+        });
+    hookListsDirty_ = false;
 }
 
 void Engine::runStarts() {
@@ -380,10 +403,11 @@ void Engine::runStarts() {
 }
 
 void Engine::runBehaviours(void (Behaviour::*hook)(), FrameHook which) {
-    sortBehavioursIfNeeded();
+    sortHookListsIfNeeded();
     iteration_.clear();
-    for (Behaviour* b : behaviours_)
-        if (b->started_ && b->wasActive_ && b->runsIn(which)) iteration_.push_back(b->handle_);
+    const std::vector<Behaviour*>& list = hookLists_[which == kFixedUpdate ? 0 : which == kUpdate ? 1 : 2];
+    for (Behaviour* b : list)
+        if (b->started_ && b->wasActive_) iteration_.push_back(b->handle_);
     for (size_t i = 0; i < iteration_.size(); ++i) {
         auto* b = static_cast<Behaviour*>(HandleTable::resolve(iteration_[i]));
         if (b && b->wasActive_ && !b->destroyPending_) (b->*hook)();

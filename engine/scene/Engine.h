@@ -10,6 +10,7 @@
 //   4. every behaviour's update; routines due this frame; scheduled calls; lateUpdate;
 //   5. render;
 //   6. routines waiting for the end of the frame; destroyed objects go; a requested scene loads.
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -95,9 +96,13 @@ public:
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> all;
-        for (auto& r : roots_)
-            for (T* t : r->getBehavioursInChildren<T>()) all.push_back(t);
+        collectAll(all);
         return all;
+    }
+    /// Appends what findAll returns to `out`, which keeps its memory from one frame to the next.
+    template <class T>
+    void collectAll(std::vector<T*>& out) const {
+        for (auto& r : roots_) r->collectInChildren(out, false);
     }
 
     // ---- scenes ----
@@ -191,7 +196,8 @@ private:
     void runFixedSteps();
     void runStarts();
     void runBehaviours(void (Behaviour::*hook)(), FrameHook which);
-    void sortBehavioursIfNeeded();
+    void sortHookListsIfNeeded();
+    void forgetBehaviour(Behaviour& b);
     void resumeRoutines(bool fixedPhase, bool endOfFramePhase);
     bool routineDue(const RoutineEntry& r, bool fixedPhase, bool endOfFramePhase) const;
     void resume(size_t index);
@@ -218,8 +224,11 @@ private:
     std::string pendingScene_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Behaviour*> behaviours_;  // every live behaviour, sorted by (execution order, serial)
-    bool behavioursDirty_ = false;
+    // For fixedUpdate, update and lateUpdate: the live behaviours whose class overrides that hook,
+    // sorted by (execution order, serial). A behaviour without any of them is in none.
+    static constexpr FrameHook kFrameHooks[3] = {kFixedUpdate, kUpdate, kLateUpdate};
+    std::array<std::vector<Behaviour*>, 3> hookLists_;
+    bool hookListsDirty_ = false;
     std::vector<Handle> iteration_;       // reused snapshot for one phase
     std::vector<Handle> pendingStart_;
     std::vector<Handle> startBatch_;
@@ -236,6 +245,7 @@ private:
 
     std::mutex messagesMutex_;
     std::deque<Message> messages_;
+    std::vector<Message> messageBatch_;  // the frame's messages while they are delivered
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, EngineSystem*> systemsByType_;

@@ -91,11 +91,19 @@ GameObject* GameObject::findChild(const std::string& nameOrPath) const {
 
 std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
+void GameObject::refreshListening() {
+    uint8_t mask = 0;
+    for (auto& b : behaviours_)
+        if (b->enabled_ && !b->destroyPending_) mask |= b->physicsCallbacks_;
+    listening_ = mask;
+}
+
 Behaviour& GameObject::attach(std::unique_ptr<Behaviour> b) {
     Behaviour& ref = *b;
     b->object_ = this;
     behaviours_.push_back(std::move(b));
-    engine_.registerBehaviour(ref);
+    engine_.registerBehaviour(ref);  // learns its class's hooks
+    refreshListening();
     if (inScene_) engine_.refreshBehaviour(ref);
     return ref;
 }

@@ -68,6 +68,11 @@ public:
     template <class T>
     std::vector<T*> getBehavioursInChildren(bool includeInactive = false) const;
 
+    /// Whether an enabled behaviour of this active object overrides the physics callback (a bit of
+    /// PhysicsCallback). Kept up to date as behaviours are added, enabled, disabled and destroyed,
+    /// so the physics dispatch can pass over objects nobody on them listens to.
+    bool listensTo(uint8_t callback) const { return activeInHierarchy_ && (listening_ & callback) != 0; }
+
     bool dontDestroyOnLoad() const { return persistent_; }
     bool destroyPending() const { return destroyPending_; }
 
@@ -76,6 +81,7 @@ private:
     friend class Behaviour;
     friend class SceneLoader;
     void updateActiveInHierarchy(bool parentActive);
+    void refreshListening();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
@@ -89,6 +95,7 @@ private:
     bool persistent_ = false;
     bool destroyPending_ = false;
     bool inScene_ = false;
+    uint8_t listening_ = 0;  // physics callbacks its enabled behaviours override
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

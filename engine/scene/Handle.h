@@ -1,6 +1,7 @@
 #pragma once
 // Handles: an index and a generation into one process-wide slot table. A handle whose slot has been
 // freed (its object or behaviour destroyed) resolves to nothing, so references never dangle.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,11 @@ class HandleTable {
 public:
     static Handle acquire(void* object);
     static void release(Handle h);
+    /// Makes room for `count` live handles, so objects made and destroyed mid-round do not grow the table.
+    static void reserve(size_t count) {
+        slots_.reserve(count);
+        freeList_.reserve(count);
+    }
     static void* resolve(Handle h) {
         if (h.generation == 0 || h.index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[h.index];

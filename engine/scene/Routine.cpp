@@ -1,5 +1,6 @@
 #include "engine/scene/Routine.h"
 
+#include <cstddef>
 #include <exception>
 
 #include "engine/scene/Engine.h"
@@ -17,8 +18,11 @@ void Routine::promise_type::unhandled_exception() {
 
 namespace {
 // Free lists of routine frames by size class (64-byte steps up to 4 KiB; larger frames use the heap).
+// New blocks are cut from an arena set aside before the first scene loads, so even the first hit of
+// a round starts its routines without touching the heap.
 constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kClasses = 64;
+constexpr std::size_t kArenaBytes = 256 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -27,6 +31,24 @@ struct FreeBlock {
 FreeBlock*& freeList(std::size_t sizeClass) {
     static FreeBlock* lists[kClasses] = {};
     return lists[sizeClass];
+}
+
+struct Arena {
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+
+Arena& arena() {
+    static Arena a;
+    return a;
+}
+
+void* cutFromArena(std::size_t bytes) {
+    Arena& a = arena();
+    if (std::size_t(a.end - a.next) < bytes) return nullptr;
+    void* p = a.next;
+    a.next += bytes;
+    return p;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -46,7 +68,17 @@ void* Routine::promise_type::operator new(std::size_t size) {
         head = block->next;
         return block;
     }
+    if (void* p = cutFromArena(c * kClassBytes)) return p;
     return ::operator new(c * kClassBytes);
+}
+
+void Routine::reserveFrames() {
+    Arena& a = arena();
+    if (a.next || sizeClassOf(kClassBytes) >= kClasses) return;
+    // Lives as long as the process: blocks cut from it are only ever put back on the free lists.
+    static std::byte* block = static_cast<std::byte*>(::operator new(kArenaBytes));
+    a.next = block;
+    a.end = block + kArenaBytes;
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {

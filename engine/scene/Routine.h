@@ -45,6 +45,8 @@ public:
     Routine(const Routine&) = delete;
     ~Routine() { reset(); }
     Handle release() { return std::exchange(h_, {}); }
+    /// Sets aside the memory routine frames are cut from; the engine calls it before any scene loads.
+    static void reserveFrames();
 
 private:
     void reset() { if (h_) h_.destroy(); h_ = {}; }

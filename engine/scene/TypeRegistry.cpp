@@ -58,11 +58,17 @@ std::unique_ptr<Behaviour> TypeRegistry::create(const std::string& name) const {
     if (!e) return nullptr;
     auto b = e->create();
     b->type_ = e;
+    b->physicsCallbacks_ = e->physicsCallbacks;
+    b->frameHooks_ = e->frameHooks;
     return b;
 }
 
 void TypeRegistry::attachEntry(Behaviour& b) const {
-    if (!b.type_) b.type_ = entryOf(b);
+    if (b.type_) return;
+    b.type_ = entryOf(b);
+    if (!b.type_) return;
+    b.physicsCallbacks_ = b.type_->physicsCallbacks;
+    b.frameHooks_ = b.type_->frameHooks;
 }
 
 std::vector<std::string> TypeRegistry::names() const {

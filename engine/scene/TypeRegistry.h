@@ -31,11 +31,9 @@ class TypeEntry {
 public:
     std::string name;
     int executionOrder = 0;
-    // The physics callbacks the class may handle. Behaviour's own empty versions clear their bit the
-    // first time they run, so the dispatch stops offering the class callbacks it ignores.
-    mutable uint8_t physicsCallbacks = kAllPhysicsCallbacks;
-    // The same for fixedUpdate, update and lateUpdate.
-    mutable uint8_t frameHooks = kAllFrameHooks;
+    // The physics callbacks and the per-frame hooks the class overrides.
+    uint8_t physicsCallbacks = kAllPhysicsCallbacks;
+    uint8_t frameHooks = kAllFrameHooks;
     std::function<std::unique_ptr<Behaviour>()> create;
     std::vector<FieldEntry> fields;
     std::vector<HandlerEntry> handlers;
@@ -145,6 +143,8 @@ public:
         auto entry = std::make_unique<TypeEntry>();
         entry->name = name;
         entry->create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
+        entry->physicsCallbacks = physicsCallbacksOf<T>();
+        entry->frameHooks = frameHooksOf<T>();
         TypeInfo<T> info(*entry);
         T::describe(info);
         auto* raw = entry.get();

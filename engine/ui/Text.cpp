@@ -4,10 +4,16 @@
 
 namespace cc {
 
-std::vector<TextRun> Text::runs() const {
-    if (richText) return parseRichText(text, color);
-    if (text.empty()) return {};
-    return {TextRun{text, color}};
+const std::vector<TextRun>& Text::runs() const {
+    if (parsed_ && parsedRich_ == richText && parsedColor_ == color && parsedText_ == text) return runs_;
+    if (richText) runs_ = parseRichText(text, color);
+    else if (text.empty()) runs_.clear();
+    else runs_.assign(1, TextRun{text, color});
+    parsedText_ = text;
+    parsedColor_ = color;
+    parsedRich_ = richText;
+    parsed_ = true;
+    return runs_;
 }
 
 }  // namespace cc

@@ -22,8 +22,9 @@ public:
 
     Text() { raycastTarget = false; }
 
-    /// The runs to draw, each in its own colour.
-    std::vector<TextRun> runs() const;
+    /// The runs to draw, each in its own colour. Parsed again only when the text, its colour or
+    /// the rich-text switch changed since the last call, so a label drawn every frame costs no memory.
+    const std::vector<TextRun>& runs() const;
 
     static void describe(TypeInfo<Text>& t) {
         t.inherit<Graphic>()
@@ -35,6 +36,13 @@ public:
             .field("wrap", &Text::wrap)
             .field("lineSpacing", &Text::lineSpacing);
     }
+
+private:
+    mutable std::vector<TextRun> runs_;
+    mutable std::string parsedText_;
+    mutable Color parsedColor_;
+    mutable bool parsedRich_ = false;
+    mutable bool parsed_ = false;
 };
 
 }  // namespace cc

@@ -87,11 +87,16 @@ bool insideAnotherCanvas(const GameObject& object) {
 
 void collectUiElements(const Engine& engine, std::vector<UiElement>& out) {
     out.clear();
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : engine.findAll<Canvas>())
+    static std::vector<Canvas*> found, canvases;  // laid out every frame: the lists keep their memory
+    found.clear();
+    canvases.clear();
+    engine.collectAll(found);
+    for (Canvas* c : found)
         if (c->isActiveAndEnabled() && !insideAnotherCanvas(c->gameObject())) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // By sorting order, scene order among equals; an insertion sort needs no buffer, and there are few.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     for (Canvas* c : canvases) visit(c->gameObject(), canvasFrame(), UiElement{}, out);
 }
 

@@ -67,9 +67,10 @@ void paintImage(DrawList& list, const Image& img, const UiElement& e, const Affi
 }
 
 void paintText(DrawList& list, const Text& text, const UiElement& e, const Affine2& toPixels) {
-    TextDraw d;
-    d.runs = text.runs();
-    if (d.runs.empty()) return;
+    const std::vector<TextRun>& runs = text.runs();
+    if (runs.empty()) return;
+    TextDraw& d = list.addText();
+    d.runs.assign(runs.begin(), runs.end());
     bool pressed = pressedGraphic(*e.object, text);
     for (TextRun& run : d.runs) run.color = displayedColor(run.color, e.alpha, e.greyed, pressed);
     d.fontSize = text.fontSize;
@@ -80,7 +81,6 @@ void paintText(DrawList& list, const Text& text, const UiElement& e, const Affin
     d.valign = text.verticalAlign;
     d.lineSpacing = text.lineSpacing;
     d.wrap = text.wrap;
-    list.addText(std::move(d));
 }
 
 PixelRect clipToPixels(const UiRect& clip, const Letterbox& view) {

@@ -155,7 +155,11 @@ void VehiclesMovement::watchSeat() {
     if (!from_ || !_to) return;
     // A rider placed this frame is where its transform says only after the next physics step; a
     // cast before that would see the seat empty.
-    if (engine().time().fixedStepCount <= seatedAtStep_) return;
+    long step = engine().time().fixedStepCount;
+    if (step <= seatedAtStep_) return;
+    // Bodies move only in physics steps: between two, the line would find what it found last time.
+    if (step == seatCastAtStep_) return;
+    seatCastAtStep_ = step;
     if (cc::Physics::linecast(from_->transform().position(), _to->transform().position(), playerMask())) return;
     playerExit = true;
     ignore_ = false;  // the layers are let collide the frame after

@@ -118,4 +118,5 @@ private:
     void raiseDust(cc::Vec2 point);
     cc::RoutineHandle motorRoutine_;
     long seatedAtStep_ = 0;  // the physics step count when the rider was last seated
+    long seatCastAtStep_ = -1;  // the physics step count when the seat line was last cast
 };

@@ -6,8 +6,9 @@ Map 0's ground is the yard of map0.py; Course0 wraps it with its overview framin
 to 12 each have an idea of their own, all on the same launch deck (top at y = 1.5, the figure at
 x = 0) so that the figure and every vehicle start alike everywhere. Every course has a floor between
 two end walls (nothing falls out of the world), thin "PLATFORM" trigger strips on its resting
-surfaces, a "CheckEnd" area low over the course beyond the deck, and a MapConfigScript on its root
-with the overview's centre point and view size.
+surfaces, a "CheckEnd" area low over the course beyond the deck (the areas on map0's "AREAS" layer,
+which only the figure meets), and a MapConfigScript on its root with the overview's centre point and
+view size.
 
 Backgrounds: a sky and two silhouette layers per theme, fitted to the view by BackgroundAutoScale
 and trailing the camera with bgAutomove. Their pictures reach well beyond their frames, so the
@@ -22,7 +23,7 @@ import jsonfmt
 import map0
 from map0 import (box, capsule, circle, polygon, obj, ground, rest_area_box, rest_area_along, rest_on_prop,
                   solid_box, solid_polygon, sprite_renderer, wedge_picture, crate_picture, tyre_picture, hazard_band,
-                  DECK_TOP, DECK_X0, DECK_W, REST_DEPTH, r, pt)
+                  AREAS, DECK_TOP, DECK_X0, DECK_W, REST_DEPTH, r, pt)
 from sprite_bounds import sprite
 
 ORDER_SKY, ORDER_FAR, ORDER_NEAR = -100, -90, -80
@@ -264,26 +265,27 @@ class Course:
         pic = self.picture("crate_%s" % fmt(size), crate_picture(size))
         self.items.append(obj(self.name("Crate"), (x, y), [{"type": "Rigidbody", "mass": mass},
                                                             solid_box((size, size), friction=0.7),
-                                                            rest_on_prop((size + REST_DEPTH, size + REST_DEPTH)),
-                                                            sprite_renderer(pic, ORDER_PROPS)], tag="PLATFORM"))
+                                                            sprite_renderer(pic, ORDER_PROPS)],
+                              [rest_on_prop({"type": "BoxCollider", "size": pt((size + REST_DEPTH, size + REST_DEPTH))})],
+                              tag="PLATFORM"))
 
     def tyre(self, x, y, radius=0.45, mass=4):
         pic = self.picture("tyre_%s" % fmt(radius), tyre_picture(radius))
         self.items.append(obj(self.name("Tyre"), (x, y), [{"type": "Rigidbody", "mass": mass, "angularDrag": 0.4},
                                                            {"type": "CircleCollider", "radius": r(radius), "friction": 0.9,
                                                             "bounciness": 0.35},
-                                                           {"type": "CircleCollider", "radius": r(radius + REST_DEPTH / 2),
-                                                            "isTrigger": True, "density": 0},
-                                                           sprite_renderer(pic, ORDER_PROPS)], tag="PLATFORM"))
+                                                           sprite_renderer(pic, ORDER_PROPS)],
+                              [rest_on_prop({"type": "CircleCollider", "radius": r(radius + REST_DEPTH / 2)})],
+                              tag="PLATFORM"))
 
     def beam(self, x, y, w, h, colour, mass=10, rotation=0):
         pic = self.picture("beam_%s_%s" % (fmt(w), fmt(h)), sprite([box((0, 0), (w, h), darker(colour)),
                                                                     box((0, 0), (w - 0.1, h - 0.1), colour)]))
         self.items.append(obj(self.name("Beam"), (x, y), [{"type": "Rigidbody", "mass": mass},
                                                            solid_box((w, h), friction=0.6),
-                                                           rest_on_prop((w + REST_DEPTH, h + REST_DEPTH)),
-                                                           sprite_renderer(pic, ORDER_PROPS)], tag="PLATFORM",
-                              rotation=rotation))
+                                                           sprite_renderer(pic, ORDER_PROPS)],
+                              [rest_on_prop({"type": "BoxCollider", "size": pt((w + REST_DEPTH, h + REST_DEPTH))})],
+                              tag="PLATFORM", rotation=rotation))
 
     def scenery(self, stem, x, y, pic, order=ORDER_SCENERY):
         key = self.picture(stem.lower(), pic)
@@ -298,7 +300,7 @@ class Course:
         x0 = DECK_X0 + DECK_W + 1.5
         x1 = self.floor_right
         check = obj("CheckEnd", ((x0 + x1) / 2, check_bottom + check_height / 2), [
-            {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(check_height)]}], tag="CheckEnd")
+            {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(check_height)]}], tag="CheckEnd", layer=AREAS)
         root_name = "Course%d" % self.index
         # The overview spans the deck to the finish flag at least, at the 16:9 view.
         left, right = DECK_X0 - 2.0, self.finish["position"][0] + 4.0

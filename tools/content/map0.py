@@ -9,7 +9,9 @@ of it between two end walls, so nothing can fall out of the world.
 Resting surfaces (the floor, the deck, the slope, the plateau) carry a thin trigger area tagged
 "PLATFORM" on their top: the figure's air time runs only outside them. Everything solid is tagged
 "PLATFORM" as well, for the dust of hard landings. The "CheckEnd" area lies low over the course
-beyond the deck, where a landed figure gets its normal joint limits back.
+beyond the deck, where a landed figure gets its normal joint limits back. Only the figure reads
+these areas, so they sit on the "AREAS" layer, which meets nothing but the "Player" layer: a crate
+on the floor or a vehicle on the slope never pairs with them.
 Run from the repository root: python3 tools/content/map0.py
 """
 import math
@@ -21,6 +23,7 @@ from sprite_bounds import sprite
 DECK_TOP = 1.5
 FLOOR_LEFT, FLOOR_RIGHT = -30.0, 150.0
 REST_DEPTH = 0.6   # height of the resting areas above their surface
+AREAS = "AREAS"    # the layer of the trigger areas
 
 # ---- palette (flat, warm afternoon) ----
 GRASS, GRASS_LIGHT, DIRT, DIRT_DARK, DIRT_SPECK = "#5FAE3E", "#86CC5A", "#8A5F3C", "#6E4A2E", "#A3774F"
@@ -390,7 +393,7 @@ def solid_polygon(points, friction=0.6):
 
 def rest_area_box(width, top, depth=REST_DEPTH):
     """A trigger strip `depth` tall on a flat surface whose top is at local height `top`."""
-    return obj("rest", tag="PLATFORM", behaviours=[
+    return obj("rest", tag="PLATFORM", layer=AREAS, behaviours=[
         {"type": "BoxCollider", "isTrigger": True, "size": [r(width), r(depth)], "offset": pt((0, top + depth / 2))}])
 
 
@@ -401,14 +404,14 @@ def rest_area_along(a, b):
     nx, ny = -dy / length * REST_DEPTH, dx / length * REST_DEPTH
     if ny < 0:
         nx, ny = -nx, -ny
-    return obj("rest", tag="PLATFORM", behaviours=[
+    return obj("rest", tag="PLATFORM", layer=AREAS, behaviours=[
         {"type": "PolygonCollider", "isTrigger": True, "points": [pt(a), pt(b), pt((b[0] + nx, b[1] + ny)),
                                                                  pt((a[0] + nx, a[1] + ny))]}])
 
 
-def rest_on_prop(size):
-    """A loose prop is a resting surface too: a trigger a little larger than the prop, moving with it."""
-    return {"type": "BoxCollider", "isTrigger": True, "size": pt(size), "density": 0}
+def rest_on_prop(collider):
+    """A loose prop is a resting surface too: a trigger a little larger than the prop, a shape of its body."""
+    return obj("rest", tag="PLATFORM", layer=AREAS, behaviours=[dict(collider, isTrigger=True, density=0)])
 
 
 def ground(name, position, behaviours, children=None):
@@ -438,8 +441,9 @@ def course():
     for i, (x, y) in enumerate(((23.4, 0.5), (24.45, 0.5), (23.95, 1.5), (25.5, 0.5))):
         items.append(obj("Crate" + str(i), (x, y), [{"type": "Rigidbody", "mass": 6},
                                                     solid_box((CRATE, CRATE), friction=0.7),
-                                                    rest_on_prop((CRATE + REST_DEPTH, CRATE + REST_DEPTH)),
-                                                    sprite_renderer("course_crate", ORDER_PROPS)], tag="PLATFORM"))
+                                                    sprite_renderer("course_crate", ORDER_PROPS)],
+                         [rest_on_prop({"type": "BoxCollider", "size": pt((CRATE + REST_DEPTH, CRATE + REST_DEPTH))})],
+                         tag="PLATFORM"))
 
     hinge = (29.0, GANTRY_H)
     items.append(obj("Gantry", hinge, [sprite_renderer("course_gantry", ORDER_TREES + 5)]))
@@ -468,9 +472,8 @@ def course():
         items.append(obj("Tyre" + str(i), (x, y), [{"type": "Rigidbody", "mass": 4, "angularDrag": 0.4},
                                                    {"type": "CircleCollider", "radius": TYRE_R, "friction": 0.9,
                                                     "bounciness": 0.35},
-                                                   {"type": "CircleCollider", "radius": r(TYRE_R + REST_DEPTH / 2),
-                                                    "isTrigger": True, "density": 0},
-                                                   sprite_renderer("course_tyre", ORDER_PROPS)], tag="PLATFORM"))
+                                                   sprite_renderer("course_tyre", ORDER_PROPS)],
+                         [rest_on_prop({"type": "CircleCollider", "radius": r(TYRE_R + REST_DEPTH / 2)})], tag="PLATFORM"))
 
     items.append(ground("Ramp", (54.0, 0), [solid_polygon(RAMP), sprite_renderer("course_ramp", ORDER_COURSE + 1)],
                         [rest_area_along((0, 0), RAMP[2])]))
@@ -484,7 +487,7 @@ def course():
 
     check_x0, check_x1, check_h = DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 2.6
     items.append(obj("CheckEnd", ((check_x0 + check_x1) / 2, check_h / 2), [
-        {"type": "BoxCollider", "isTrigger": True, "size": [r(check_x1 - check_x0), check_h]}], tag="CheckEnd"))
+        {"type": "BoxCollider", "isTrigger": True, "size": [r(check_x1 - check_x0), check_h]}], tag="CheckEnd", layer=AREAS))
     return {"root": obj("Map0", children=items)}
 
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws labels with SDL2_ttf. Each piece of one colour is rendered once, in white, at the pixel
 // size it is shown at, and kept as a texture while it keeps being drawn; the run's colour tints
-// it through the vertex colours, so a colour or fade change costs no new texture.
+// it through the vertex colours, so a colour or fade change costs no new texture. A label's layout
+// is kept too, with its pieces' textures, so a label drawn again as it was costs no memory.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -32,8 +33,26 @@ private:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
+    // A laid-out label: what it was laid out from, and its pieces with their textures.
+    struct Layout {
+        std::vector<TextRun> runs;  // texts only; colours are applied at drawing
+        int pixelSize = 0;
+        Vec2 box;
+        float lineHeight = 0;
+        TextAlign align = TextAlign::Left;
+        TextVAlign valign = TextVAlign::Top;
+        bool wrap = false;
+        struct Piece {
+            float x, y;
+            size_t run;  // the run whose colour it takes
+            Cached* texture;
+        };
+        std::vector<Piece> pieces;
+        long lastUsed = 0;
+    };
     TTF_Font* font(int pixelSize);
-    const Cached* texture(int pixelSize, const std::string& text);
+    Cached* texture(int pixelSize, const std::string& text);
+    const Layout& layout(const TextDraw& text, TTF_Font* f, int pixelSize, Vec2 box, float lineHeight);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
@@ -43,6 +62,7 @@ private:
     };
     std::map<int, OpenFont> fonts_;  // by pixel size; sizes unused for a while are closed
     std::unordered_map<std::string, Cached> cache_;
+    std::vector<Layout> layouts_;
     long frame_ = 0;
     bool ttfReady_ = false;
 };

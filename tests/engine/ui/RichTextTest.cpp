@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 
 namespace cc {
 namespace {
@@ -43,6 +44,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RichText, PlainTextIsWhatThePlayerReads) {
     EXPECT_EQ(plainText("恭喜获得 <color=#FF3C3CFF>888</color> 金币"), "恭喜获得 888 金币");
+}
+
+// A label keeps its parsed runs between frames; every change to what they come from shows at once.
+TEST(LabelRuns, FollowTheTextTheColourAndTheRichTextSwitch) {
+    Text label;
+    label.color = kBase;
+    label.text = "<color=#00FF00>ok</color>";
+    EXPECT_EQ(label.runs(), (std::vector<TextRun>{{"ok", kGreen}}));
+    EXPECT_EQ(label.runs(), (std::vector<TextRun>{{"ok", kGreen}})) << "asked again, unchanged";
+    label.text = "<color=#00FF00>no</color>!";
+    EXPECT_EQ(label.runs(), (std::vector<TextRun>{{"no", kGreen}, {"!", kBase}}));
+    label.color = kRed;
+    EXPECT_EQ(label.runs(), (std::vector<TextRun>{{"no", kGreen}, {"!", kRed}}));
+    label.richText = false;
+    EXPECT_EQ(label.runs(), (std::vector<TextRun>{{"<color=#00FF00>no</color>!", kRed}}));
+    label.text.clear();
+    EXPECT_TRUE(label.runs().empty());
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// How the frame grows with the number of vehicles: K jeeps with their seated riders (K = 1, 2, 4 ...
+// 64) released with their motors on at the top of one long slope, run through the whole frame on
+// the headless clock. Prints per K the mean frame, the mean time inside Box2D's step and the rest
+// (frame − physics) and the touching contacts per step, then how the rest grew from K = 1 to the
+// largest K against linear growth.
+//
+//   bench/run scale [--from K] [--max K] [--frames N]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/EngineTypes.h"
+#include "engine/physics/EdgeCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Presentation.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layers.h"
+#include "game/GameTypes.h"
+#include "game/vehicles/VehiclesMovement.h"
+
+namespace {
+
+using namespace cc;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr float kSpacing = 9.0f;      // metres between two jeeps along the slope
+constexpr float kSlopeDrop = 0.18f;   // metres of drop per metre
+
+struct Figures {
+    double frameUs = 0, physicsUs = 0, contacts = 0;
+};
+
+// The slope is laid in pieces, as a course is: one static body carrying every jeep's contacts would
+// make each of Box2D's pair checks walk all of them.
+void buildSlope(Engine& engine, int vehicles) {
+    float length = kSpacing * float(vehicles) + 200;
+    for (float x = -20; x < length; x += kSpacing) {
+        GameObject& piece = engine.createObject("Slope");
+        piece.setLayer(Layers::indexOf("GROUND"));
+        piece.setTag("PLATFORM");
+        piece.addBehaviour<EdgeCollider>().setPoints({{x, -x * kSlopeDrop}, {x + kSpacing, -(x + kSpacing) * kSlopeDrop}});
+    }
+}
+
+Figures run(int vehicles, int frames) {
+    Engine engine;
+    registerEngineTypes(engine.types());
+    registerGameTypes(engine.types());
+    PhysicsWorld& physics = PhysicsWorld::of(engine);
+    installPresentation(engine, PresentationOptions{});
+    buildSlope(engine, vehicles);
+    std::vector<VehiclesMovement*> jeeps;
+    for (int i = 0; i < vehicles; ++i) {
+        float x = kSpacing * float(i);
+        GameObject& jeep = engine.instantiate("vehicles/SUV", Vec2{x, 1.5f - x * kSlopeDrop}, 0);
+        jeeps.push_back(jeep.getBehaviour<VehiclesMovement>());
+        jeeps.back()->_Start();
+    }
+    engine.frame(kFrame);
+    for (VehiclesMovement* jeep : jeeps) jeep->_MoveVehicles(1);
+    for (int i = 0; i < 30; ++i) engine.frame(kFrame);  // settle into the ride before measuring
+
+    physics.resetProfile();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) engine.frame(kFrame);
+    double totalUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const PhysicsProfile& p = physics.profile();
+    return {totalUs / frames, p.box2dSeconds * 1e6 / frames, p.steps ? double(p.contacts) / double(p.steps) : 0.0};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int minVehicles = 1, maxVehicles = 64, frames = 300;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--from")) minVehicles = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--max")) maxVehicles = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
+        else {
+            std::fprintf(stderr, "bench_scale: unknown flag %s (flags: --from K, --max K, --frames N)\n", argv[i]);
+            return 2;
+        }
+    }
+    std::printf("%6s %12s %12s %12s %12s\n", "K", "frame_us", "physics_us", "rest_us", "contacts");
+    double firstRest = 0, lastRest = 0;
+    int firstK = minVehicles, lastK = minVehicles;
+    for (int k = minVehicles; k <= maxVehicles; k *= 2) {
+        Figures f = run(k, frames);
+        double rest = f.frameUs - f.physicsUs;
+        if (k == firstK) firstRest = rest;
+        lastRest = rest;
+        lastK = k;
+        std::printf("%6d %12.1f %12.1f %12.1f %12.1f\n", k, f.frameUs, f.physicsUs, rest, f.contacts);
+        std::fflush(stdout);
+    }
+    int grown = lastK / firstK;
+    std::printf("rest grew %.1fx for %dx the vehicles (linear enough up to %.1fx)\n", firstRest > 0 ? lastRest / firstRest : 0.0,
+                grown, grown * 1.5);
+    return 0;
+}
