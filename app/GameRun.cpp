@@ -16,12 +16,14 @@
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Presentation.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/WindowSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/Clock.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/DataDirLock.h"
 #include "engine/services/EventLine.h"
+#include "engine/services/LogFile.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/achievements/DesktopAchievementService.h"
 #include "engine/services/host/InstallHostBridge.h"
@@ -60,12 +62,14 @@ public:
     int start() {
         std::filesystem::path dir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
         if (!takeDataDir(dir)) return 1;
-        store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), [](const std::string& l) { logWarning(l); });
+        dataDir_ = dir;
+        openLog(dir);
+        store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), warnUser);
         engine_.setHeadless(options_.headless);
         engine_.random().seed(options_.seed);
         engine_.setSettings(store_.get());
         achievements_ = std::make_unique<DesktopAchievementService>(
-            AchievementCatalog::load(AchievementCatalog::defaultPath(engine_.contentDir())), dir);
+            AchievementCatalog::load(AchievementCatalog::defaultPath(engine_.contentDir())), dir, posixFileOps(), warnUser);
         engine_.setAchievements(achievements_.get());
         registerEngineTypes(engine_.types());
         registerGameTypes(engine_.types());
@@ -86,6 +90,8 @@ public:
         if (options_.pose && !poseInScene(*options_.pose)) return 2;
         return loop();
     }
+
+    ~Run() { setLogSink({}); }
 
 private:
     /// One game per data folder: a second one stops before it reads or writes anything there.
@@ -122,6 +128,14 @@ private:
         if (store_ && store_->hasUnsavedChanges()) store_->save();
     }
 
+    /// The game's log goes to its file; the terminal gets it only with --log.
+    void openLog(const std::filesystem::path& dir) {
+        log_ = std::make_unique<LogFile>(dir);
+        if (!log_->ok()) warnUser(log_->error());
+        setLogSink([file = log_.get()](LogLevel level, const std::string& text) { file->write(level, text); });
+        setStderrLogLevel(options_.log ? std::optional(LogLevel::Info) : std::nullopt);
+    }
+
     std::string startScene() const {
         if (!options_.scene.empty()) return options_.scene;
         bool roundFlags = options_.map || !options_.vehicle.empty() || options_.pose || options_.launch;
@@ -141,19 +155,46 @@ private:
 
     void installServices() {
         if (!options_.headless) {
-            WindowOptions w;
-            w.fullscreen = options_.fullscreen.value_or(false);
-            window_ = std::make_unique<SdlWindow>();
-            window_->open(w);
+            openWindow();
             window_->onGoingAway = [this] { saveUnsavedProgress(); };
         }
         PhysicsWorld::of(engine_);  // before any system that could make the first body mid-loop
-        installHostBridge(engine_, HostOptions::fromFlags(options_.host, options_.channel, options_.ads, options_.demo));
+        std::string channel = !options_.channel.empty() ? options_.channel : options_.adsPreview ? "xiaomi" : "desktop";
+        HostOptions host = HostOptions::fromFlags(options_.host, channel, options_.ads, options_.demo);
+        host.adsPreview = options_.adsPreview;
+        installHostBridge(engine_, host);
         PresentationOptions p;
         p.headless = options_.headless;
         p.window = window_.get();
         installPresentation(engine_, p);
         AudioSystem::of(engine_);
+    }
+
+    /// Opens where the player left the window last time (or at its default size), full screen if it
+    /// was, unless --fullscreen or --windowed says otherwise.
+    void openWindow() {
+        window_ = std::make_unique<SdlWindow>();
+        WindowPlacement at = placeWindow(WindowSettings(dataDir_).load(), window_->usableDisplayAreas());
+        WindowOptions w;
+        w.x = at.rect.x;
+        w.y = at.rect.y;
+        w.width = at.rect.w;
+        w.height = at.rect.h;
+        w.fullscreen = options_.fullscreen.value_or(at.fullscreen);
+        window_->open(w);
+    }
+
+    void takeScriptScreenshot() {
+        std::string path = script_->takeScreenshotRequest();
+        if (path.empty()) return;
+        if (!window_) throw std::runtime_error("script " + options_.script + ": screenshot needs a window (drop --headless)");
+        window_->screenshot(path);
+    }
+
+    void rememberWindow() {
+        if (!window_) return;
+        std::string error = WindowSettings(dataDir_).save(window_->placement());
+        if (!error.empty()) logWarning(error);
     }
 
     /// The step of the next frame: the fixed frame clock when headless or taking a screenshot
@@ -189,6 +230,7 @@ private:
             profiledFrame(dt, eventsBefore);
             ++frames;
             elapsed += dt;
+            if (script_) takeScriptScreenshot();
             if (window_ && !options_.screenshot.empty() && frames >= options_.atFrame) {
                 window_->screenshot(options_.screenshot);
                 break;
@@ -198,6 +240,7 @@ private:
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }
         saveUnsavedProgress();
+        rememberWindow();
         if (options_.profile) profiler_.print(0);
         if (options_.launch && !script_ && options_.headless && !roundEventPrinted(eventsBefore)) {
             EventLine("timeout").print();
@@ -242,6 +285,8 @@ private:
 
     const Options& options_;
     std::unique_ptr<DataDirLock> dataDirLock_;  // held until every save of the run is done
+    std::filesystem::path dataDir_;
+    std::unique_ptr<LogFile> log_;       // outlives everything that logs
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
     Engine engine_;
     std::unique_ptr<SettingsStore> store_;
@@ -256,7 +301,6 @@ private:
 }  // namespace
 
 int runGame(const Options& options) {
-    setStderrLogLevel(LogLevel::Warning);
     try {
         Run run(options);
         return run.start();

@@ -73,13 +73,15 @@ const char* usageText() {
            "  --seed N              seed of the random source (default 1)\n"
            "  --fps N               frames per second of the headless clock (default 60)\n"
            "  --host desktop|scripted   host bridge backend\n"
-           "  --channel NAME        channel the host reports (default desktop)\n"
+           "  --channel NAME        channel the host reports (default desktop; xiaomi with --ads-preview)\n"
            "  --ads complete|close|fail  answer every ad at once\n"
            "  --demo                demo build behaviour\n"
            "  --screenshot FILE     write a PNG of the window at --at-frame N and exit\n"
            "  --at-frame N          frame of the screenshot (default 1)\n"
            "  --profile             print frame timings at the end\n"
-           "  --fullscreen | --windowed\n"
+           "  --fullscreen | --windowed  (default: as the window was last left)\n"
+           "  --ads-preview         draw every ad placement where a phone shows it\n"
+           "  --log                 also write the game's log (crashcourse.log in the data dir) to stderr\n"
            "  --date yyyy/M/d       the day the game counts as today (UTC by default)\n"
            "  --help                this text\n";
 }
@@ -120,6 +122,8 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--profile") o.profile = true;
         else if (flag == "--fullscreen") o.fullscreen = true;
         else if (flag == "--windowed") o.fullscreen = false;
+        else if (flag == "--ads-preview") o.adsPreview = true;
+        else if (flag == "--log") o.log = true;
         else if (flag == "--date") {
             o.date = value();
             if (!cc::parseDate(o.date)) refuse(flag, "a date yyyy/M/d", o.date.c_str());

@@ -17,13 +17,15 @@ struct Options {
     unsigned long seed = 1;
     int fps = 60;
     std::string host = "desktop";
-    std::string channel = "desktop";
+    std::string channel;  // empty: "desktop", or "xiaomi" (the channel with every ad) with --ads-preview
     std::string ads;
     bool demo = false;
     std::string screenshot;
     int atFrame = 1;
     bool profile = false;
     std::optional<bool> fullscreen;
+    bool adsPreview = false;
+    bool log = false;
     std::string date;  // "yyyy/M/d": the day the game counts as today; empty follows the clock
 };
 

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <fstream>
+#include <utility>
 #include <sstream>
 #include <stdexcept>
 
@@ -89,6 +90,11 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
                 bad("wait needs SECONDS from 0 to 86400");
         } else if (c.verb == "press" || c.verb == "release" || c.verb == "click") {
             if (c.args.size() != 1) bad(c.verb + " needs one NAME");
+        } else if (c.verb == "await") {
+            char* end = nullptr;
+            if (c.args.size() != 2 || std::strtod(c.args[1].c_str(), &end) <= 0 || *end) bad("await needs NAME SECONDS");
+        } else if (c.verb == "screenshot") {
+            if (c.args.size() != 1) bad("screenshot needs one FILE");
         } else if (c.verb == "key") {
             Key k;
             if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
@@ -114,11 +120,26 @@ void ScriptRunner::fail(const Command& c, const std::string& what) const {
     throw std::runtime_error("script " + printableText(name_) + ":" + std::to_string(c.line) + ": " + printableText(what));
 }
 
+std::string ScriptRunner::takeScreenshotRequest() { return std::exchange(screenshot_, std::string()); }
+
+bool ScriptRunner::awaitDone(Engine& engine, double realDelta) {
+    const std::string& name = awaiting_->args[0];
+    GameObject* o = name.find('/') == std::string::npos ? engine.find(name) : engine.findPath(name);
+    if (o && o->activeInHierarchy()) return true;
+    awaitLeft_ -= realDelta;
+    if (awaitLeft_ < 0) fail(*awaiting_, name + " did not become active within " + awaiting_->args[1] + " s");
+    return false;
+}
+
 bool ScriptRunner::step(Engine& engine, double realDelta) {
     if (launch_) {
         launch_->beforeFrame(engine);
         if (!launch_->launched()) return true;
         launch_.reset();
+    }
+    if (awaiting_) {
+        if (!awaitDone(engine, realDelta)) return true;
+        awaiting_ = nullptr;
     }
     if (waitLeft_ > 0) {
         waitLeft_ -= realDelta;
@@ -137,7 +158,14 @@ bool ScriptRunner::step(Engine& engine, double realDelta) {
             launch_->beforeFrame(engine);
             return true;
         }
+        if (c.verb == "await") {
+            // Looked at from the next frame on: before the first one the scene has not started.
+            awaiting_ = &c;
+            awaitLeft_ = std::strtod(c.args[1].c_str(), nullptr);
+            return true;
+        }
         run(engine, c);
+        if (c.verb == "screenshot") return true;  // the frame to draw comes first
     }
     return false;
 }
@@ -181,6 +209,8 @@ void ScriptRunner::run(Engine& engine, const Command& c) {
         HostBridge* bridge = HostBridge::of(engine);
         if (!bridge) fail(c, "this run has no host bridge");
         bridge->receive(c.args[0], c.args[1], c.args[2]);
+    } else if (c.verb == "screenshot") {
+        screenshot_ = c.args[0];
     } else if (c.verb == "date") {
         Clock::of(engine).setDate(parseDate(c.args[0]));
     } else if (c.verb == "print") {

@@ -12,6 +12,8 @@
 //                                release it; the script goes on after the release
 //   print count CLASS            prints {"event":"count","class":...,"active":N,"all":M}: objects
 //                                carrying that behaviour that are active and enabled / that exist
+//   await NAME SECONDS           waits (real time) until NAME is active; an error after SECONDS
+//   screenshot FILE              writes the next drawn frame as a PNG (windowed runs only)
 //   date yyyy/M/d                the day the game counts as today from now on
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
 // button bound to that handler. Blank lines and lines starting with # are skipped.
@@ -46,6 +48,9 @@ public:
     /// Runs the commands that are due before the next frame of `realDelta` seconds. Returns false once
     /// the script has ended. Throws std::runtime_error when a command names nothing it can find.
     bool step(cc::Engine& engine, double realDelta);
+    /// The file a screenshot command asked for since the last call, or "" (the run takes it after
+    /// drawing the next frame).
+    std::string takeScreenshotRequest();
 
 private:
     struct Command {
@@ -62,7 +67,12 @@ private:
 
     std::string name_;
     std::vector<Command> commands_;
+    bool awaitDone(cc::Engine& engine, double realDelta);
+
     size_t next_ = 0;
     double waitLeft_ = 0;
+    const Command* awaiting_ = nullptr;  // into commands_, which no longer changes: an await not yet met
+    double awaitLeft_ = 0;
+    std::string screenshot_;
     std::unique_ptr<LaunchDriver> launch_;  // the launch under way, until its release
 };

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef CRASHCOURSE_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Log.h"
 
@@ -13,7 +17,20 @@ namespace cc {
 
 std::unique_ptr<AudioBackend> openSdlAudioBackend() { return SdlAudioBackend::open(); }
 
+namespace {
+
+#ifdef CRASHCOURSE_HAVE_ALSA
+// ALSA writes why it cannot open a device straight to stderr; SDL reports the same failure to us,
+// and it goes to the game's log with the rest.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+}  // namespace
+
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
+#ifdef CRASHCOURSE_HAVE_ALSA
+    snd_lib_error_set_handler(quietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning(std::string("no sound: cannot start SDL audio (") + SDL_GetError() + "); playing silently");
         return nullptr;

@@ -37,19 +37,53 @@ SdlWindow::~SdlWindow() {
     if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindow::open(const WindowOptions& options) {
-    if (window_) throw std::logic_error("SdlWindow::open: the window is already open");
+void SdlWindow::initVideo() {
+    if (videoInitialised_) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlError("SDL video cannot start");
     videoInitialised_ = true;
+}
+
+std::vector<ScreenRect> SdlWindow::usableDisplayAreas() {
+    initVideo();
+    std::vector<ScreenRect> areas;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+ScreenRect SdlWindow::windowRect() const {
+    ScreenRect r;
+    if (!window_) return r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+    // A window manager places a new window's frame where it was asked to, and the inside lands
+    // below its title bar: keep the frame's corner, so that the window reopens where it was.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        r.x -= left;
+        r.y -= top;
+    }
+    return r;
+}
+
+WindowPlacement SdlWindow::placement() const { return {fullscreen_ ? windowed_ : windowRect(), fullscreen_}; }
+
+void SdlWindow::open(const WindowOptions& options) {
+    if (window_) throw std::logic_error("SdlWindow::open: the window is already open");
+    initVideo();
     pauseWhenUnfocused_ = options.pauseWhenUnfocused;
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     // A software renderer shows its pixels through the window system directly, not through GL.
     if (options.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), options.x.value_or(SDL_WINDOWPOS_CENTERED),
+                               options.y.value_or(SDL_WINDOWPOS_CENTERED), options.width, options.height, flags);
     if (!window_) throw sdlError("the window cannot be opened");
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    windowed_ = windowRect();
     Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -58,7 +92,8 @@ void SdlWindow::open(const WindowOptions& options) {
 }
 
 void SdlWindow::setFullscreen(bool on) {
-    if (!window_) return;
+    if (!window_ || on == fullscreen_) return;
+    if (on) windowed_ = windowRect();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logWarning(std::string("fullscreen cannot be switched: ") + SDL_GetError());
         return;

@@ -5,9 +5,18 @@
 namespace cc {
 
 namespace {
-LogLevel stderrLevel = LogLevel::Info;
+std::optional<LogLevel> stderrLevel = LogLevel::Info;
+LogSink sink;
+LogLevel sinkLevel = LogLevel::Info;
 LogCapture* activeCapture = nullptr;
-const char* levelName(LogLevel level) {
+
+void writeOut(LogLevel level, const std::string& text, bool toStderr) {
+    if (sink && level >= sinkLevel) sink(level, text);
+    if (toStderr) std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
+}
+}  // namespace
+
+const char* logLevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
@@ -16,14 +25,23 @@ const char* levelName(LogLevel level) {
     }
     return "?";
 }
-}  // namespace
 
 void log(LogLevel level, const std::string& text) {
     for (LogCapture* c = activeCapture; c; c = c->previous_) c->lines_.push_back(text);
-    if (level >= stderrLevel) std::fprintf(stderr, "[%s] %s\n", levelName(level), text.c_str());
+    writeOut(level, text, stderrLevel && level >= *stderrLevel);
 }
 
-void setStderrLogLevel(LogLevel level) { stderrLevel = level; }
+void warnUser(const std::string& text) {
+    for (LogCapture* c = activeCapture; c; c = c->previous_) c->lines_.push_back(text);
+    writeOut(LogLevel::Warning, text, true);
+}
+
+void setStderrLogLevel(std::optional<LogLevel> level) { stderrLevel = level; }
+
+void setLogSink(LogSink s, LogLevel level) {
+    sink = std::move(s);
+    sinkLevel = level;
+}
 
 LogCapture::LogCapture() : previous_(activeCapture) { activeCapture = this; }
 LogCapture::~LogCapture() { activeCapture = previous_; }

@@ -1,6 +1,8 @@
 #pragma once
-// The debug log. Lines go to stderr (filtered by level) and to any capture a test has open.
+// The debug log. Lines go to stderr (filtered by level), to the log file's sink when one is set,
+// and to any capture a test has open.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,18 @@ inline void logDebug(const std::string& text) { log(LogLevel::Debug, text); }
 inline void logInfo(const std::string& text) { log(LogLevel::Info, text); }
 inline void logWarning(const std::string& text) { log(LogLevel::Warning, text); }
 inline void logError(const std::string& text) { log(LogLevel::Error, text); }
+/// A warning the player has to act on (a damaged save was set aside): logged like any warning and
+/// written to stderr even when the log is kept off the terminal.
+void warnUser(const std::string& text);
 
-/// Lines below this level are not written to stderr (captures still see every line).
-void setStderrLogLevel(LogLevel level);
+/// Lines below this level are not written to stderr; with no level, no line is except warnUser's
+/// (captures and the sink still see every line).
+void setStderrLogLevel(std::optional<LogLevel> level);
+
+using LogSink = std::function<void(LogLevel, const std::string&)>;
+/// Sends every line at or above `level` to `sink` as well (the game's log file); an empty sink
+/// stops that.
+void setLogSink(LogSink sink, LogLevel level = LogLevel::Info);
 
 /// While alive, records every logged line (tests use it to assert on log texts).
 class LogCapture {
@@ -31,8 +42,12 @@ public:
 
 private:
     friend void log(LogLevel, const std::string&);
+    friend void warnUser(const std::string&);
     std::vector<std::string> lines_;
     LogCapture* previous_;
 };
+
+/// "debug", "info", "warning" or "error".
+const char* logLevelName(LogLevel level);
 
 }  // namespace cc

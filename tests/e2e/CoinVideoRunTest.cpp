@@ -134,5 +134,19 @@ TEST(CoinVideoRunOnce, TheDoubleCoinButtonIsGoneForTheRestOfTheRound) {
     }
 }
 
+// A script can wait for what it needs instead of guessing a time, and says what never came.
+TEST(ScriptAwait, WaitsForTheEndPanelAndNamesWhatNeverBecameActive) {
+    std::string script = "await Canvas/EndPanel/Card/Retry 120\n"
+                         "print store COIN\n"
+                         "await Canvas/NoSuchPanel 0.5\n"
+                         "print store x2Coin\n";
+    ScriptedRun run = runScript(script, "complete");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.stored("COIN"), std::to_string(roundCoins(run))) << "the end panel was waited for";
+    EXPECT_NE(run.errors.find("script.txt:3: Canvas/NoSuchPanel did not become active within 0.5 s"), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.stored("x2Coin"), "");
+}
+
 }  // namespace
 }  // namespace cc::test

@@ -25,9 +25,10 @@ constexpr const char* kNoVideoToast = "暂无广告资源";
 
 class MissionAndAdsScene : public RoundSceneFixture {
 protected:
-    void boot(AdsAnswer ads = AdsAnswer::Person, const std::string& scene = "Main") {
+    void boot(AdsAnswer ads = AdsAnswer::Person, const std::string& scene = "Main", bool adsPreview = false) {
         HostOptions o;
         o.ads = ads;
+        o.adsPreview = adsPreview;
         host = installHostBridge(engine, o).backendAs<DesktopHost>();
         ASSERT_NE(host, nullptr);
         engine.loadSceneNow(scene);
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_F(MissionAndAdsScene, BannerShowsTheOpenMissionAtStartAndLeavesThreeRealSecondsLaterEvenPaused) {
-    boot();
+    boot(AdsAnswer::Person, "Main", true);
     MissionControl& mission = *MissionControl::Instance;
     ASSERT_TRUE(bannerUp());
     EXPECT_EQ(bannerState(), "Showing");
@@ -73,11 +74,11 @@ TEST_F(MissionAndAdsScene, BannerShowsTheOpenMissionAtStartAndLeavesThreeRealSec
     EXPECT_TRUE(bannerUp());
     EXPECT_EQ(bannerState(), "Shown");
     EXPECT_EQ(object(kBanner).getBehaviour<CanvasGroup>()->alpha, 1);
-    EXPECT_FALSE(hostShows("横幅广告 1200")) << "the ad banner comes only when the mission banner leaves";
+    EXPECT_FALSE(hostShows("横幅广告位 1200")) << "the ad banner comes only when the mission banner leaves";
 
     run(0.7);  // 3 s, then the hide clip
     EXPECT_FALSE(bannerUp());
-    EXPECT_TRUE(hostShows("横幅广告 1200"));
+    EXPECT_TRUE(hostShows("横幅广告位 1200"));
 }
 
 TEST_F(MissionAndAdsScene, RoundEndBannerWatchedDoubleCoinVideoAndTheOfferBackAfterRetry) {
@@ -96,15 +97,14 @@ TEST_F(MissionAndAdsScene, RoundEndBannerWatchedDoubleCoinVideoAndTheOfferBackAf
     EXPECT_EQ(label("Canvas/MissionBanner/Progress").text, mission.status);
     EXPECT_GT(mission.curValue, 0);
 
-    // The round-end interstitial is up; the player closes it as the back key would.
-    ASSERT_TRUE(host->modal());
-    ASSERT_TRUE(host->back(engine));
-    ASSERT_FALSE(host->modal());
+    // With no ad network the round-end patch and interstitial are no fill: nothing is in the way.
+    EXPECT_FALSE(host->modal());
+    EXPECT_TRUE(host->overlay().empty());
 
     ASSERT_TRUE(button("Canvas/EndPanel/Card/DoubleCoin").click());
     EXPECT_FALSE(object("Canvas/EndPanel/Card/DoubleCoin").activeSelf());
     engine.frame(kFrame);
-    EXPECT_TRUE(hostShows("激励视频"));
+    EXPECT_TRUE(hostShows("观看视频领取奖励"));
     run(DesktopHost::kRewardSeconds - 1);
     EXPECT_EQ(store->getInt("COIN", -1), coins) << "paid before the video was watched";
 

@@ -80,7 +80,44 @@ XvfbDisplay::XvfbDisplay(const std::string& screen) {
     setenv("DISPLAY", display_.c_str(), 1);
 }
 
+std::string XvfbDisplay::startWindowManager() {
+    if (!ok()) return "no display to manage";
+    char marker[] = "/tmp/cc-openbox-XXXXXX";
+    int fd = mkstemp(marker);
+    if (fd < 0) return std::string("mkstemp: ") + std::strerror(errno);
+    close(fd);
+    unlink(marker);
+    // openbox runs its --startup command once it manages the screen.
+    std::string startup = std::string("touch ") + marker;
+    std::vector<std::string> args{"openbox", "--sm-disable", "--startup", startup};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, "openbox", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return std::string("openbox cannot be started (is the openbox package installed?): ") + std::strerror(rc);
+    windowManagerPid_ = pid;
+    for (int waited = 0; waited < 10000; waited += 50) {
+        if (access(marker, F_OK) == 0) {
+            unlink(marker);
+            return "";
+        }
+        usleep(50 * 1000);
+    }
+    return "openbox did not start within 10 s";
+}
+
 XvfbDisplay::~XvfbDisplay() {
+    if (windowManagerPid_ > 0) {
+        kill(windowManagerPid_, SIGTERM);
+        int status = 0;
+        waitpid(windowManagerPid_, &status, 0);
+    }
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         int status = 0;

@@ -68,7 +68,8 @@ void DesktopAchievementService::warn(const std::string& line) const {
 void DesktopAchievementService::reportProgress(const std::string& id, double percent, Completion done) {
     const AchievementEntry* entry = catalog_.find(id);
     if (!entry) {
-        warn("achievements: refused a report for \"" + id + "\", which is not in the catalog");
+        // A fault of the game's own reports, not of the player's files: the log is enough.
+        logWarning("achievements: refused a report for \"" + id + "\", which is not in the catalog");
         if (done) done(false);
         return;
     }

@@ -28,6 +28,7 @@ public:
     static void noticeInLog(const AchievementEntry& completed);
 
     /// With a data folder the table is loaded from it and saved to it; without one it lives in memory.
+    /// `warn` hears of problems with that file (the log when it is empty).
     DesktopAchievementService(AchievementCatalog catalog, std::optional<std::filesystem::path> dataDir,
                               FileOps& files = posixFileOps(), WarningSink warn = {});
 

@@ -17,6 +17,8 @@ struct HostOptions {
     std::string channel = "desktop";
     AdsAnswer ads = AdsAnswer::Person;
     bool demo = false;
+    /// The desktop host draws every ad placement where a phone shows it (`--ads-preview`).
+    bool adsPreview = false;
 
     /// Builds options from the command-line texts (`--host`, `--channel`, `--ads`, `--demo`).
     /// An empty `ads` means Person. Throws std::invalid_argument naming the flag and the value.

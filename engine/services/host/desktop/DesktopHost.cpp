@@ -1,5 +1,6 @@
 #include "engine/services/host/desktop/DesktopHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -15,9 +16,17 @@ const Color kShade = {0, 0, 0, 0.72f};
 const Color kPanel = Color::rgba8(38, 42, 56, 245);
 const Color kButton = Color::rgba8(70, 130, 220);
 const Color kQuietButton = Color::rgba8(96, 100, 112);
-const Color kAdFill = Color::rgba8(230, 190, 60, 235);
+// Previewed placements are a loud magenta, a colour the game itself never uses.
+const Color kPreviewFill = Color::rgba8(224, 0, 224, 235);
 const Color kDark = Color::rgba8(30, 30, 30);
-const char* const kStandIn = "桌面模拟宿主 · 非真实广告";
+const Color kNote = {1, 0.85f, 0.3f, 1};
+
+const char* const kPrivacyText =
+    "Crashcourse 桌面版不收集、不上传任何个人信息，也不接入广告或统计服务。"
+    "游戏进度、设置和日志只保存在本机的数据目录中，删除该目录即可全部清除。";
+const char* const kAgeNoticeText =
+    "本游戏适合 8 周岁及以上的玩家。游戏中的碰撞、骨折均为卡通化的物理效果，不含真实血腥内容。"
+    "请合理安排游戏时间，注意休息。";
 
 std::string payPayload(const std::string& param, const std::string& msg) {
     nlohmann::json j = {{"param", param}, {"msg", msg}};
@@ -48,14 +57,7 @@ std::string DesktopHost::call(const HostCall& c) {
 
     AdMethod ad = adMethodOf(m);
     if (ad.kind != AdKind::None) {
-        bool fullScreen = ad.kind == AdKind::Reward || ad.kind == AdKind::Interstitial;
-        std::string param = c.args.empty() ? "" : std::to_string(hostArgInt(c, 0));
-        if (!fullScreen || options_.ads != AdsAnswer::Person)
-            answer(answerer_.answer(c));
-        else if (ad_)
-            answer({adCallback("onAdFailed", ad.kind, param, "another ad is on screen")});
-        else
-            showFullScreen(ad.kind, param);
+        requestAd(c, ad);
         return "";
     }
     if (m == "showToast") {
@@ -63,20 +65,34 @@ std::string DesktopHost::call(const HostCall& c) {
     } else if (m == "onQuitGame") {
         dialogs_.push_back({DialogKind::Quit, "确定要退出游戏吗？", ""});
     } else if (m == "showPrivacyDialog") {
-        if (hostArgInt(c, 0) == 0)
-            dialogs_.push_back({DialogKind::Privacy, "这里是隐私协议。桌面版不收集任何个人信息。", ""});
-        else
-            dialogs_.push_back({DialogKind::AgeNotice, "本游戏适合 8 岁以上的玩家。", ""});
+        DialogKind kind = hostArgInt(c, 0) == 0 ? DialogKind::Privacy : DialogKind::AgeNotice;
+        // A second tap on the same button while its text is open does not stack a copy.
+        bool open = std::any_of(dialogs_.begin(), dialogs_.end(), [&](const Dialog& d) { return d.kind == kind; });
+        if (!open) dialogs_.push_back({kind, kind == DialogKind::Privacy ? kPrivacyText : kAgeNoticeText, ""});
     } else if (m == "jump") {
-        toasts_.push_back({"跳转 " + std::to_string(hostArgInt(c, 0)) + "（模拟宿主）", kToastSeconds});
+        // The desktop release has no store page or other app to jump to.
     } else if (m == "pay") {
         payment(c);
     } else if (m == "verified") {
-        toasts_.push_back({"实名认证已通过（模拟宿主）", kToastSeconds});
+        toasts_.push_back({"桌面版无需实名认证", kToastSeconds});
     } else {
         throw HostCallError("the desktop host has no method " + m);
     }
     return "";
+}
+
+void DesktopHost::requestAd(const HostCall& c, AdMethod ad) {
+    std::string param = c.args.empty() ? "" : std::to_string(hostArgInt(c, 0));
+    bool fullScreen = ad.kind == AdKind::Reward || ad.kind == AdKind::Interstitial;
+    bool drawn = ad.kind == AdKind::Reward || options_.adsPreview;
+    if (options_.ads != AdsAnswer::Person) return answer(answerer_.answer(c));
+    if (!drawn) {
+        if (ad.shows) answer({adCallback("onAdFailed", ad.kind, param, "no fill")});
+        return;
+    }
+    if (!fullScreen) return answer(answerer_.answer(c));
+    if (ad_) return answer({adCallback("onAdFailed", ad.kind, param, "another ad is on screen")});
+    showFullScreen(ad.kind, param);
 }
 
 void DesktopHost::payment(const HostCall& c) {
@@ -96,7 +112,7 @@ void DesktopHost::answer(const std::vector<HostMessage>& messages) {
 }
 
 void DesktopHost::showFullScreen(AdKind kind, const std::string& param) {
-    ad_ = FullScreenAd{kind, param, kind == AdKind::Reward ? kRewardSeconds : 0.0f, false};
+    ad_ = FullScreenAd{kind, param, kind == AdKind::Reward ? kRewardSeconds : kInterstitialSeconds, false};
     answer({adCallback("onAdShow", kind, param)});
 }
 
@@ -140,12 +156,12 @@ void DesktopHost::frameBegin(Engine& engine) {
 
 void DesktopHost::lateFrame(Engine& engine) {
     float dt = engine.time().unscaledDeltaTime;
-    if (ad_ && ad_->kind == AdKind::Reward && !ad_->watched) {
+    if (ad_ && !ad_->watched) {
         ad_->remaining -= dt;
         if (ad_->remaining <= 0) {
             ad_->remaining = 0;
             ad_->watched = true;
-            answer({adCallback("onAdComplete", AdKind::Reward, ad_->param)});
+            if (ad_->kind == AdKind::Reward) answer({adCallback("onAdComplete", AdKind::Reward, ad_->param)});
         }
     }
     for (auto& t : toasts_) t.remaining -= dt;
@@ -160,7 +176,8 @@ bool DesktopHost::back(Engine& engine) {
         return true;
     }
     if (ad_) {
-        closeFullScreen();
+        // An interstitial's countdown cannot be skipped; a video can, without its reward.
+        if (ad_->kind == AdKind::Reward || ad_->watched) closeFullScreen();
         return true;
     }
     return false;
@@ -211,61 +228,75 @@ void DesktopHost::clickPersistent(const std::string& action) {
 std::vector<OverlayElement> DesktopHost::overlay() const {
     std::vector<OverlayElement> out;
     addAdElements(out);
+    addFullScreenElements(out);
     for (size_t i = 0; i < toasts_.size(); ++i)
         out.push_back({{390, 560.0f - 58.0f * float(toasts_.size() - 1 - i), 500, 50}, {0, 0, 0, 0.78f},
                        toasts_[i].text, 24, {1, 1, 1, 1}, ""});
     addDialogElements(out);
-    // Under the HUD's coin box, where it hides nothing the player reads.
-    if (!out.empty()) out.push_back({{8, 96, 300, 30}, {0.7f, 0.1f, 0.1f, 0.9f}, kStandIn, 18, {1, 1, 1, 1}, ""});
     return out;
 }
 
 void DesktopHost::addAdElements(std::vector<OverlayElement>& out) const {
+    // Where a phone shows them, clear of the game's controls: the banner along the bottom edge,
+    // below the power bar and between the pose buttons and the play button; the patch left of the
+    // end panel's card; the floating icon at the right edge, between the pause and play buttons.
     for (auto [kind, param] : answerer_.shown()) {
         std::string id = std::to_string(int(kind)) + ":" + std::to_string(param);
+        std::string number = std::to_string(param);
         if (kind == AdKind::Banner) {
-            // A phone banner's strip along the bottom edge, below the round's power bar.
-            out.push_back({{340, 664, 600, 56}, kAdFill, "横幅广告 " + std::to_string(param) + "（模拟）", 24, kDark,
+            out.push_back({kBannerRect, kPreviewFill, "横幅广告位 " + number + "（预览）", 24, {1, 1, 1, 1},
                            "click:" + id});
         } else if (kind == AdKind::Patch) {
-            // Left of the end panel's card, so its buttons stay free.
-            out.push_back({{12, 300, 256, 160}, kAdFill, "贴片广告 " + std::to_string(param) + "\n（模拟）", 24, kDark,
+            out.push_back({kPatchRect, kPreviewFill, "贴片广告位 " + number + "\n（预览）", 24, {1, 1, 1, 1},
                            "click:" + id});
-            out.push_back(button({224, 304, 40, 40}, "×", "close:" + id, kDark));
+            out.push_back(button({kPatchRect.x + kPatchRect.w - 44, kPatchRect.y + 4, 40, 40}, "×", "close:" + id, kDark));
         } else if (kind == AdKind::FloatIcon) {
-            out.push_back({{1180, 250, 88, 88}, kAdFill, "悬浮\n广告", 20, kDark, "click:" + id});
+            out.push_back({kFloatIconRect, kPreviewFill, "悬浮\n广告位", 20, {1, 1, 1, 1}, "click:" + id});
         }
     }
+}
+
+void DesktopHost::addFullScreenElements(std::vector<OverlayElement>& out) const {
     if (!ad_) return;
     out.push_back({{0, 0, 1280, 720}, kShade, "", 24, {1, 1, 1, 1}, ""});
-    out.push_back({{200, 90, 880, 540}, kPanel, "", 24, {1, 1, 1, 1}, ""});
-    bool reward = ad_->kind == AdKind::Reward;
-    out.push_back(label({200, 130, 880, 70}, reward ? "激励视频（模拟）" : "插屏广告（模拟）", 40));
-    out.push_back(label({200, 230, 880, 120}, "这是桌面模拟宿主播放的广告，不是真实广告。", 26));
-    if (reward) {
-        std::string status = ad_->watched ? std::string("奖励已获得，可以关闭了")
-                                          : "还需观看 " + std::to_string(int(std::ceil(ad_->remaining))) +
-                                                " 秒，提前关闭没有奖励";
-        out.push_back(label({200, 380, 880, 80}, status, 30, {1, 0.85f, 0.3f, 1}));
+    if (ad_->kind == AdKind::Interstitial) {
+        out.push_back({{200, 90, 880, 540}, kPreviewFill, "插屏广告位 " + ad_->param + "（预览）", 40, {1, 1, 1, 1}, ""});
+        if (ad_->watched)
+            out.push_back(button({960, 104, 104, 48}, "关闭", "ad.close", kQuietButton));
+        else
+            out.push_back(label({900, 104, 164, 48}, std::to_string(int(std::ceil(ad_->remaining))) + " 秒后可关闭", 22));
+        return;
     }
-    out.push_back(button({960, 104, 104, 48}, reward && !ad_->watched ? "跳过" : "关闭", "ad.close", kQuietButton));
+    // The rewarded video: the player chose it, so it says plainly what it is and what it earns.
+    out.push_back({{200, 90, 880, 540}, kPanel, "", 24, {1, 1, 1, 1}, ""});
+    out.push_back(label({200, 130, 880, 70}, "观看视频领取奖励", 40));
+    out.push_back(label({240, 220, 800, 130}, "桌面版没有广告平台，这段示意视频代替广告播放。\n看完即可获得你选择的奖励。", 26));
+    std::string status = ad_->watched ? std::string("奖励已发放，可以关闭了")
+                                      : "还需观看 " + std::to_string(int(std::ceil(ad_->remaining))) +
+                                            " 秒，提前关闭没有奖励";
+    out.push_back(label({200, 380, 880, 80}, status, 30, kNote));
+    // How much of the video has played.
+    float played = 1.0f - ad_->remaining / kRewardSeconds;
+    out.push_back({{240, 500, 800, 14}, kQuietButton, "", 24, {1, 1, 1, 1}, ""});
+    if (played > 0) out.push_back({{240, 500, 800 * played, 14}, kNote, "", 24, {1, 1, 1, 1}, ""});
+    out.push_back(button({960, 104, 104, 48}, ad_->watched ? "关闭" : "跳过", "ad.close", kQuietButton));
 }
 
 void DesktopHost::addDialogElements(std::vector<OverlayElement>& out) const {
     for (const auto& d : dialogs_) {
         out.push_back({{0, 0, 1280, 720}, kShade, "", 24, {1, 1, 1, 1}, ""});
-        out.push_back({{360, 190, 560, 340}, kPanel, "", 24, {1, 1, 1, 1}, ""});
+        out.push_back({{340, 170, 600, 380}, kPanel, "", 24, {1, 1, 1, 1}, ""});
         const char* title = d.kind == DialogKind::Privacy     ? "隐私协议"
                             : d.kind == DialogKind::AgeNotice ? "适龄提示"
                             : d.kind == DialogKind::Quit      ? "退出游戏"
                                                               : "支付（模拟）";
-        out.push_back(label({360, 206, 560, 56}, title, 34));
-        out.push_back(label({390, 270, 500, 150}, d.body, 24));
+        out.push_back(label({340, 186, 600, 56}, title, 34));
+        out.push_back(label({370, 250, 540, 180}, d.body, 24));
         if (d.kind == DialogKind::Quit || d.kind == DialogKind::Pay) {
-            out.push_back(button({420, 440, 190, 60}, d.kind == DialogKind::Quit ? "退出" : "支付", "dialog.ok"));
-            out.push_back(button({670, 440, 190, 60}, "取消", "dialog.cancel", kQuietButton));
+            out.push_back(button({420, 460, 190, 60}, d.kind == DialogKind::Quit ? "退出" : "支付", "dialog.ok"));
+            out.push_back(button({670, 460, 190, 60}, "取消", "dialog.cancel", kQuietButton));
         } else {
-            out.push_back(button({545, 440, 190, 60}, d.kind == DialogKind::Privacy ? "同意" : "知道了", "dialog.ok"));
+            out.push_back(button({545, 460, 190, 60}, d.kind == DialogKind::Privacy ? "同意" : "知道了", "dialog.ok"));
         }
     }
 }

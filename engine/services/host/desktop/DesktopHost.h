@@ -1,16 +1,18 @@
 #pragma once
-// The desktop stand-in for the phone's host app, drawn over the game and plainly marked as a
-// stand-in. It implements every host method the game calls, by name, and answers the way the
-// game relies on:
-//   - a rewarded video is a full-screen overlay with a countdown (real time); it answers onAdShow,
-//     then onAdComplete when the countdown ends and onAdClose when closed, or only onAdClose when
-//     closed early;
-//   - an interstitial answers onAdShow, and onAdClose when closed; a second full-screen ad while
-//     one is up answers onAdFailed;
-//   - the banner, the patch and the floating icon are drawn where a phone shows them, answering
-//     onAdShow when they appear and onAdClose when they go;
+// The host app of the desktop release, drawn over the game. It implements every host method the
+// game calls, by name, and answers the way the game relies on. The desktop has no ad network:
+//   - banner, patch, floating icon and interstitial requests are answered as an SDK with no fill
+//     answers them, onAdFailed at once, and nothing is drawn;
+//   - a rewarded video, which the player asked for to earn something, is a stand-in: a full-screen
+//     overlay that says what it is and what watching it earns, with a countdown on real time and a
+//     close button; it answers onAdShow, then onAdComplete when the countdown ends and onAdClose
+//     when closed, or only onAdClose when closed early; a second full-screen ad while one is up
+//     answers onAdFailed;
 //   - toasts, the privacy agreement, the age notice, the payment sheet and the quit dialog are real
 //     dialogs; the quit dialog ends the app only when the player confirms.
+// With adsPreview every placement is drawn where a phone shows it, for checking layouts: the
+// banner, the patch and the floating icon answer onAdShow when they appear and onAdClose when they
+// go; an interstitial covers the screen and can be closed once its countdown has run.
 // With an AdsAnswer other than Person every ad is answered at once, with nothing drawn, for
 // headless runs. The getChannel result is the run's channel.
 //
@@ -33,7 +35,14 @@ class DesktopHost : public HostBackend {
 public:
     /// Real seconds a rewarded video plays before it counts as watched.
     static constexpr float kRewardSeconds = 5.0f;
+    /// Real seconds before a previewed interstitial can be closed.
+    static constexpr float kInterstitialSeconds = 3.0f;
     static constexpr float kToastSeconds = 2.0f;
+
+    /// Where previewed placements are drawn, in canvas pixels.
+    static constexpr PixelRect kBannerRect{356, 664, 600, 56};
+    static constexpr PixelRect kPatchRect{12, 300, 256, 160};
+    static constexpr PixelRect kFloatIconRect{1180, 250, 88, 88};
 
     explicit DesktopHost(const HostOptions& options);
     ~DesktopHost() override;
@@ -56,7 +65,7 @@ private:
         AdKind kind = AdKind::Reward;
         std::string param;
         float remaining = 0;  // real seconds of the countdown left
-        bool watched = false;
+        bool watched = false; // a video played to the end, an interstitial that may be closed
     };
     enum class DialogKind { Privacy, AgeNotice, Quit, Pay };
     struct Dialog {
@@ -69,6 +78,7 @@ private:
         float remaining;
     };
 
+    void requestAd(const HostCall& call, AdMethod ad);
     void showFullScreen(AdKind kind, const std::string& param);
     void closeFullScreen();
     void answer(const std::vector<HostMessage>& messages);
@@ -77,6 +87,7 @@ private:
     void clickPersistent(const std::string& action);
     void attachPainter(Engine& engine);
     void addAdElements(std::vector<OverlayElement>& out) const;
+    void addFullScreenElements(std::vector<OverlayElement>& out) const;
     void addDialogElements(std::vector<OverlayElement>& out) const;
 
     HostOptions options_;

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/scene/Log.h"
 #include "engine/services/FaultInjectingFileOps.h"
 #include "engine/services/SettingsTestSupport.h"
 #include "engine/services/achievements/DesktopAchievementService.h"
@@ -90,11 +91,15 @@ TEST_F(DesktopAchievementsTest, ProgressOnlyGrowsAndTheNoticeComesOnceAtCompleti
     }
 }
 
-TEST_F(DesktopAchievementsTest, UnknownIdsAreRefusedWithAWarning) {
+// A report of an unknown id is the game's own fault, not a problem with the player's files: it is
+// logged, and the warning sink (what the player is told) stays quiet.
+TEST_F(DesktopAchievementsTest, UnknownIdsAreRefusedWithAWarningInTheLog) {
     auto s = open();
+    LogCapture log;
     EXPECT_EQ(report(s, "third", 100), false);
     EXPECT_FALSE(s.record("third"));
-    EXPECT_NE(warnings.all().find("\"third\""), std::string::npos);
+    EXPECT_TRUE(log.contains("\"third\""));
+    EXPECT_EQ(warnings.all(), "");
     EXPECT_TRUE(notices.empty());
 }
 

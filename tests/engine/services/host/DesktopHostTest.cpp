@@ -1,5 +1,7 @@
-// The desktop stand-in host: what it shows for each request, how it answers, and that what it
-// shows takes the pointer and keys from the game while it is modal.
+// The desktop host: with no ad network it answers banners, patches, icons and interstitials as an
+// SDK with no fill does and draws nothing; a rewarded video is a stand-in the player chose; with
+// adsPreview every placement is drawn; what it shows takes the pointer and keys from the game while
+// it is modal.
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/host/HostPayload.h"
@@ -59,10 +61,11 @@ public:
 
 class DesktopHostTest : public testing::Test {
 protected:
-    void boot(AdsAnswer ads = AdsAnswer::Person) {
+    void boot(AdsAnswer ads = AdsAnswer::Person, bool adsPreview = false) {
         engine.types().add<CallbackRecorder>("CallbackRecorder");
         HostOptions o;
         o.ads = ads;
+        o.adsPreview = adsPreview;
         bridge = &installHostBridge(engine, o);
         host = bridge->backendAs<DesktopHost>();
         GameObject& obj = engine.createObject(std::string(kHostObjectName));
@@ -115,7 +118,8 @@ TEST_F(DesktopHostTest, AWatchedVideoAnswersShowThenCompleteThenCloseOnRealTime)
     engine.frame(kFrame);
     EXPECT_THAT(recorder->seen, ElementsAre("onAdShow 101"));
     EXPECT_TRUE(host->modal());
-    EXPECT_TRUE(showsText("非真实广告")) << "the overlay must say plainly that it is a stand-in";
+    EXPECT_TRUE(showsText("示意视频代替广告")) << "the video says plainly that it is a stand-in";
+    EXPECT_TRUE(showsText("看完即可获得你选择的奖励"));
     EXPECT_TRUE(showsText("还需观看 5 秒"));
     run(4.0, 0.0f);  // the game is halted on the end panel; the video plays on
     EXPECT_TRUE(showsText("还需观看 1 秒"));
@@ -139,7 +143,7 @@ TEST_F(DesktopHostTest, AVideoClosedEarlyAnswersOnlyClose) {
 
 TEST_F(DesktopHostTest, TheBackKeyClosesTheTopmostModalAndTheGameNeverSeesIt) {
     boot();
-    bridge->call("showWaterFallInterstitialAd", 17);
+    bridge->call("showWaterFallRewardAd", 101);
     bridge->call("onQuitGame");
     EXPECT_TRUE(showsText("确定要退出游戏吗"));
     press(Key::Escape);  // the quit dialog goes, the interstitial stays
@@ -147,7 +151,7 @@ TEST_F(DesktopHostTest, TheBackKeyClosesTheTopmostModalAndTheGameNeverSeesIt) {
     EXPECT_TRUE(host->modal());
     press(Key::Escape);
     EXPECT_FALSE(host->modal());
-    EXPECT_THAT(recorder->seen, ElementsAre("onAdShow 17", "onAdClose 17"));
+    EXPECT_THAT(recorder->seen, ElementsAre("onAdShow 101", "onAdClose 101"));
     EXPECT_EQ(game->escapes, 0);
     EXPECT_FALSE(engine.quitRequested());
     press(Key::Escape);
@@ -164,16 +168,28 @@ TEST_F(DesktopHostTest, TheQuitDialogEndsTheAppOnlyWhenConfirmed) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
-TEST_F(DesktopHostTest, AModalTakesEveryPressButPersistentAdsOnlyThoseOnThem) {
+TEST_F(DesktopHostTest, ThePrivacyAndAgeNoticesAreDialogsThatTakeEveryPressAndOpenOnce) {
     boot();
     bridge->call("showPrivacyDialog", 0);
+    bridge->call("showPrivacyDialog", 0);  // tapped twice: still one dialog
     EXPECT_TRUE(showsText("隐私协议"));
+    EXPECT_TRUE(showsText("不收集、不上传任何个人信息"));
     clickAt({20, 700});  // off the dialog, on the shade
     EXPECT_TRUE(host->modal());
     EXPECT_EQ(game->presses, 0);
     click("dialog.ok");
     EXPECT_FALSE(host->modal());
 
+    bridge->call("showPrivacyDialog", 2);
+    EXPECT_TRUE(showsText("适龄提示"));
+    EXPECT_TRUE(showsText("8 周岁及以上"));
+    press(Key::Escape);
+    EXPECT_FALSE(host->modal());
+    EXPECT_EQ(game->escapes, 0);
+}
+
+TEST_F(DesktopHostTest, APreviewedBannerTakesOnlyThePressesOnIt) {
+    boot(AdsAnswer::Person, true);
     bridge->call("showWaterFallBannerAd", 1200);
     clickAt({640, 300});  // away from the banner: the game's
     EXPECT_EQ(game->presses, 1);
@@ -183,8 +199,48 @@ TEST_F(DesktopHostTest, AModalTakesEveryPressButPersistentAdsOnlyThoseOnThem) {
     EXPECT_THAT(recorder->seen, ElementsAre("onAdShow 1200", "onAdClick 1200"));
 }
 
-TEST_F(DesktopHostTest, BannerPatchAndIconAreDrawnWhereAPhoneShowsThemAndCloseOnce) {
+TEST_F(DesktopHostTest, WithNoAdNetworkEveryAdButTheVideoIsANoFillAndNothingIsDrawn) {
     boot();
+    const struct {
+        const char* show;
+        const char* close;
+        int param;
+    } ads[] = {{"showWaterFallBannerAd", "closeWaterFallBannerAd", 1200},
+               {"showWaterFallPatchAd", "closeWaterFallPatchAd", 10001},
+               {"showWaterFallFloatIconAd", "closeWaterFallFloatIconAd", 1400},
+               {"showWaterFallInterstitialAd", nullptr, 17}};
+    for (const auto& ad : ads) {
+        SCOPED_TRACE(ad.show);
+        recorder->seen.clear();
+        bridge->call(ad.show, ad.param);
+        if (ad.close) bridge->call(ad.close, ad.param);
+        engine.frame(kFrame);
+        EXPECT_THAT(recorder->seen, ElementsAre("onAdFailed " + std::to_string(ad.param))) << "answered at once, once";
+        EXPECT_THAT(host->overlay(), IsEmpty());
+        EXPECT_FALSE(host->modal());
+    }
+}
+
+TEST_F(DesktopHostTest, APreviewedInterstitialCoversTheScreenAndClosesOnlyAfterItsCountdown) {
+    boot(AdsAnswer::Person, true);
+    bridge->call("showWaterFallInterstitialAd", 16);
+    engine.frame(kFrame);
+    EXPECT_TRUE(host->modal());
+    EXPECT_TRUE(showsText("插屏广告位 16"));
+    EXPECT_TRUE(showsText("3 秒后可关闭"));
+    EXPECT_FALSE(find("ad.close")) << "no close button during the countdown";
+    press(Key::Escape);
+    EXPECT_TRUE(host->modal()) << "nor does the back key skip it";
+    run(DesktopHost::kInterstitialSeconds, 0.0f);
+    click("ad.close");
+    engine.frame(kFrame);
+    EXPECT_FALSE(host->modal());
+    EXPECT_THAT(recorder->seen, ElementsAre("onAdShow 16", "onAdClose 16"));
+    EXPECT_EQ(game->escapes, 0);
+}
+
+TEST_F(DesktopHostTest, PreviewedBannerPatchAndIconAreDrawnWhereAPhoneShowsThemAndCloseOnce) {
+    boot(AdsAnswer::Person, true);
     bridge->call("showWaterFallBannerAd", 1200);
     bridge->call("showWaterFallPatchAd", 10001);
     bridge->call("showWaterFallFloatIconAd", 1400);
@@ -208,11 +264,12 @@ TEST_F(DesktopHostTest, BannerPatchAndIconAreDrawnWhereAPhoneShowsThemAndCloseOn
 }
 
 TEST_F(DesktopHostTest, ASecondFullScreenAdWhileOneIsUpFails) {
-    boot();
+    boot(AdsAnswer::Person, true);
     bridge->call("showWaterFallRewardAd", 101);
     bridge->call("showWaterFallInterstitialAd", 16);
+    bridge->call("showWaterFallRewardAd", 102);
     engine.frame(kFrame);
-    EXPECT_THAT(recorder->seen, ElementsAre("onAdShow 101", "onAdFailed 16"));
+    EXPECT_THAT(recorder->seen, ElementsAre("onAdShow 101", "onAdFailed 16", "onAdFailed 102"));
 }
 
 TEST_F(DesktopHostTest, ToastsStackAndGoAfterTwoSecondsOfRealTime) {
@@ -227,7 +284,7 @@ TEST_F(DesktopHostTest, ToastsStackAndGoAfterTwoSecondsOfRealTime) {
     EXPECT_FALSE(showsText("暂无广告资源"));
     EXPECT_TRUE(showsText("金币不足"));
     run(1.0);
-    EXPECT_THAT(host->overlay(), IsEmpty()) << "with nothing shown, not even the stand-in mark remains";
+    EXPECT_THAT(host->overlay(), IsEmpty());
 }
 
 TEST_F(DesktopHostTest, ThePaymentSheetAnswersWhatThePlayerChose) {
@@ -311,12 +368,11 @@ TEST_F(DesktopHostTest, TheOverlayIsDrawnOverEverythingElse) {
     bridge->call("showToast", "你好");
     engine.frame(kFrame);
     const auto& texts = render.lastFrame().texts();
-    ASSERT_GE(texts.size(), 3u);
+    ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts.front().runs[0].text, "game UI");
     std::vector<std::string> drawn;
     for (size_t i = 1; i < texts.size(); ++i) drawn.push_back(texts[i].runs[0].text);
     EXPECT_THAT(drawn, testing::Contains("你好"));
-    EXPECT_THAT(drawn, testing::Contains(testing::HasSubstr("非真实广告")));
     // Canvas units map onto the 1920x1080 view: the toast box is 1.5 times its canvas size.
     EXPECT_FLOAT_EQ(texts[1].toPixels.a, 1.5f);
 }

@@ -1,0 +1,67 @@
+// The game's log on disk: lines land in crashcourse.log with their level, the file rotates into
+// crashcourse.log.1 before it passes its limit so the two stay bounded however long the game runs,
+// and a log that cannot be opened says why instead of failing the game.
+#include "engine/services/LogFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "SettingsTestSupport.h"
+
+namespace cc::test {
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LogFile, WritesEachLineWithItsLevelThroughTheLogSink) {
+    ScratchDir dir;
+    {
+        LogFile file(dir.path() / "new-folder");
+        ASSERT_TRUE(file.ok()) << file.error();
+        setLogSink([&](LogLevel level, const std::string& text) { file.write(level, text); });
+        logDebug("not kept: too chatty for the file");
+        logInfo("初始化广告");
+        logError("OnAdRequest------Type: ShowWaterFallBanner Param: 1200");
+        setLogSink({});
+    }
+    std::string text = readAll(dir.path() / "new-folder" / LogFile::kFileName);
+    EXPECT_EQ(text.find("too chatty"), std::string::npos);
+    EXPECT_NE(text.find(" [info] 初始化广告\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" [error] OnAdRequest------Type: ShowWaterFallBanner Param: 1200\n"), std::string::npos);
+}
+
+TEST(LogFile, RotatesBeforeItPassesItsLimitAndKeepsOneOlderFile) {
+    ScratchDir dir;
+    constexpr size_t kLimit = 2000;
+    std::string line(90, 'x');
+    for (int run = 0; run < 3; ++run) {  // later runs append, and rotate a file already full
+        LogFile file(dir.path(), kLimit);
+        for (int i = 0; i < 100; ++i) file.write(LogLevel::Info, "run " + std::to_string(run) + " line " + line);
+    }
+    auto current = std::filesystem::file_size(dir.path() / LogFile::kFileName);
+    auto older = std::filesystem::file_size(dir.path() / "crashcourse.log.1");
+    EXPECT_LE(current, kLimit);
+    EXPECT_LE(older, kLimit);
+    EXPECT_GT(older, kLimit / 2) << "a rotated file was full";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "crashcourse.log.2"));
+    EXPECT_NE(readAll(dir.path() / LogFile::kFileName).find("run 2 line"), std::string::npos) << "the newest lines are kept";
+}
+
+TEST(LogFile, AFolderThatCannotHoldTheLogIsReportedAndLinesAreDropped) {
+    ScratchDir dir;
+    std::ofstream(dir.path() / "blocker") << "a file where the folder should be";
+    LogFile file(dir.path() / "blocker" / "data");
+    EXPECT_FALSE(file.ok());
+    EXPECT_NE(file.error().find("blocker"), std::string::npos) << file.error();
+    file.write(LogLevel::Error, "dropped");
+}
+
+}  // namespace
+}  // namespace cc::test
