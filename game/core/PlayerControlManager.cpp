@@ -62,6 +62,7 @@ void PlayerControlManager::runPowerBar(float dt) {
 
 void PlayerControlManager::OnStartPress() {
     GUIManager::Instance->_PanelUIGPLStatus(false);
+    GUIManager::Instance->hideVehiclesTrail();
     if (btnView && btnView->activeSelf()) btnView->setActive(false);
     isUp = true;
     isDown = false;

@@ -5,6 +5,7 @@
 #include "engine/animation/PresentationOrder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "game/core/BadLogic.h"
 #include "game/ragdoll/SlowMotionManager.h"
 
 void SlowMotionCue::describe(cc::TypeInfo<SlowMotionCue>& t) {
@@ -17,7 +18,8 @@ void SlowMotionCue::describe(cc::TypeInfo<SlowMotionCue>& t) {
 
 void SlowMotionCue::lateUpdate() {
     SlowMotionManager* slow = SlowMotionManager::Instance.get();
-    const float target = slow && slow->slowOnHit() ? 1.0f : 0.0f;
+    // A halted game (end panel, pause) runs no slow motion, whatever the last hits left behind.
+    const float target = slow && slow->slowOnHit() && !BadLogic::pause ? 1.0f : 0.0f;
     const float step = easeTime > 0 ? engine().time().unscaledDeltaTime / easeTime : 1.0f;
     weight_ = target > weight_ ? std::min(target, weight_ + step) : std::max(target, weight_ - step);
     // Smoothstep, so the cue starts and settles softly.

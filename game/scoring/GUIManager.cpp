@@ -142,6 +142,10 @@ void GUIManager::_PanelUIGPLStatus(bool status) { setActive(panelUIGPL, status);
 void GUIManager::showButtonEject() { setActive(goBtnEject, true); }
 void GUIManager::hideButtonEject() { setActive(goBtnEject, false); }
 
+void GUIManager::hideVehiclesTrail() {
+    if (VehiclesTrail* trial = vehiclesTrail.get()) trial->gameObject().setActive(false);
+}
+
 void GUIManager::OnEndGame() {
     BadLogic::pause = true;
     engine().time().timeScale = 0;

@@ -54,6 +54,9 @@ public:
     void _PanelUIGPLStatus(bool status);
     void showButtonEject();
     void hideButtonEject();
+    /// Closes the vehicle trial: its offer is for the next launch, so it goes once the play button
+    /// is pressed instead of covering the flight and the end panel.
+    void hideVehiclesTrail();
     /// The end of a scored round: halts the game, shows the end panel and the fireworks, hides the
     /// launch controls and reports achievement progress.
     void OnEndGame();

@@ -55,7 +55,7 @@ ScriptedRun runScript(const std::string& script, const std::string& ads) {
     ScriptedRun run{runBinary("--headless --launch 1 --seed 1 --ads " + ads + " --script '" +
                               (work / "script.txt").string() + "' --data-dir '" + data.path().string() + "' 2>'" +
                               (work / "stderr.txt").string() + "'"),
-                    {}};
+                    {}, {}};
     run.errors = readAll(work / "stderr.txt");
     SettingsStore saved(data.path());
     run.savedX2Coin = saved.hasKey("x2Coin") ? std::to_string(saved.getInt("x2Coin")) : "null";

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ThemeCase{1, "snow", [](Rgba8 p) { return p.b > 190 && p.r > 100 && p.r < 230; }},
                       ThemeCase{5, "neon", [](Rgba8 p) { return p.r < 90 && p.g < 70 && p.b > 50 && p.b < 140; }},
                       ThemeCase{12, "space", [](Rgba8 p) { return p.r < 45 && p.g < 50 && p.b < 80; }}),
-    [](const ::testing::TestParamInfo<ThemeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ThemeCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace cc::test

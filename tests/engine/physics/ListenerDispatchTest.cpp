@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Destruction waits for the end of the frame, so its first step is still heard.
         Change{"FirstDestroyed", [](Ear& f, Ear&) { f.engine().destroy(&f); }, 1, 4},
         Change{"SecondDestroyedAtOnce", [](Ear&, Ear& s) { s.engine().destroyImmediate(&s); }, 4, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Listeners, AListenerOnTheBodysObjectHearsItsChildShape) {
     // The visitor gets a second, trigger-free shape on a child; a listener on the body's object

@@ -72,5 +72,18 @@ TEST_F(CameraEffects, TheSlowMotionCueEasesInWhileSlowMotionRunsAndOut) {
     EXPECT_FLOAT_EQ(camera->effect(Camera::kCueEffect).zoom, 1);
 }
 
+// The end panel or the pause halts the game mid-slow-motion: the cue goes, so it never dims them.
+TEST_F(CameraEffects, TheSlowMotionCueGoesWhileTheGameIsHalted) {
+    slow->realtimeCDOnHit = 10;  // a long window, still open when the game halts
+    slow->_SlowOnHit();
+    run(cue->easeTime * 2);
+    ASSERT_EQ(cue->weight(), 1);
+    BadLogic::pause = true;
+    run(cue->easeTime * 2);
+    EXPECT_TRUE(slow->slowOnHit()) << "still in its window";
+    EXPECT_EQ(cue->weight(), 0);
+    BadLogic::pause = false;
+}
+
 }  // namespace
 }  // namespace cc::test

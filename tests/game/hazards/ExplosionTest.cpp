@@ -56,7 +56,9 @@ TEST(TNTScript, TheExplosionStaysWhereTheCrateWasWithOrWithoutSlowMotion) {
         EXPECT_FALSE(crate.crate->gameObject().activeSelf());
         EXPECT_TRUE(crate.effect->gameObject().activeInHierarchy());
         EXPECT_FLOAT_EQ(crate.effect->transform().position().x, 5);
-        if (slow) EXPECT_TRUE(slow->slowOnHit());
+        if (slow) {
+            EXPECT_TRUE(slow->slowOnHit());
+        }
     }
 }
 

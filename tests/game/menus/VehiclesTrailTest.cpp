@@ -42,6 +42,15 @@ TEST_F(VehiclesTrailScene, OpensAtTheStartAndItsArrowsWrapAroundTheElevenVehicle
     EXPECT_FALSE(object(kTrial).activeSelf());
 }
 
+// The offer is for the next launch: once the play button is pressed the panel goes, so it covers
+// neither the flight nor the end panel, and a retry does not bring it back.
+TEST_F(VehiclesTrailScene, GoesWhenThePlayButtonIsPressed) {
+    boot();
+    ASSERT_TRUE(object(kTrial).activeInHierarchy());
+    launchAtFullPower();
+    EXPECT_FALSE(object(kTrial).activeSelf());
+}
+
 struct TrialCase {
     AdsAnswer ads;
     bool rides;

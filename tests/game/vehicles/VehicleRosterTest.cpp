@@ -57,7 +57,9 @@ TEST(VehicleRoster, EveryTemplateIsAVehicleWithRidersAndBreakableParts) {
         EXPECT_GE(vehicle->maxIndexPose, 3);
         EXPECT_FALSE(vehicle->wheelJonit2D.empty());
         EXPECT_GE(vehicle->wheelScripts.size(), 3u);
-        if (vehicle->isChair || vehicle->maxIndexPose > 3) EXPECT_TRUE(vehicle->ShopcartContact);
+        if (vehicle->isChair || vehicle->maxIndexPose > 3) {
+            EXPECT_TRUE(vehicle->ShopcartContact);
+        }
         for (int pose = 0; pose < vehicle->maxIndexPose; ++pose) {
             GameObject* rider = vehicle->_CreatePlayer->_Player(pose);
             ASSERT_TRUE(rider);
