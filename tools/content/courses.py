@@ -352,23 +352,27 @@ def course0():
 
 
 def ski_jump():
-    """1 跳台滑雪: down an icy in-run off the deck, a lip that throws the figure up, a long landing
-    hill and a fence of snow walls at the bottom."""
+    """1 跳台滑雪: down an icy in-run off the deck, a lip that throws the figure up over a pit, a long
+    landing hill and a fence of snow walls at the bottom."""
     c = Course(1, "snow", 140)
-    c.add_floor()
-    c.add_end_walls()
+    pit = -3.0  # between the lip and the tower: who falls short of the tower drops in hard
+    c.add_floor(y=pit)
+    c.ground_block("Slopeside", FLOOR_LEFT, 19.0, pit, 0.0)
+    c.ground_block("Hillfoot", 24.0, 140.0, pit, 0.0)
+    c.add_end_walls(bottom=pit)
     c.add_deck(slope=False)
     c.slab("Inrun", (DECK_X0 + DECK_W, DECK_TOP), (14.0, 0.4), 0.6, ICE, friction=0.35)
     c.wedge("Lip", 14.0, [(0, 0), (5.0, 0), (5.0, 1.8)], planks=3, rest=((0, 0), (5.0, 1.8)))
     c.wedge("Knoll", 30.0, [(0, 0), (8.0, 0), (0, 5.5)], planks=4, rest=((0, 5.5), (8.0, 0)))
     c.block("Tower", 27.0, 0, 6.0, 5.5, "#E8F0F8", rest=True)
-    c.slab("Landing", (38.0, 0.01), (70.0, 0.01), 0.3, ICE, friction=0.08)
-    c.block("Fence", 72.0, 0, 1.0, 3.6, "#D8483B", stripes=True)
-    for x in (78, 84, 90):
-        c.block("SnowWall", x, 0, 1.6, 2.0 + (x - 78) * 0.15, "#FFFFFF", edge="#B8C7D6")
+    c.slab("Landing", (38.0, 0.01), (62.0, 0.01), 0.3, ICE, friction=0.08)
+    c.block("Fence", 64.0, 0, 1.0, 3.6, "#D8483B", stripes=True)
+    for x in (70, 76, 82):
+        c.block("SnowWall", x, 0, 1.6, 2.0 + (x - 70) * 0.15, "#FFFFFF", edge="#B8C7D6")
     for x in (6, 46, 62, 100):
         c.scenery("Pine", x, 0, pine_picture(4.5))
     c.flag(110)
+    c.check = (pit, -pit + 2.6)
     return c, (55, 14), 32
 
 
@@ -439,7 +443,7 @@ def loop():
     c.block("Hay", 46.75, 1.0, 1.4, 1.0, "#E6C35C", edge="#B8963A")
     c.block("Barn", 58.0, 0, 1.2, 3.6, "#B8483B", stripes=True)
     c.flag(80)
-    c.run_up(4.0)
+    c.run_up(7.0)
     return c, (34, 10), 20
 
 
@@ -523,7 +527,7 @@ def downhill():
         c.slab("Hill", (a[0], a[1]), (b[0], b[1]), 2.0, "#E8F0F8", friction=0.2)
         c.hillside(a, b, 1.9, bottom, "#C9D6E3")
     jx = pts[6][0]
-    c.wedge("Jump", jx - 5.0, [(0, 0), (5.0, 0), (5.0, 1.8)], planks=3, rest=((0, 0), (5.0, 1.8)), bottom=pts[6][1] - 0.5)
+    c.wedge("Jump", jx - 5.0, [(0, 0), (5.0, 0), (5.0, 2.4)], planks=3, rest=((0, 0), (5.0, 2.4)), bottom=pts[6][1] - 0.5)
     for i in range(4):
         c.block("Hay", 170.0 + i * 1.6, bottom, 1.5, 1.2, "#E6C35C", edge="#B8963A")
     for x in (20, 50, 80, 110, 140):
@@ -557,7 +561,7 @@ def harbour():
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
-    c.wedge("Ramp", 12.0, [(0, 0), (8.0, 0), (8.0, 1.6)], planks=4, rest=((0, 0), (8.0, 1.6)))
+    c.wedge("Ramp", 12.0, [(0, 0), (8.0, 0), (8.0, 1.2)], planks=4, rest=((0, 0), (8.0, 1.2)))
     colours = ["#D8483B", "#2A6FB1", "#2A9D8F", "#E0A040"]
     stacks = [(23, 2), (29.5, 3), (36, 1), (42.5, 4), (49, 2)]
     for i, (x, n) in enumerate(stacks):
