@@ -11,6 +11,7 @@
 // Engine-internal.
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <memory_resource>
 #include <unordered_map>
@@ -61,6 +62,9 @@ public:
     /// Trigger exits caused by taking a collider or body out of the simulation outside the step;
     /// the world delivers them right after the operation.
     std::vector<PairRecord> removalExits;
+    /// The exits being delivered, one list per nesting level of removals (an exit callback may take
+    /// more things out); kept so that the next removal reuses their memory.
+    std::deque<std::vector<PairRecord>> deliveringExits;
 
 private:
     struct PairState {

@@ -181,7 +181,8 @@ void PhysicsWorld::detachJointsOf(b2Body* body) {
 }
 
 void PhysicsWorld::detachCollidersOf(Rigidbody& rb) {
-    std::vector<Collider*> attached;
+    std::vector<Collider*>& attached = detaching_;
+    attached.clear();
     for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext())
         if (auto* c = resolvePacked<Collider>(f->GetUserData().pointer))
             if (std::find(attached.begin(), attached.end(), c) == attached.end()) attached.push_back(c);
@@ -197,9 +198,12 @@ void PhysicsWorld::removing(const std::function<void()>& op) {
         tracker_->removalExits.clear();
         return;
     }
-    std::vector<ContactTracker::PairRecord> exits;
+    if (removalDepth_ == tracker_->deliveringExits.size()) tracker_->deliveringExits.emplace_back();
+    std::vector<ContactTracker::PairRecord>& exits = tracker_->deliveringExits[removalDepth_];
     exits.swap(tracker_->removalExits);
-    dispatch_->deliverTriggerExits(exits);
+    ++removalDepth_;
+    dispatch_->deliverTriggerExits(exits);  // empties the list, keeping its memory
+    --removalDepth_;
 }
 
 void PhysicsWorld::keepingPairs(const std::function<void()>& op) {
@@ -248,7 +252,7 @@ bool PhysicsWorld::buildCollider(Collider& c) {
     c.layer_ = c.gameObject().layer();
     ShapeBuilder shapes(c.gameObject(), framePos, frameRot, def);
     c.buildShapes(shapes);
-    c.fixtures_ = shapes.createOn(body, packHandle(c.handle()));
+    shapes.createOn(body, packHandle(c.handle()), c.fixtures_);
     c.body_ = body;
     c.rigidbody_ = rb;
     c.syncedVersion_ = c.transform().version();
@@ -292,18 +296,20 @@ bool PhysicsWorld::buildJoint(Joint& j) {
 
 void PhysicsWorld::flushPending() {
     if (pendingColliders_.empty() && pendingJoints_.empty() && massDirty_.empty()) return;
-    std::vector<Collider*> colliders;
+    std::vector<Collider*>& colliders = flushingColliders_;
     colliders.swap(pendingColliders_);
     for (Collider* c : colliders) c->pending_ = false;
     for (Collider* c : colliders)
         if (!buildCollider(*c)) markPending(*c);
+    colliders.clear();
     for (Rigidbody* rb : massDirty_) rb->applyMass();
     massDirty_.clear();
-    std::vector<Joint*> joints;
+    std::vector<Joint*>& joints = flushingJoints_;
     joints.swap(pendingJoints_);
     for (Joint* j : joints) j->pending_ = false;
     for (Joint* j : joints)
         if (!buildJoint(*j)) markPending(*j);
+    joints.clear();
 }
 
 // ---------------------------------------------------------------- the step

@@ -108,6 +108,8 @@ private:
     bool buildCollider(Collider& c);
     bool buildJoint(Joint& j);
     Rigidbody* ownerBodyOf(Collider& c) const;
+    /// A list for a body to gather its colliders in when it comes back into the simulation.
+    std::vector<Collider*>& colliderScratch() { return returning_; }
     template <class T>
     static void listAdd(std::vector<T*>& list, T& item);
     template <class T>
@@ -133,6 +135,13 @@ private:
     std::vector<Rigidbody*> massDirty_;
     std::vector<Handle> brokenJoints_;
     std::vector<b2Body*> refilteredBodies_;
+    // Kept between frames so that taking things out of the simulation and putting them back reuses
+    // memory: the lists a flush works through and the colliders of a body being detached.
+    std::vector<Collider*> flushingColliders_;
+    std::vector<Joint*> flushingJoints_;
+    std::vector<Collider*> detaching_;
+    std::vector<Collider*> returning_;
+    size_t removalDepth_ = 0;  // nesting of removing(): an exit callback may take more things out
     bool depthDirty_ = false;
     uint64_t seenMatrixVersion_ = 0;
     uint64_t stepCount_ = 0;

@@ -87,7 +87,9 @@ void Rigidbody::updateSimulationState() {
         previousRotation_ = transform().rotation();
         syncedVersion_ = transform().version();
         // Colliders below that were left without a body (or on an outer one) now belong here.
-        for (Collider* c : gameObject().getBehavioursInChildren<Collider>())
+        std::vector<Collider*>& below = world_->colliderScratch();
+        gameObject().getBehavioursInChildren(below);
+        for (Collider* c : below)
             if (c->isActiveAndEnabled() && c->rigidbody_ != world_->ownerBodyOf(*c)) world_->markPending(*c);
     } else {
         world_->removing([this] { body_->SetEnabled(false); });

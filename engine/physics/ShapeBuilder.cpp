@@ -57,8 +57,8 @@ void ShapeBuilder::addEdge(Vec2 a, Vec2 b) {
     edges_.push_back(e);
 }
 
-std::vector<b2Fixture*> ShapeBuilder::createOn(b2Body* body, uintptr_t userData) const {
-    std::vector<b2Fixture*> out;
+void ShapeBuilder::createOn(b2Body* body, uintptr_t userData, std::vector<b2Fixture*>& out) const {
+    out.clear();
     b2FixtureDef def = base_;
     def.userData.pointer = userData;
     auto add = [&](const b2Shape& shape) {
@@ -68,7 +68,6 @@ std::vector<b2Fixture*> ShapeBuilder::createOn(b2Body* body, uintptr_t userData)
     for (auto& c : circles_) add(c);
     for (auto& p : polygons_) add(p);
     for (auto& e : edges_) add(e);
-    return out;
 }
 
 }  // namespace cc

@@ -26,8 +26,9 @@ public:
     /// The factor applied to radii (the larger absolute scale).
     float radiusScale() const { return radiusScale_; }
 
-    /// Creates the fixtures on `body`, each carrying `userData`.
-    std::vector<b2Fixture*> createOn(b2Body* body, uintptr_t userData) const;
+    /// Creates the fixtures on `body`, each carrying `userData`, and lists them in `out` (emptied
+    /// first; its memory is reused when a collider is switched back on).
+    void createOn(b2Body* body, uintptr_t userData, std::vector<b2Fixture*>& out) const;
 
 private:
     const GameObject& object_;

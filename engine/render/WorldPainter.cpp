@@ -19,10 +19,11 @@ namespace {
 
 // Particles are drawn as small discs of their own size and colour, in world space.
 #ifdef CC_HAVE_PARTICLES
-void paintParticles(DrawList& list, const ParticleSystem& system, const Affine2& worldToPixels) {
+// `outline` is the painter's own list, kept from frame to frame.
+void paintParticles(DrawList& list, const ParticleSystem& system, const Affine2& worldToPixels,
+                    std::vector<Vec2>& outline) {
     SpriteShape disc;
     disc.kind = ShapeKind::Circle;
-    std::vector<Vec2> outline;
     float ppu = worldToPixels.uniformScale();
     for (const Particle& p : system.particles()) {
         if (p.size <= 0) continue;
@@ -75,7 +76,7 @@ void WorldPainter::paint(DrawList& list, const Letterbox& view) {
         }
 #ifdef CC_HAVE_PARTICLES
         else {
-            paintParticles(list, *static_cast<const ParticleSystem*>(item.particles), worldToPixels);
+            paintParticles(list, *static_cast<const ParticleSystem*>(item.particles), worldToPixels, outline_);
         }
 #endif
     }

@@ -28,6 +28,7 @@ private:
     Engine& engine_;
     // Kept from frame to frame, so collecting what to draw does not allocate.
     std::vector<Item> items_;
+    std::vector<Vec2> outline_;  // a particle's disc, reused for every particle of every frame
     std::vector<SpriteRenderer*> sprites_;
     std::vector<ParticleSystem*> particles_;
 };

@@ -209,6 +209,12 @@ std::vector<T*> GameObject::getBehavioursInChildren(bool includeInactive) const 
 }
 
 template <class T>
+void GameObject::getBehavioursInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    collectInChildren(out, includeInactive);
+}
+
+template <class T>
 T* GameObject::getBehaviourInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && inScene_) return nullptr;
     for (auto& b : behaviours_)

@@ -25,6 +25,7 @@ Engine::Engine(std::string contentDir)
     HandleTable::reserve(8192);
     routines_.reserve(256);
     invokes_.reserve(64);
+    messageBatch_.reserve(16);
     destroyQueue_.reserve(64);
     destroyBehaviourQueue_.reserve(16);
     pendingStart_.reserve(256);

@@ -70,6 +70,9 @@ public:
     T* getBehaviourInParent() const;
     template <class T>
     std::vector<T*> getBehavioursInChildren(bool includeInactive = false) const;
+    /// The same into `out`, which is emptied first and keeps its capacity (for callers in the frame).
+    template <class T>
+    void getBehavioursInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
     /// Whether an enabled behaviour of this active object overrides the physics callback (a bit of
     /// PhysicsCallback). Kept up to date as behaviours are added, enabled, disabled and destroyed,

@@ -31,6 +31,10 @@ void log(LogLevel level, const std::string& text) {
     writeOut(level, text, stderrLevel && level >= *stderrLevel);
 }
 
+bool logWanted(LogLevel level) {
+    return activeCapture || (sink && level >= sinkLevel) || (stderrLevel && level >= *stderrLevel);
+}
+
 void warnUser(const std::string& text) {
     for (LogCapture* c = activeCapture; c; c = c->previous_) c->lines_.push_back(text);
     writeOut(LogLevel::Warning, text, true);

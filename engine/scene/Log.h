@@ -11,6 +11,9 @@ namespace cc {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 void log(LogLevel level, const std::string& text);
+/// Whether a line at `level` would go anywhere (a capture, the sink, stderr); lets a caller skip
+/// building a costly line nobody reads.
+bool logWanted(LogLevel level);
 inline void logDebug(const std::string& text) { log(LogLevel::Debug, text); }
 inline void logInfo(const std::string& text) { log(LogLevel::Info, text); }
 inline void logWarning(const std::string& text) { log(LogLevel::Warning, text); }

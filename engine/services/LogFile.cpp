@@ -1,6 +1,8 @@
 #include "engine/services/LogFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -8,13 +10,14 @@ namespace cc {
 
 namespace {
 
-std::string timestamp() {
+// "2026-01-31 12:00:00 [info] " into `out`; returns its length.
+size_t linePrefix(LogLevel level, char (&out)[64]) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &utc);
-    return buf;
+    size_t n = std::strftime(out, sizeof out, "%Y-%m-%d %H:%M:%S", &utc);
+    int more = std::snprintf(out + n, sizeof out - n, " [%s] ", logLevelName(level));
+    return n + size_t(std::max(more, 0));
 }
 
 }  // namespace
@@ -63,14 +66,19 @@ void LogFile::rotate() {
 
 void LogFile::write(LogLevel level, const std::string& text) {
     if (!file_) return;
-    std::string line = timestamp() + " [" + logLevelName(level) + "] " + text + "\n";
-    if (size_ > 0 && size_ + line.size() > limit_) {
+    // Written in pieces rather than joined into one text, so logging during a round costs no memory.
+    char prefix[64];
+    size_t prefixSize = linePrefix(level, prefix);
+    size_t lineSize = prefixSize + text.size() + 1;
+    if (size_ > 0 && size_ + lineSize > limit_) {
         rotate();
         if (!file_) return;
     }
-    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fwrite(prefix, 1, prefixSize, file_);
+    std::fwrite(text.data(), 1, text.size(), file_);
+    std::fputc('\n', file_);
     std::fflush(file_);
-    size_ += line.size();
+    size_ += lineSize;
 }
 
 }  // namespace cc

@@ -56,9 +56,28 @@ const char* adKindName(AdKind kind) {
     return "?";
 }
 
+namespace {
+// Texts that go into JSON as they are: printable ASCII without quotes or backslashes.
+bool plainJsonText(const std::string& s) {
+    for (char ch : s)
+        if (ch < 0x20 || ch > 0x7e || ch == '"' || ch == '\\') return false;
+    return true;
+}
+}  // namespace
+
 std::string adCallbackJson(AdKind kind, const std::string& param, const std::string& msg) {
-    nlohmann::json j = {{"type", adKindName(kind)}, {"param", param}, {"msg", msg}};
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!plainJsonText(param) || !plainJsonText(msg)) {
+        nlohmann::json j = {{"type", adKindName(kind)}, {"param", param}, {"msg", msg}};
+        return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    // The usual answer (a placement number, a fixed message) is put together directly, in one
+    // piece of memory, with the keys in the sorted order the JSON writer above uses.
+    const char* type = adKindName(kind);
+    std::string out;
+    out.reserve(32 + msg.size() + param.size() + std::char_traits<char>::length(type));
+    out.append("{\"msg\":\"").append(msg).append("\",\"param\":\"").append(param);
+    out.append("\",\"type\":\"").append(type).append("\"}");
+    return out;
 }
 
 HostMessage adCallback(const std::string& operation, AdKind kind, const std::string& param, const std::string& msg) {

@@ -28,11 +28,13 @@ struct PhysicsEvent {
     int pointCount = 0;
 };
 
-/// Writes down every physics callback its object hears. `onEnter` lets a test act inside one.
+/// Writes down every physics callback its object hears. `onEnter` and `onExit` let a test act
+/// inside one.
 class PhysicsListener : public Behaviour {
 public:
     std::vector<PhysicsEvent> events;
     std::function<void(const Collision&)> onEnter;
+    std::function<void(Collider&)> onExit;
     float speedBeforeStep = 0;  // the body's speed as fixedUpdate saw it, before the last step
 
     static void describe(TypeInfo<PhysicsListener>&) {}
@@ -55,7 +57,10 @@ public:
     }
     void onCollisionStay(const Collision& c) override { record("stay", c); }
     void onTriggerStay(Collider& other) override { note("tstay", other.gameObject().name()); }
-    void onTriggerExit(Collider& other) override { note("texit", other.gameObject().name()); }
+    void onTriggerExit(Collider& other) override {
+        note("texit", other.gameObject().name());
+        if (onExit) onExit(other);
+    }
     void onJointBreak(Joint& j) override { note("break", j.gameObject().name()); }
 
 protected:

@@ -1,5 +1,7 @@
 // Trigger areas: a stay every step while something overlaps, and one exit however the overlap
 // ends — by moving out, or by the other side being switched off, deactivated or destroyed.
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 
 namespace cc::test {
@@ -71,6 +73,41 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"ObjectDestroyed", [](Engine& e, Rigidbody& b) { e.destroy(&b.gameObject()); }},
         Ending{"ObjectDestroyedNow", [](Engine& e, Rigidbody& b) { e.destroyImmediate(&b.gameObject()); }}),
     [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Triggers, BodiesTakenOutAndPutBackOverlapAgainEachTimeAndExitsInsideAnExitArrive) {
+    // The visitor carries a second shape on a child; a second ball sits beside it. Taking the
+    // visitor out makes the area take the other ball out from inside its exit callback. Done
+    // three times, so the lists kept for the next removal and return are reused.
+    GameObject& nose = object("nose", {0.6f, -0.5f});
+    nose.setParent(&visitor->gameObject());
+    nose.addBehaviour<CircleCollider>().setRadius(0.2f);
+    Rigidbody& second = ball("second", {-0.85f, -0.5f}, 0.4f);
+    areaHeard->onExit = [&](Collider& other) {
+        if (other.gameObject().name() == "ball") second.setSimulated(false);
+    };
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        steps(5);
+        std::vector<std::string> staying;
+        for (auto& e : areaHeard->only("tstay"))
+            if (e.step == areaHeard->only("tstay").back().step) staying.push_back(e.other);
+        std::sort(staying.begin(), staying.end());
+        EXPECT_EQ(staying, (std::vector<std::string>{"ball", "nose", "second"})) << "every shape is back in the area";
+
+        areaHeard->events.clear();
+        visitor->setSimulated(false);
+        std::vector<std::string> exits;
+        for (auto& e : areaHeard->only("texit")) exits.push_back(e.other);
+        std::sort(exits.begin(), exits.end());
+        EXPECT_EQ(exits, (std::vector<std::string>{"ball", "nose", "second"})) << "at once, the nested one included";
+        steps(3);
+        EXPECT_EQ(areaHeard->count("tstay"), 0);
+
+        visitor->setSimulated(true);
+        second.setSimulated(true);
+        areaHeard->events.clear();
+    }
+}
 
 TEST_F(Triggers, SwitchingTheVisitorKinematicKeepsTheOverlapWithoutAnExit) {
     // Box2D pairs a kinematic body only with dynamic ones, so the area floats on a body of its own

@@ -50,7 +50,7 @@ DesktopHost::~DesktopHost() { *alive_ = false; }
 // ---------------------------------------------------------------- outbound
 
 std::string DesktopHost::call(const HostCall& c) {
-    logDebug("desktop host: " + c.toString());
+    if (logWanted(LogLevel::Debug)) logDebug("desktop host: " + c.toString());
     const std::string& m = c.method;
     if (m == "getChannel") return options_.channel;
     if (m.rfind("initWaterFall", 0) == 0 || m == "getWaterFallSetting" || m == "tdEvent") return "";
