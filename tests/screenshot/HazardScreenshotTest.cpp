@@ -3,60 +3,26 @@
 // the arrow pit, and fireworks bursting beside the end panel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "GameWindowFixture.h"
 #include "PixelChecks.h"
-#include "XvfbDisplay.h"
-#include "engine/EngineTypes.h"
-#include "engine/platform/PngImage.h"
-#include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowLoop.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/services/SettingsTestSupport.h"
-#include "engine/ui/Button.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
-#include "game/core/PlayerControlManager.h"
 #include "game/effects/FireworkScript.h"
 #include "game/hazards/ArrowScript.h"
 #include "game/hazards/EffectTNT.h"
 #include "game/ragdoll/PlayerMovement.h"
-#include "game/storage/CoinManager.h"
 
 namespace cc::test {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // Fire orange, also under the slow-motion cue that darkens the screen's edges during the blast.
 bool fire(Rgba8 p) { return p.r > 180 && p.g > 80 && p.g < 230 && p.b < 120 && p.r > p.g + 25; }
 bool shaft(Rgba8 p) { return sameColour(p, {0xB0, 0x7A, 0x43}, 20) || sameColour(p, {0x7E, 0x54, 0x28}, 20); }
 
-class HazardScreenshot : public ::testing::Test {
+class HazardScreenshot : public GameWindowFixture {
 protected:
-    void SetUp() override {
-        if (!xvfb.ok()) FAIL() << xvfb.error();
-        store = std::make_unique<SettingsStore>(data.path());
-        engine.setSettings(store.get());
-        BadLogic::playing = BadLogic::pause = false;
-        CoinManager::coin = 0;
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        WindowOptions w;
-        w.renderDriver = "software";
-        w.vsync = false;
-        w.pauseWhenUnfocused = false;
-        window.open(w);
-        engine.setHeadless(false);
-    }
     void TearDown() override {
-        engine.setSettings(nullptr);
-        engine.time().timeScale = 1;
-        BadLogic::pause = false;
+        GameWindowFixture::TearDown();
         BadLogic::nameMap = 0;
     }
 
@@ -65,46 +31,8 @@ protected:
         engine.loadSceneNow("Main");
     }
 
-    RgbaImage shoot(const std::string& name) {
-        PresentationOptions p;
-        p.headless = false;
-        p.window = &window;
-        installPresentation(engine, p);
-        WindowLoopOptions o;
-        o.screenshotPath = (data.path() / name).string();
-        o.screenshotAtFrame = 1;
-        o.fixedStep = kFrame;
-        runWindowLoop(engine, window, o);
-        if (std::getenv("CC_KEEP_SCREENSHOTS"))
-            std::filesystem::copy_file(o.screenshotPath, "/tmp/" + name, std::filesystem::copy_options::overwrite_existing);
-        return readPng(o.screenshotPath);
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    template <class Done>
-    bool runUntil(Done done, int limit) {
-        while (!done() && limit-- > 0) engine.frame(kFrame);
-        return done();
-    }
-    void launchAtFullPower() {
-        frames(2);
-        PlayerControlManager& control = *PlayerControlManager::Instance;
-        Button& play = *control.btnPlay->getBehaviour<Button>();
-        ASSERT_TRUE(play.press());
-        do engine.frame(kFrame);
-        while (!(control.isUp && control.value >= 1.0f));
-        ASSERT_TRUE(play.release());
-    }
     PlayerMovement* figure() const { return PlayerControlManager::Instance->playerMovement.get(); }
     Vec2 onCanvas(Vec2 world) const { return Camera::main(engine)->worldToCanvas(world); }
-
-    XvfbDisplay xvfb;
-    ScratchDir data;
-    std::unique_ptr<SettingsStore> store;
-    Engine engine;
-    SdlWindow window;
 };
 
 TEST_F(HazardScreenshot, ACrateGoesUpInAFireballAndThrowsTheFigure) {
@@ -115,7 +43,7 @@ TEST_F(HazardScreenshot, ACrateGoesUpInAFireballAndThrowsTheFigure) {
             if (e->playing) return e;
         return static_cast<EffectTNT*>(nullptr);
     };
-    ASSERT_TRUE(runUntil([&] { return blasting() != nullptr; }, 60 * 20)) << "no crate went off";
+    ASSERT_TRUE(runUntil([&] { return blasting() != nullptr; }, 20)) << "no crate went off";
     const Vec2 at = blasting()->transform().position();
     frames(4);
     RgbaImage img = shoot("hazard-explosion.png");
@@ -134,7 +62,7 @@ TEST_F(HazardScreenshot, ArrowsStickInTheFigureAtTheBottomOfThePit) {
             if (a->stuck() && a->gameObject().getBehaviourInParent<PlayerMovement>()) ++n;
         return n;
     };
-    ASSERT_TRUE(runUntil([&] { return stuckInFigure() >= 1; }, 60 * 30)) << stuckInFigure() << " arrows in the figure";
+    ASSERT_TRUE(runUntil([&] { return stuckInFigure() >= 1; }, 30)) << stuckInFigure() << " arrows in the figure";
     frames(20);
     RgbaImage img = shoot("hazard-arrows.png");
     const Vec2 c = onCanvas(figure()->transform().position());
@@ -145,7 +73,7 @@ TEST_F(HazardScreenshot, ArrowsStickInTheFigureAtTheBottomOfThePit) {
 TEST_F(HazardScreenshot, FireworksBurstBesideTheEndPanel) {
     loadRound(0);
     launchAtFullPower();
-    ASSERT_TRUE(runUntil([] { return BadLogic::pause; }, 60 * 120)) << "the round never ended";
+    ASSERT_TRUE(runUntil([] { return BadLogic::pause; }, 120)) << "the round never ended";
     frames(50);  // the panel's animation and the rockets run on real time
     RgbaImage img = shoot("round-end-fireworks.png");
     FireworkScript* fireworks = engine.findFirst<FireworkScript>();

@@ -2,36 +2,20 @@
 // them, drawn by the real renderer in a window under a private Xvfb and checked by their pixels.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
+#include "GameWindowFixture.h"
 #include "PixelChecks.h"
-#include "XvfbDisplay.h"
-#include "engine/EngineTypes.h"
-#include "engine/platform/PngImage.h"
-#include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowLoop.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/services/SettingsTestSupport.h"
-#include "engine/ui/Button.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
-#include "game/core/PlayerControlManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/effects/CameraEffectBeforeGame.h"
 #include "game/menus/SelectMapManager.h"
 #include "game/menus/SlowMotionIntro.h"
 #include "game/menus/StartManager.h"
-#include "game/storage/CoinManager.h"
 
 namespace cc::test {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 bool gold(Rgba8 p) { return p.r > 210 && p.g > 160 && p.g < 215 && p.b < 90; }
 bool titleRed(Rgba8 p) { return p.r > 160 && p.g < 90 && p.b < 80; }
@@ -39,69 +23,16 @@ bool orange(Rgba8 p) { return p.r > 200 && p.g > 100 && p.g < 160 && p.b < 80; }
 bool flame(Rgba8 p) { return p.r > 230 && p.g > 120 && p.b < 120; }
 bool padlock(Rgba8 p) { return p.r > 200 && p.g > 160 && p.b < 90; }
 
-class MenuScreenshot : public ::testing::Test {
+class MenuScreenshot : public GameWindowFixture {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) FAIL() << xvfb.error();
-        store = std::make_unique<SettingsStore>(data.path());
-        engine.setSettings(store.get());
-        BadLogic::playing = BadLogic::pause = false;
+        GameWindowFixture::SetUp();
         BadLogic::nameMap = 0;
-        CoinManager::coin = 0;
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        WindowOptions w;
-        w.renderDriver = "software";  // the same pixels on every machine
-        w.vsync = false;
-        w.pauseWhenUnfocused = false;
-        window.open(w);
-        engine.setHeadless(false);
     }
     void TearDown() override {
-        engine.setSettings(nullptr);
-        engine.time().timeScale = 1;
-        BadLogic::pause = false;
+        GameWindowFixture::TearDown();
         BadLogic::nameMap = 0;
     }
-
-    /// Frames are played without drawing (a software-rendered frame is slow); the renderer and
-    /// the UI join for the picture.
-    RgbaImage shoot(const std::string& name) {
-        PresentationOptions p;
-        p.headless = false;
-        p.window = &window;
-        installPresentation(engine, p);
-        WindowLoopOptions o;
-        o.screenshotPath = (data.path() / name).string();
-        o.screenshotAtFrame = 1;
-        o.fixedStep = kFrame;
-        runWindowLoop(engine, window, o);
-        if (std::getenv("CC_KEEP_SCREENSHOTS"))
-            std::filesystem::copy_file(o.screenshotPath, "/tmp/" + name, std::filesystem::copy_options::overwrite_existing);
-        return readPng(o.screenshotPath);
-    }
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < int(seconds / kFrame) && !done(); ++i) engine.frame(kFrame);
-        return done();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void launchAtFullPower() {
-        frames(2);
-        PlayerControlManager& control = *PlayerControlManager::Instance;
-        Button& play = *control.btnPlay->getBehaviour<Button>();
-        ASSERT_TRUE(play.press());
-        do engine.frame(kFrame);
-        while (!(control.isUp && control.value >= 1.0f));
-        ASSERT_TRUE(play.release());
-    }
-
-    XvfbDisplay xvfb;
-    ScratchDir data;
-    std::unique_ptr<SettingsStore> store;
-    Engine engine;
-    SdlWindow window;
 };
 
 TEST_F(MenuScreenshot, HomeScreenAfterTheIntrosCrash) {

@@ -4,31 +4,15 @@
 // the offer panel with its tiles and the coin balance.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
+#include "GameWindowFixture.h"
 #include "PixelChecks.h"
-#include "XvfbDisplay.h"
-#include "engine/EngineTypes.h"
-#include "engine/platform/PngImage.h"
-#include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowLoop.h"
-#include "engine/scene/Engine.h"
 #include "engine/services/Clock.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/services/SettingsTestSupport.h"
-#include "engine/ui/Button.h"
-#include "game/GameTypes.h"
-#include "game/core/BadLogic.h"
 #include "game/rewards/Dial.h"
-#include "game/storage/CoinManager.h"
 
 namespace cc::test {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 const Rgba8 kGreen{0x5F, 0xAE, 0x3E};
 const Rgba8 kBarBack{0x1B, 0x27, 0x33};
@@ -59,58 +43,18 @@ int nearestDimmedSector(Rgba8 p) {
     return best;
 }
 
-class RewardsScreenshot : public ::testing::Test {
+class RewardsScreenshot : public GameWindowFixture {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) FAIL() << xvfb.error();
-        store = std::make_unique<SettingsStore>(data.path());
-        engine.setSettings(store.get());
-        BadLogic::playing = BadLogic::pause = false;
-        CoinManager::coin = 0;
+        GameWindowFixture::SetUp();
         Clock::of(engine).setDate(CalendarDate{2026, 5, 1});
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        WindowOptions w;
-        w.renderDriver = "software";  // the same pixels on every machine
-        w.vsync = false;
-        w.pauseWhenUnfocused = false;
-        window.open(w);
-        engine.setHeadless(false);
     }
-    void TearDown() override { engine.setSettings(nullptr); }
 
     void home() {
         engine.loadSceneNow("Home");
-        PresentationOptions p;
-        p.headless = false;
-        p.window = &window;
-        installPresentation(engine, p);
+        present();
         frames(2);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void click(const std::string& path) {
-        GameObject* o = engine.findPath(path);
-        ASSERT_NE(o, nullptr) << path;
-        ASSERT_TRUE(o->getBehaviour<Button>()->click()) << path;
-    }
-    RgbaImage shoot(const std::string& name) {
-        WindowLoopOptions o;
-        o.screenshotPath = (data.path() / name).string();
-        o.screenshotAtFrame = 1;
-        o.fixedStep = kFrame;
-        runWindowLoop(engine, window, o);
-        if (std::getenv("CC_KEEP_SCREENSHOTS"))
-            std::filesystem::copy_file(o.screenshotPath, "/tmp/" + name, std::filesystem::copy_options::overwrite_existing);
-        return readPng(o.screenshotPath);
-    }
-
-    XvfbDisplay xvfb;
-    ScratchDir data;
-    std::unique_ptr<SettingsStore> store;
-    Engine engine;
-    SdlWindow window;
 };
 
 TEST_F(RewardsScreenshot, TheDailyPanelShowsAClaimableTaskAndTasksNotReached) {

@@ -3,23 +3,11 @@
 // at the end the end panel shows its header, the six rows and the buttons.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
+#include "GameWindowFixture.h"
 #include "PixelChecks.h"
-#include "XvfbDisplay.h"
-#include "engine/EngineTypes.h"
-#include "engine/platform/PngImage.h"
-#include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowLoop.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/services/SettingsTestSupport.h"
-#include "engine/ui/Button.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/SlowMotionCue.h"
@@ -27,12 +15,9 @@
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
-#include "game/storage/CoinManager.h"
 
 namespace cc::test {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 bool near(Rgba8 p, Rgba8 want, int tolerance = 14) { return sameColour(p, want, tolerance); }
 
@@ -85,53 +70,11 @@ double brightness(const RgbaImage& img, int x0, int y0, int x1, int y1) {
     return n ? sum / (3.0 * n) : 0;
 }
 
-class RoundScreenshot : public ::testing::Test {
+class RoundScreenshot : public GameWindowFixture {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) FAIL() << xvfb.error();
-        store = std::make_unique<SettingsStore>(data.path());
-        engine.setSettings(store.get());
-        BadLogic::playing = BadLogic::pause = false;
-        CoinManager::coin = 0;
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        WindowOptions w;
-        w.renderDriver = "software";  // the same pixels on every machine
-        w.vsync = false;
-        w.pauseWhenUnfocused = false;
-        window.open(w);
-        engine.setHeadless(false);
-        engine.loadSceneNow("Main");
-    }
-
-    /// The round is played without drawing (a software-rendered frame is slow); the renderer and
-    /// the UI join for the picture.
-    void present() {
-        PresentationOptions p;
-        p.headless = false;
-        p.window = &window;
-        installPresentation(engine, p);
-    }
-    void TearDown() override {
-        engine.setSettings(nullptr);
-        engine.time().timeScale = 1;
-        BadLogic::pause = false;
-    }
-
-    RgbaImage shoot(const std::string& name) {
-        present();
-        WindowLoopOptions o;
-        o.screenshotPath = (data.path() / name).string();
-        o.screenshotAtFrame = 1;
-        o.fixedStep = kFrame;
-        runWindowLoop(engine, window, o);
-        if (std::getenv("CC_KEEP_SCREENSHOTS"))
-            std::filesystem::copy_file(o.screenshotPath, "/tmp/" + name, std::filesystem::copy_options::overwrite_existing);
-        return readPng(o.screenshotPath);
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+        GameWindowFixture::SetUp();
+        if (!HasFatalFailure()) engine.loadSceneNow("Main");
     }
 
     /// The figure of the round: on foot, or riding (or thrown off) the vehicle.
@@ -140,23 +83,6 @@ protected:
         if (control.isVehicles) return control.vehiclesMovement ? control.vehiclesMovement->playerMovenent.get() : nullptr;
         return control.playerMovement.get();
     }
-
-    /// Holds the play button until the bar is full and releases it.
-    void launchAtFullPower() {
-        frames(2);
-        PlayerControlManager& control = *PlayerControlManager::Instance;
-        Button& play = *control.btnPlay->getBehaviour<Button>();
-        ASSERT_TRUE(play.press());
-        do engine.frame(kFrame);
-        while (!(control.isUp && control.value >= 1.0f));
-        ASSERT_TRUE(play.release());
-    }
-
-    XvfbDisplay xvfb;
-    ScratchDir data;
-    std::unique_ptr<SettingsStore> store;
-    Engine engine;
-    SdlWindow window;
 };
 
 TEST_F(RoundScreenshot, MidFlightShowsTheFigureOverTheCourseUnderTheHud) {

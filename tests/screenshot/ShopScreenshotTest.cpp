@@ -5,30 +5,12 @@
 // locked vehicles; the trial panel sits at the left with its vehicle; a toast lies over the round.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "GameWindowFixture.h"
 #include "PixelChecks.h"
-#include "XvfbDisplay.h"
-#include "engine/EngineTypes.h"
-#include "engine/platform/PngImage.h"
-#include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowLoop.h"
-#include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/services/SettingsTestSupport.h"
-#include "engine/ui/Button.h"
-#include "game/GameTypes.h"
 #include "game/bridge/TIP.h"
-#include "game/core/BadLogic.h"
-#include "game/core/PlayerControlManager.h"
-#include "game/storage/CoinManager.h"
 
 namespace cc::test {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 bool near(Rgba8 p, Rgba8 want, int tolerance = 14) { return sameColour(p, want, tolerance); }
 bool white(Rgba8 p) { return p.r > 225 && p.g > 225 && p.b > 225; }
@@ -39,57 +21,13 @@ const Rgba8 kGreen{0x5F, 0xAE, 0x3E}, kGold{0xF4, 0xC4, 0x30}, kPurple{0x8E, 0x5
 // x = 280 + 240 k; its picture spans y 200..324, its button is centred at y 428.
 int slotX(int k) { return 280 + 240 * k; }
 
-class ShopScreenshot : public ::testing::Test {
+class ShopScreenshot : public GameWindowFixture {
 protected:
-    void SetUp() override {
-        if (!xvfb.ok()) FAIL() << xvfb.error();
-        store = std::make_unique<SettingsStore>(data.path());
-        engine.setSettings(store.get());
-        BadLogic::playing = BadLogic::pause = false;
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        WindowOptions w;
-        w.renderDriver = "software";  // the same pixels on every machine
-        w.vsync = false;
-        w.pauseWhenUnfocused = false;
-        window.open(w);
-        engine.setHeadless(false);
-    }
-    void TearDown() override {
-        engine.setSettings(nullptr);
-        engine.time().timeScale = 1;
-        BadLogic::pause = false;
-    }
-
     void start(int coins, std::initializer_list<const char*> unlocked) {
         store->setInt("COIN", coins);
         for (const char* name : unlocked) store->setInt(std::string(name) + "unlocked", 1);
         engine.loadSceneNow("Main");
         frames(2);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void click(const std::string& path) {
-        GameObject* o = engine.findPath(path);
-        ASSERT_NE(o, nullptr) << path;
-        ASSERT_TRUE(o->getBehaviour<Button>()->click()) << path;
-    }
-
-    RgbaImage shoot(const std::string& name) {
-        PresentationOptions p;
-        p.headless = false;
-        p.window = &window;
-        installPresentation(engine, p);
-        WindowLoopOptions o;
-        o.screenshotPath = (data.path() / name).string();
-        o.screenshotAtFrame = 1;
-        o.fixedStep = kFrame;
-        runWindowLoop(engine, window, o);
-        if (std::getenv("CC_KEEP_SCREENSHOTS"))
-            std::filesystem::copy_file(o.screenshotPath, "/tmp/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        return readPng(o.screenshotPath);
     }
 
     /// Pixels of a slot's picture box that are neither the slot nor the picture's backdrop.
@@ -98,12 +36,6 @@ protected:
         return countPixels(img, slotX(k) - 90, 202, slotX(k) + 90, 322,
                            [&](Rgba8 p) { return !near(p, backdrop, 20) && !near(p, slot, 20); });
     }
-
-    XvfbDisplay xvfb;
-    ScratchDir data;
-    std::unique_ptr<SettingsStore> store;
-    Engine engine;
-    SdlWindow window;
 };
 
 TEST_F(ShopScreenshot, FirstPageShowsWhatIsBoughtAndWhatIsForSale) {
