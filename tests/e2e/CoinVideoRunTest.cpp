@@ -41,13 +41,6 @@ struct ScriptedRun : BinaryOutput {
     }
 };
 
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// Launches at full power with `script` alongside, the desktop host answering ads as `ads` says.
 ScriptedRun runScript(const std::string& script, const std::string& ads) {
     ScratchDir data, work;
@@ -56,7 +49,7 @@ ScriptedRun runScript(const std::string& script, const std::string& ads) {
                               (work / "script.txt").string() + "' --data-dir '" + data.path().string() + "' 2>'" +
                               (work / "stderr.txt").string() + "'"),
                     {}, {}};
-    run.errors = readAll(work / "stderr.txt");
+    run.errors = readText(work / "stderr.txt");
     SettingsStore saved(data.path());
     run.savedX2Coin = saved.hasKey("x2Coin") ? std::to_string(saved.getInt("x2Coin")) : "null";
     return run;

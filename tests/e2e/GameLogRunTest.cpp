@@ -12,13 +12,6 @@
 namespace cc::test {
 namespace {
 
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(GameLog, GoesToItsFileAndOnlyWarningsForThePlayerReachTheTerminalUnlessMirrored) {
     // The home screen asks for its ads at once; the bridge logs each request at error level.
     const std::string adRequest = "OnAdRequest------Type: ";
@@ -31,11 +24,11 @@ TEST(GameLog, GoesToItsFileAndOnlyWarningsForThePlayerReachTheTerminalUnlessMirr
         ASSERT_EQ(run.status, 0);
         EXPECT_TRUE(run.lines.empty()) << "stdout carries only round lines: " << run.lines.front();
 
-        std::string log = readAll(data.path() / "crashcourse.log");
+        std::string log = readText(data.path() / "crashcourse.log");
         EXPECT_NE(log.find("[error] " + adRequest), std::string::npos) << log;
         EXPECT_NE(log.find("settings.json.damaged-1"), std::string::npos) << "the damaged save is in the log too";
 
-        std::string terminal = readAll(work.path() / "stderr.txt");
+        std::string terminal = readText(work.path() / "stderr.txt");
         EXPECT_NE(terminal.find("settings.json.damaged-1"), std::string::npos) << "the player is told: " << terminal;
         EXPECT_EQ(terminal.find(adRequest) != std::string::npos, mirrored) << terminal;
         if (!mirrored) {

@@ -19,13 +19,6 @@
 namespace cc::test {
 namespace {
 
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool magenta(Rgba8 p) { return p.r > 190 && p.g < 70 && p.b > 190; }
 
 /// A screenshot of the window with its pixels addressed in canvas units (1280x720, y down).
@@ -98,7 +91,7 @@ protected:
                                      dataDir.string() + "' 2>'" + (work.path() / "stderr.txt").string() + "'");
         r.status = out.status;
         r.stdoutLines = out.lines;
-        r.stderrText = readAll(work.path() / "stderr.txt");
+        r.stderrText = readText(work.path() / "stderr.txt");
         r.window = WindowSettings(dataDir).load();
         return r;
     }

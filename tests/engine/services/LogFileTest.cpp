@@ -13,13 +13,6 @@
 namespace cc::test {
 namespace {
 
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(LogFile, WritesEachLineWithItsLevelThroughTheLogSink) {
     ScratchDir dir;
     {
@@ -31,7 +24,7 @@ TEST(LogFile, WritesEachLineWithItsLevelThroughTheLogSink) {
         logError("OnAdRequest------Type: ShowWaterFallBanner Param: 1200");
         setLogSink({});
     }
-    std::string text = readAll(dir.path() / "new-folder" / LogFile::kFileName);
+    std::string text = readText(dir.path() / "new-folder" / LogFile::kFileName);
     EXPECT_EQ(text.find("too chatty"), std::string::npos);
     EXPECT_NE(text.find(" [info] 初始化广告\n"), std::string::npos) << text;
     EXPECT_NE(text.find(" [error] OnAdRequest------Type: ShowWaterFallBanner Param: 1200\n"), std::string::npos);
@@ -51,7 +44,7 @@ TEST(LogFile, RotatesBeforeItPassesItsLimitAndKeepsOneOlderFile) {
     EXPECT_LE(older, kLimit);
     EXPECT_GT(older, kLimit / 2) << "a rotated file was full";
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "crashcourse.log.2"));
-    EXPECT_NE(readAll(dir.path() / LogFile::kFileName).find("run 2 line"), std::string::npos) << "the newest lines are kept";
+    EXPECT_NE(readText(dir.path() / LogFile::kFileName).find("run 2 line"), std::string::npos) << "the newest lines are kept";
 }
 
 TEST(LogFile, AFolderThatCannotHoldTheLogIsReportedAndLinesAreDropped) {
