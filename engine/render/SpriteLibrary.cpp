@@ -155,7 +155,7 @@ void SpriteLibrary::loadText(const std::string& file, const std::string& text) {
     if (!parsed.value) throw LoadError(file + ": " + parsed.where());
     const json& doc = *parsed.value;
     if (!doc.is_object()) ctx.fail("", "an object {\"sprites\": {...}}", doc);
-    onlyKeys(doc, ctx, "", {"sprites"});
+    onlyTopLevelKey(doc, ctx, "sprites");
     const json& sprites = member(doc, "sprites", ctx, "");
     if (!sprites.is_object()) ctx.fail("/sprites", "an object of named sprites", sprites);
     std::map<std::string, std::unique_ptr<VectorSprite>> read;

@@ -32,6 +32,17 @@ void LoadContext::runDeferred() {
     deferred_.clear();
 }
 
+void onlyTopLevelKey(const Json& doc, const LoadContext& ctx, const char* key) {
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        std::string pointer = jsonPointerAppend("", it.key());
+        if (it.key() == kGeneratorKey) {
+            if (!it.value().is_string()) ctx.fail(pointer, "the path of the script that wrote the file, a string", it.value());
+        } else if (it.key() != key) {
+            ctx.fail(pointer, std::string("only the key \"") + key + "\" (and \"" + kGeneratorKey + "\")", it.value());
+        }
+    }
+}
+
 bool jsonIsNull(const Json& j) { return j.is_null(); }
 
 size_t jsonArraySize(const Json& j, const LoadContext& ctx, const std::string& pointer, const std::string& expected) {

@@ -41,6 +41,13 @@ private:
     std::vector<std::function<void()>> deferred_;
 };
 
+/// The one key a content file may carry at its top level beside its content: the path of the script
+/// that wrote it, {"generator": "tools/content/courses.py", ...}. Loaders skip it.
+inline constexpr const char* kGeneratorKey = "generator";
+/// Fails on any top-level member of the content file `doc` (an object) but `key` and the generator's
+/// mark, whose value must be a string.
+void onlyTopLevelKey(const Json& doc, const LoadContext& ctx, const char* key);
+
 /// A short description of a JSON value for error messages ("string \"abc\"", "number 3").
 std::string describeJson(const Json& j);
 

@@ -73,8 +73,7 @@ void SceneLoader::loadScene(const std::string& name) {
     LoadContext ctx(path);
     ctx.templateExists = [this](const std::string& n) { return templateExists(n); };
     if (!doc.is_object()) ctx.fail("", "a scene object {\"objects\": [...]}", doc);
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "objects") ctx.fail("/" + it.key(), "only the key \"objects\"", it.value());
+    onlyTopLevelKey(doc, ctx, "objects");
     if (!doc.contains("objects")) ctx.fail("", "the key \"objects\"", doc);
     const Json& objects = doc["objects"];
     if (!objects.is_array()) ctx.fail("/objects", "an array of objects", objects);
@@ -127,9 +126,11 @@ void SceneLoader::validateFile(const std::string& path) {
     ctx.findByPath = [&roots](const std::string& p) { return findInTrees(roots, p); };
     try {
         if (doc.is_object() && doc.contains("root")) {
+            onlyTopLevelKey(doc, ctx, "root");
             trees.push_back(buildObject(doc["root"], ctx, "/root", nullptr));
             roots.push_back(trees.back().get());
         } else if (doc.is_object() && doc.contains("objects") && doc["objects"].is_array()) {
+            onlyTopLevelKey(doc, ctx, "objects");
             for (size_t i = 0; i < doc["objects"].size(); ++i) {
                 trees.push_back(buildObject(doc["objects"][i], ctx, "/objects/" + std::to_string(i), nullptr));
                 roots.push_back(trees.back().get());
@@ -167,7 +168,8 @@ SceneLoader::Tree SceneLoader::buildTemplate(const std::string& name, LoadContex
     const Json& doc = readFile(path);
     LoadContext ctx(path);
     ctx.templateExists = outer.templateExists;
-    if (!doc.is_object() || !doc.contains("root") || doc.size() != 1) ctx.fail("", "a template {\"root\": {...}}", doc);
+    if (!doc.is_object() || !doc.contains("root")) ctx.fail("", "a template {\"root\": {...}}", doc);
+    onlyTopLevelKey(doc, ctx, "root");
     Tree tree;
     std::vector<GameObject*> roots;
     ctx.findByPath = [&roots](const std::string& p) { return findInTrees(roots, p); };

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenSprite{"not JSON", "{", "expected valid JSON, got a syntax error"},
         BrokenSprite{"no sprites object", R"({"pictures": {}})", "/pictures"},
+        BrokenSprite{"generator mark that is no path", R"({"generator": ["courses.py"], "sprites": {}})", "/generator"},
         BrokenSprite{"concave polygon",
                      R"({"sprites": {"a": {"size": [1, 1], "shapes": [
                         {"polygon": [[0, 0], [1, 0], [0.2, 0.2], [0, 1]], "color": "#FFFFFF"}]}}})",

@@ -7,6 +7,7 @@
 
 #include "Recorder.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace cc::test {
 namespace {
@@ -97,6 +98,16 @@ TEST_F(Loader, BuildsObjectsFieldsReferencesAndTemplateVariants) {
     EXPECT_EQ(spawned.parent(), a);
 }
 
+TEST_F(Loader, GeneratedFilesMayNameTheirGeneratorAtTheTop) {
+    write("templates/Marked.json", R"({"generator": "tools/content/marked.py", "root": {"name": "Marked"}})");
+    write("scenes/Marked.json",
+          R"({"generator": "tools/content/marked.py", "objects": [{"name": "M", "template": "Marked"}]})");
+    auto e = engine();
+    e->loadSceneNow("Marked");
+    EXPECT_NE(e->find("M"), nullptr);
+    EXPECT_NO_THROW(e->loader().validateFile((dir / "templates/Marked.json").string()));
+}
+
 struct BrokenCase {
     const char* what;
     const char* scene;
@@ -147,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "a template under content/templates"},
         BrokenCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour",
                    "one of the object keys"},
+        BrokenCase{"unknown key beside the objects", R"({"objects": [], "author": "me"})", "/author",
+                   "only the key \"objects\""},
+        BrokenCase{"generator mark that is no path", R"({"generator": 3, "objects": []})", "/generator",
+                   "the path of the script"},
         BrokenCase{"unknown layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", "/objects/0/layer",
                    "a defined layer"},
         BrokenCase{"bad colour", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "tint": "red"}]}]})",
