@@ -14,17 +14,16 @@ Backgrounds: a sky and two silhouette layers per theme, fitted to the view by Ba
 and trailing the camera with bgAutomove. Their pictures reach well beyond their frames, so the
 course overview's wider view stays covered.
 Slots 13 to 15 of the map list are the hazard maps, written by their own generator.
-Run from the repository root: python3 tools/content/courses.py
+Run: python3 tools/content/courses.py [--out DIR]
 """
 import math
-import os
 
-import jsonfmt
+import common
 import map0
-from map0 import (box, capsule, circle, polygon, obj, ground, rest_area_box, rest_area_along, rest_on_prop,
-                  solid_box, solid_polygon, sprite_renderer, wedge_picture, crate_picture, tyre_picture, hazard_band,
-                  AREAS, DECK_TOP, DECK_X0, DECK_W, REST_DEPTH, r, pt)
-from sprite_bounds import sprite
+from common import (box, capsule, circle, framed, inset, obj, polygon, pt, r, solid_box, solid_polygon, sprite,
+                    sprite_renderer)
+from map0 import (ground, rest_area_box, rest_area_along, rest_on_prop, wedge_picture, crate_picture, tyre_picture,
+                  hazard_band, DECK_TOP, DECK_X0, DECK_W, REST_DEPTH)
 
 ORDER_SKY, ORDER_FAR, ORDER_NEAR = -100, -90, -80
 ORDER_SCENERY, ORDER_COURSE, ORDER_PROPS = -40, 0, 10
@@ -59,7 +58,7 @@ def sky_picture(top, horizon):
         t = i / (bands - 1)
         y0 = FRAME_H * 0.5 - FRAME_H * 1.1 * t
         shapes.append(box((0, y0 - FRAME_H * SPAN / 2), (FRAME_W * SPAN, FRAME_H * SPAN), blend(top, horizon, t)))
-    return framed(shapes)
+    return framed((FRAME_W, FRAME_H), shapes)
 
 
 def far_picture(color, seed, peak):
@@ -73,7 +72,7 @@ def far_picture(color, seed, peak):
         shapes.append(polygon([(x - w * 0.6, -1.5), (x + w * 0.6, -1.5), (x, -1.5 + h)], color))
         x += w * 0.8
         i += 1
-    return framed(shapes)
+    return framed((FRAME_W, FRAME_H), shapes)
 
 
 def near_picture(color, seed, kind):
@@ -96,11 +95,7 @@ def near_picture(color, seed, kind):
             shapes.append(circle((x, -3.2 - rad * 0.45), rad, color))
             x += rad * 1.3
         i += 1
-    return framed(shapes)
-
-
-def framed(shapes):
-    return {"size": [FRAME_W, FRAME_H], "shapes": shapes}
+    return framed((FRAME_W, FRAME_H), shapes)
 
 
 def blend(a, b, t):
@@ -127,9 +122,8 @@ def background_pictures():
     return out
 
 
-def backdrop(theme):
-    """The sky and the two trailing layers, placed where the launch view starts."""
-    start = (3.0, 4.5)
+def backdrop(theme, start=(3.0, 4.5)):
+    """The sky and the two trailing layers, placed where the view starts (on a course, the launch view)."""
     return obj("Background", children=[
         obj("Sky", start, [sprite_renderer("bg_" + theme + "_sky", ORDER_SKY), {"type": "BackgroundAutoScale"},
                            {"type": "bgAutomove", "smoother": 40}]),
@@ -175,9 +169,7 @@ class Course:
         pic = self.picture(name.lower(), sprite([box((0, -FLOOR_DEPTH / 2), (w, FLOOR_DEPTH), body),
                                                  box((0, -FLOOR_DEPTH + 0.6), (w, 1.2), dark),
                                                  box((0, -0.18), (w, 0.36), top), box((0, -0.04), (w, 0.08), light)]))
-        self.items.append(ground(name, ((left + right) / 2, y), [solid_box((w, FLOOR_DEPTH), (0, -FLOOR_DEPTH / 2), 0.7),
-                                                                 sprite_renderer(pic, ORDER_COURSE)],
-                                 [rest_area_box(w, 0)]))
+        self.items.append(map0.floor(name, left, right, y, pic))
 
     def ground_block(self, name, x0, x1, bottom, top):
         """A raised stretch of ground from x0 to x1, standing on the base floor at `bottom`."""
@@ -191,15 +183,10 @@ class Course:
 
     def add_end_walls(self, bottom=0.0):
         pic = self.picture("endwall", sprite([box((0, 30), (1.0, 60), self.colours()[7]), box((0, 30), (0.8, 60), self.colours()[6])]))
-        for name, x in (("EndLeft", FLOOR_LEFT - 0.5), ("EndRight", self.floor_right + 0.5)):
-            self.items.append(ground(name, (x, bottom), [solid_box((1.0, 60), (0, 30)), sprite_renderer(pic, ORDER_COURSE)]))
+        self.items += map0.end_walls(FLOOR_LEFT, self.floor_right, pic, bottom)
 
     def add_deck(self, slope=True):
-        deck_x = DECK_X0 + DECK_W / 2
-        pic = self.picture("deck", map0.deck_picture(DECK_W, DECK_TOP))
-        self.items.append(ground("Deck", (deck_x, DECK_TOP), [solid_box((DECK_W, DECK_TOP), (0, -DECK_TOP / 2)),
-                                                             sprite_renderer(pic, ORDER_COURSE + 2)],
-                                 [rest_area_box(DECK_W, 0, depth=1.6)]))
+        self.items.append(map0.deck(self.picture("deck", map0.deck_picture(DECK_W, DECK_TOP))))
         if slope:
             self.wedge("Slope", DECK_X0 + DECK_W, SLOPE, planks=4, rest=(SLOPE[2], SLOPE[1]))
         self.features_from = len(self.items)
@@ -225,12 +212,10 @@ class Course:
         self.items.append(ground(self.name(stem), (x, bottom), [collider, sprite_renderer(pic, order)],
                                  [rest_area_box(w, h)] if rest else None))
 
-    def wedge(self, stem, x, points, planks=4, rest=None, bottom=0.0, colours=None):
+    def wedge(self, stem, x, points, planks=4, rest=None, bottom=0.0):
         """A static convex wedge (points local to its foot at (x, bottom)), drawn as timber."""
         pic = self.picture(stem.lower() + "_" + str(len(self.pictures)), wedge_picture(points, planks))
-        children = [rest_area_along(*rest)] if rest else None
-        self.items.append(ground(self.name(stem), (x, bottom), [solid_polygon(points), sprite_renderer(pic, ORDER_COURSE + 1)],
-                                 children))
+        self.items.append(map0.wedge(self.name(stem), x, points, pic, rest, bottom))
 
     def slab(self, stem, a, b, thickness, colour, rest=True, friction=0.6):
         """A static sloped slab from a to b (world points, upper edge), as a four-cornered polygon."""
@@ -263,20 +248,11 @@ class Course:
     # ---- loose props
     def crate(self, x, y, size=1.0, mass=6):
         pic = self.picture("crate_%s" % fmt(size), crate_picture(size))
-        self.items.append(obj(self.name("Crate"), (x, y), [{"type": "Rigidbody", "mass": mass},
-                                                            solid_box((size, size), friction=0.7),
-                                                            sprite_renderer(pic, ORDER_PROPS)],
-                              [rest_on_prop({"type": "BoxCollider", "size": pt((size + REST_DEPTH, size + REST_DEPTH))})],
-                              tag="PLATFORM"))
+        self.items.append(map0.crate(self.name("Crate"), x, y, pic, size, mass))
 
     def tyre(self, x, y, radius=0.45, mass=4):
         pic = self.picture("tyre_%s" % fmt(radius), tyre_picture(radius))
-        self.items.append(obj(self.name("Tyre"), (x, y), [{"type": "Rigidbody", "mass": mass, "angularDrag": 0.4},
-                                                           {"type": "CircleCollider", "radius": r(radius), "friction": 0.9,
-                                                            "bounciness": 0.35},
-                                                           sprite_renderer(pic, ORDER_PROPS)],
-                              [rest_on_prop({"type": "CircleCollider", "radius": r(radius + REST_DEPTH / 2)})],
-                              tag="PLATFORM"))
+        self.items.append(map0.tyre(self.name("Tyre"), x, y, pic, radius, mass))
 
     def beam(self, x, y, w, h, colour, mass=10, rotation=0):
         pic = self.picture("beam_%s_%s" % (fmt(w), fmt(h)), sprite([box((0, 0), (w, h), darker(colour)),
@@ -299,8 +275,7 @@ class Course:
         check_bottom, check_height = getattr(self, "check", (0.0, 2.6))
         x0 = DECK_X0 + DECK_W + 1.5
         x1 = self.floor_right
-        check = obj("CheckEnd", ((x0 + x1) / 2, check_bottom + check_height / 2), [
-            {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(check_height)]}], tag="CheckEnd", layer=AREAS)
+        check = map0.check_end(x0, x1, check_bottom, check_height)
         root_name = "Course%d" % self.index
         # The overview spans the deck to the finish flag at least, at the 16:9 view.
         left, right = DECK_X0 - 2.0, self.finish["position"][0] + 4.0
@@ -309,7 +284,7 @@ class Course:
         center = ((left + right) / 2, max(center[1], floor + 0.62 * size_cam))  # the floor low in the view
         root = obj(root_name, children=[backdrop(self.theme)] + self.items + [check, obj("Center", center)])
         root["behaviours"] = [{"type": "MapConfigScript", "_Center": root_name + "/Center", "sizeCam": size_cam}]
-        return {"root": root}
+        return common.template(root)
 
 
 def fmt(v):
@@ -319,17 +294,6 @@ def fmt(v):
 def darker(colour, f=0.72):
     c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
     return "#" + "".join("%02X" % round(x * f) for x in c)
-
-
-def inset(points, d):
-    cx = sum(p[0] for p in points) / len(points)
-    cy = sum(p[1] for p in points) / len(points)
-    out = []
-    for x, y in points:
-        vx, vy = cx - x, cy - y
-        length = math.hypot(vx, vy) or 1
-        out.append((x + vx / length * d, y + vy / length * d))
-    return out
 
 
 STEEL, STEEL_DARK, CONCRETE, WOOD, RED, YELLOW, ICE = "#56677A", "#3E4B5A", "#A7B1B8", "#C98A4B", "#D8483B", "#F4C430", "#CFE8F5"
@@ -343,12 +307,14 @@ def crate_stack(c, x):
         c.crate(x + dx, y)
 
 
-def course0():
-    """The yard of map0.py, with its framing and its sky."""
-    root = obj("Course0", children=[backdrop("meadow"), {"name": "Course", "template": "maps/Map0"},
-                                    obj("Center", (50, 16))])
-    root["behaviours"] = [{"type": "MapConfigScript", "_Center": "Course0/Center", "sizeCam": 30}]
-    return {"root": root}, {}
+def wrapped(index, theme, center, size_cam):
+    """The course template of a map whose ground is a template of its own, maps/MapN: the ground,
+    the theme's sky and the overview's framing."""
+    root_name = "Course%d" % index
+    root = obj(root_name, children=[backdrop(theme), {"name": "Course", "template": "maps/Map%d" % index},
+                                    obj("Center", center)])
+    root["behaviours"] = [{"type": "MapConfigScript", "_Center": root_name + "/Center", "sizeCam": size_cam}]
+    return common.template(root)
 
 
 def ski_jump():
@@ -651,17 +617,15 @@ MAPS = [ski_jump, staircase, canyon, loop, pinball, construction, crate_pit, dow
 
 
 def main():
-    out_dir = os.path.join("content", "templates", "maps")
+    out, _ = common.output(__file__, __doc__)
     pictures = {}
-    template, _ = course0()
-    jsonfmt.write(os.path.join(out_dir, "Course0.json"), template)
+    out.write("templates/maps/Course0.json", wrapped(0, "meadow", (50, 16), 30))  # the yard of map0.py
     for make in MAPS:
-        made = make()
-        c, center, size = made[0], made[1], made[2]
-        jsonfmt.write(os.path.join(out_dir, "Course%d.json" % c.index), c.template(center, size))
+        c, center, size = make()
+        out.write("templates/maps/Course%d.json" % c.index, c.template(center, size))
         pictures.update(c.pictures)
-    jsonfmt.write(os.path.join("content", "sprites", "courses.json"), {"sprites": pictures})
-    jsonfmt.write(os.path.join("content", "sprites", "backgrounds.json"), {"sprites": background_pictures()})
+    out.write("sprites/courses.json", {"sprites": pictures})
+    out.write("sprites/backgrounds.json", {"sprites": background_pictures()})
     print("wrote courses 0 to %d, their pictures and the backgrounds" % len(MAPS))
 
 

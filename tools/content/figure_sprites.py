@@ -8,13 +8,12 @@ the limb hanging down along -y, the figure facing +x):
   figure_<part>_bone    the bone shown when it breaks, in its own colours (drawn untinted)
 
 The measurements here are the ones the figure template's colliders and joints use.
-Run from the repository root: python3 tools/content/figure_sprites.py
+Run: python3 tools/content/figure_sprites.py [--out DIR]
 """
-import json
 import math
-import os
 
-import jsonfmt
+import common
+from common import box, capsule, circle, polygon, sprite
 
 # Tintable greys: white takes the body colour as it is, the rim a darker shade of it.
 RIM = "#A9A9A9"
@@ -33,33 +32,6 @@ SOCKET = "#4B3B2A"
 
 INSET = 0.018   # rim width of the part pictures
 BONE_EDGE = 0.012
-
-
-def r(v):
-    return round(v, 4)
-
-
-def pt(p):
-    return [r(p[0]), r(p[1])]
-
-
-def box(center, size, radius=0.0, color=FILL):
-    shape = {"box": {"center": pt(center), "size": pt(size)}, "color": color}
-    if radius > 0:
-        shape["box"]["radius"] = r(radius)
-    return shape
-
-
-def circle(center, radius, color=FILL):
-    return {"circle": {"center": pt(center), "radius": r(radius)}, "color": color}
-
-
-def capsule(a, b, radius, color=FILL):
-    return {"capsule": {"a": pt(a), "b": pt(b), "radius": r(radius)}, "color": color}
-
-
-def polygon(points, color):
-    return {"polygon": [pt(p) for p in points], "color": color}
 
 
 def quarter(center, radius, start_deg, color):
@@ -100,8 +72,8 @@ def outlined_capsule(a, b, radius, rim=RIM, fill=FILL, inset=INSET):
 
 
 def outlined_box(center, size, radius, rim=RIM, fill=FILL, inset=INSET):
-    return [box(center, size, radius, rim),
-            box(center, (size[0] - 2 * inset, size[1] - 2 * inset), max(radius - inset, 0.0), fill)]
+    return [box(center, size, rim, radius),
+            box(center, (size[0] - 2 * inset, size[1] - 2 * inset), fill, max(radius - inset, 0.0))]
 
 
 def limb_bone(a, b, shaft, knob):
@@ -121,34 +93,6 @@ def limb_bone(a, b, shaft, knob):
     return shapes
 
 
-def bbox_size(shapes):
-    xs, ys = [], []
-    for s in shapes:
-        if "box" in s:
-            c, z = s["box"]["center"], s["box"]["size"]
-            xs += [c[0] - z[0] / 2, c[0] + z[0] / 2]
-            ys += [c[1] - z[1] / 2, c[1] + z[1] / 2]
-        elif "circle" in s:
-            c, rad = s["circle"]["center"], s["circle"]["radius"]
-            xs += [c[0] - rad, c[0] + rad]
-            ys += [c[1] - rad, c[1] + rad]
-        elif "capsule" in s:
-            rad = s["capsule"]["radius"]
-            for p in (s["capsule"]["a"], s["capsule"]["b"]):
-                xs += [p[0] - rad, p[0] + rad]
-                ys += [p[1] - rad, p[1] + rad]
-        else:
-            for p in s["polygon"]:
-                xs.append(p[0])
-                ys.append(p[1])
-    # The picture's rectangle is centred on the pivot, so it spans twice the farthest reach.
-    return [r(2 * max(abs(v) for v in xs)), r(2 * max(abs(v) for v in ys))]
-
-
-def sprite(shapes):
-    return {"size": bbox_size(shapes), "shapes": shapes}
-
-
 # ---- measurements (metres), shared with the figure template ----
 PELVIS = dict(center=(0, 0), size=(0.30, 0.22), radius=0.08)
 SPINE = dict(center=(0, 0.07), size=(0.27, 0.18), radius=0.07)
@@ -166,9 +110,9 @@ FOOT = dict(a=(-0.01, -0.39), b=(0.12, -0.39), radius=0.045)
 
 def pelvis():
     main = outlined_box(**PELVIS)
-    main.append(box((0, 0.075), (0.26, 0.03), 0.015, SEAM))      # belt seam
-    status = [box(**PELVIS)]
-    bone = [box((0, 0.01), (0.26, 0.16), 0.07, BONE_RIM), box((0, 0.01), (0.24, 0.14), 0.06, BONE),
+    main.append(box((0, 0.075), (0.26, 0.03), SEAM, 0.015))      # belt seam
+    status = [box(**PELVIS, color=FILL)]
+    bone = [box((0, 0.01), (0.26, 0.16), BONE_RIM, 0.07), box((0, 0.01), (0.24, 0.14), BONE, 0.06),
             circle((-0.06, -0.03), 0.035, BONE_SHADE), circle((0.06, -0.03), 0.035, BONE_SHADE),
             circle((0, -0.06), 0.03, BONE_RIM), circle((0, -0.06), 0.02, BONE)]
     bone += crack((0.02, 0.03), 0.12, -20)
@@ -180,15 +124,15 @@ def vertebrae(center_y, width, count, spacing):
     top = center_y + spacing * (count - 1) / 2
     for i in range(count):
         y = top - i * spacing
-        shapes += [box((0, y), (width + 2 * BONE_EDGE, spacing * 0.72 + 2 * BONE_EDGE), 0.02, BONE_RIM),
-                   box((0, y), (width, spacing * 0.72), 0.015, BONE)]
+        shapes += [box((0, y), (width + 2 * BONE_EDGE, spacing * 0.72 + 2 * BONE_EDGE), BONE_RIM, 0.02),
+                   box((0, y), (width, spacing * 0.72), BONE, 0.015)]
     return shapes
 
 
 def spine_part(dims):
     main = outlined_box(**dims)
-    main.append(box((0, dims["center"][1] - dims["size"][1] / 2 + 0.02), (dims["size"][0] - 0.06, 0.02), 0.01, SEAM))
-    status = [box(**dims)]
+    main.append(box((0, dims["center"][1] - dims["size"][1] / 2 + 0.02), (dims["size"][0] - 0.06, 0.02), SEAM, 0.01))
+    status = [box(**dims, color=FILL)]
     bone = vertebrae(dims["center"][1], 0.07, 2, 0.075)
     bone += crack((0, dims["center"][1]), 0.07, 70)
     return main, status, bone
@@ -196,9 +140,9 @@ def spine_part(dims):
 
 def chest():
     main = outlined_box(**CHEST)
-    main.append(box((0.02, 0.14), (0.24, 0.15), 0.06, "#F1F1F1"))   # chest plate
-    main.append(box((0.02, 0.14), (0.2, 0.02), 0.01, SEAM))
-    status = [box(**CHEST)]
+    main.append(box((0.02, 0.14), (0.24, 0.15), "#F1F1F1", 0.06))   # chest plate
+    main.append(box((0.02, 0.14), (0.2, 0.02), SEAM, 0.01))
+    status = [box(**CHEST, color=FILL)]
     bone = vertebrae(0.12, 0.07, 3, 0.075)
     for i, y in enumerate((0.19, 0.13, 0.07)):
         half = 0.13 - 0.015 * i
@@ -215,28 +159,28 @@ def head():
             circle(c, rad - INSET, FILL), capsule(jaw_a, jaw_b, 0.055 - INSET, FILL),
             circle((c[0] + 0.07, c[1] + 0.03), 0.016, EYE)]
     main += target_mark((c[0] - 0.035, c[1] + 0.01), 0.042)
-    status = [circle(c, rad), capsule(jaw_a, jaw_b, 0.055)]
+    status = [circle(c, rad, FILL), capsule(jaw_a, jaw_b, 0.055, FILL)]
     bone = [circle(c, rad - 0.01, BONE_RIM), capsule(jaw_a, jaw_b, 0.045, BONE_RIM),
             circle(c, rad - 0.02, BONE), capsule(jaw_a, jaw_b, 0.035, BONE),
             circle((c[0] + 0.055, c[1] + 0.03), 0.03, SOCKET),
             polygon([(c[0] + 0.09, c[1] - 0.03), (c[0] + 0.11, c[1] - 0.03), (c[0] + 0.1, c[1] - 0.0)], SOCKET)]
     for i in range(4):
         x = jaw_a[0] + 0.025 + i * 0.022
-        bone.append(box((x, jaw_b[1] - 0.005), (0.012, 0.02), 0.004, SOCKET))
+        bone.append(box((x, jaw_b[1] - 0.005), (0.012, 0.02), SOCKET, 0.004))
     bone += crack((c[0] - 0.03, c[1] + 0.06), 0.08, -35)
     return main, status, bone
 
 
 def neck():
     main = outlined_capsule(**NECK)
-    status = [capsule(**NECK)]
+    status = [capsule(**NECK, color=FILL)]
     bone = vertebrae(0.035, 0.05, 2, 0.05)
     return main, status, bone
 
 
 def upper_arm():
     main = outlined_capsule(**UPPER_ARM)
-    status = [capsule(**UPPER_ARM)]
+    status = [capsule(**UPPER_ARM, color=FILL)]
     bone = limb_bone((0, -0.02), (0, -0.24), 0.016, 0.024)
     return main, status, bone
 
@@ -245,7 +189,7 @@ def lower_arm():
     hc, hr = HAND["center"], HAND["radius"]
     main = outlined_capsule(**LOWER_ARM)
     main += [circle(hc, hr, RIM), circle(hc, hr - INSET, FILL), circle((0, 0), LOWER_ARM["radius"] - INSET - 0.012, SEAM)]
-    status = [capsule(**LOWER_ARM), circle(hc, hr)]
+    status = [capsule(**LOWER_ARM, color=FILL), circle(hc, hr, FILL)]
     bone = limb_bone((0, -0.02), (0, -0.2), 0.014, 0.021)
     for k, x in enumerate((-0.025, 0.0, 0.025)):
         bone += [capsule((x, -0.25), (x * 1.3, -0.31), 0.012, BONE_RIM), capsule((x, -0.25), (x * 1.3, -0.31), 0.007, BONE)]
@@ -255,7 +199,7 @@ def lower_arm():
 def upper_leg():
     main = outlined_capsule(**UPPER_LEG)
     main += target_mark((0.0, -0.14), 0.036)
-    status = [capsule(**UPPER_LEG)]
+    status = [capsule(**UPPER_LEG, color=FILL)]
     bone = limb_bone((0, -0.03), (0, -0.33), 0.022, 0.032)
     return main, status, bone
 
@@ -265,8 +209,8 @@ def lower_leg():
     main = outlined_capsule(**LOWER_LEG)
     main += [circle((0, 0), LOWER_LEG["radius"] - INSET - 0.014, SEAM),
              capsule(fa, fb, fr, SHOE_SOLE), capsule((fa[0], fa[1] + 0.008), (fb[0] - 0.005, fb[1] + 0.008), fr - 0.012, SHOE),
-             box((fa[0] + 0.03, fa[1] + 0.03), (0.07, 0.012), 0.006, "#6A6A6A")]
-    status = [capsule(**LOWER_LEG), capsule(fa, fb, fr)]
+             box((fa[0] + 0.03, fa[1] + 0.03), (0.07, 0.012), "#6A6A6A", 0.006)]
+    status = [capsule(**LOWER_LEG, color=FILL), capsule(fa, fb, fr, FILL)]
     bone = limb_bone((0, -0.03), (0, -0.31), 0.019, 0.028)
     bone += [capsule((0.0, -0.37), (0.1, -0.39), 0.02, BONE_RIM), capsule((0.0, -0.37), (0.1, -0.39), 0.012, BONE)]
     return main, status, bone
@@ -297,6 +241,7 @@ PARTS = {
 
 
 def main():
+    out, _ = common.output(__file__, __doc__)
     sprites = {}
     for name, make in PARTS.items():
         body, status, bone = make()
@@ -304,9 +249,8 @@ def main():
         sprites["figure_" + name + "_status"] = sprite(status)
         sprites["figure_" + name + "_bone"] = sprite(bone)
     sprites["figure_launch_arrow"] = sprite(launch_arrow())
-    out = os.path.join("content", "sprites", "figure.json")
-    jsonfmt.write(out, {"sprites": sprites})
-    print("wrote", out, len(sprites), "sprites")
+    out.write("sprites/figure.json", {"sprites": sprites})
+    print("wrote content/sprites/figure.json", len(sprites), "sprites")
 
 
 if __name__ == "__main__":

@@ -8,13 +8,12 @@ its bruise overlay and its bone picture. The pose variants build on it and only 
 A hinge's angle is measured from the pose the joint is made in, so a variant that bends a joint
 also shifts that joint's limits by the bend: the anatomical range stays the same in every pose.
 The pictures come from figure_sprites.py and share its measurements.
-Run from the repository root: python3 tools/content/figure_templates.py
+Run: python3 tools/content/figure_templates.py [--out DIR]
 """
-import json
 import math
-import os
 
-import jsonfmt
+import common
+from common import r
 
 BODY = "#F2C14E"        # palette[0]: the near side and the torso
 FAR_SIDE = "#C99A35"    # palette[1]: the limbs on the far side
@@ -23,10 +22,6 @@ BRUISE = "#8E1530"
 FRICTION = 0.7
 MASS_SCALE = 1.2   # body part masses below are relative; the figure weighs about 18 kg
 BOUNCE = 0.05
-
-
-def r(v):
-    return round(v, 4)
 
 
 def capsule_outline(length, radius, extra_bottom=0.0):
@@ -309,14 +304,8 @@ def launch_control():
     return {"root": root}
 
 
-def write(name, doc):
-    out = os.path.join("content", "templates", "figures", name + ".json")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    jsonfmt.write(out, doc)
-    print("wrote", out)
-
-
 def main():
+    out, _ = common.output(__file__, __doc__)
     for name, angles in POSES.items():
         for part, angle in angles.items():
             if not part:
@@ -324,13 +313,11 @@ def main():
             row = next(s for s in parts() if s[0] == part)
             lo, hi = row[8]
             assert lo <= angle <= hi, (name, part, angle, "outside", row[8])
-    write("Figure", base_figure())
+    out.write("templates/figures/Figure.json", base_figure())
     for name, angles in POSES.items():
-        write(name, variant(angles))
-    out = os.path.join("content", "templates", "round", "LaunchControl.json")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    jsonfmt.write(out, launch_control())
-    print("wrote", out)
+        out.write("templates/figures/%s.json" % name, variant(angles))
+    out.write("templates/round/LaunchControl.json", launch_control())
+    print("wrote", ", ".join(out.written))
 
 
 if __name__ == "__main__":

@@ -18,17 +18,14 @@ is closed below and at both ends, carries "PLATFORM" resting areas on its surfac
 - The arrow pit: the deck stands on a cliff over a pit 52 m deep, with a steep bank below the
   deck. The arrows from the tower at the far end all converge on the floor where a full flight
   comes down: a figure that comes to rest there is soon full of them.
-Run from the repository root: python3 tools/content/hazard_maps.py
+Run: python3 tools/content/hazard_maps.py [--out DIR]
 """
-import os
-
+import common
 import courses
-import jsonfmt
 import map0
-from map0 import (DECK_TOP, DECK_W, DECK_X0, FLOOR_D, FLOOR_LEFT, FLOOR_RIGHT, FLOOR_W, KICKER, ORDER_COURSE,
-                  ORDER_PROPS, ORDER_SKY, PLATEAU_H, PLATEAU_W, RAMP, RUBBLE, SLOPE, box, ground, obj, pt, r,
-                  rest_area_along, rest_area_box, solid_box, solid_polygon, sprite_renderer)
-from sprite_bounds import sprite
+from common import box, obj, polygon, pt, solid_box, solid_polygon, sprite, sprite_renderer, template
+from map0 import (DECK_TOP, DECK_W, DECK_X0, FLOOR_D, FLOOR_LEFT, FLOOR_RIGHT, KICKER, ORDER_COURSE, ORDER_PROPS,
+                  ORDER_SKY, PLATEAU_H, check_end, ground, rest_area_along, rest_area_box, wedge)
 
 # Name on the map button and price, slots 13 to 15: the price curve of maps 1 to 12 carried on.
 MAP_ROWS = [("炸药库", 20000), ("流星雨", 22500), ("箭雨深坑", 25000)]
@@ -37,29 +34,11 @@ ROCK, ROCK_LIGHT, ROCK_DARK, ROCK_DEEP = "#8D6E63", "#A1887F", "#6D4C41", "#4E34
 SAND, SAND_LIGHT = "#C8A165", "#DDBB80"
 
 
-def check_end(x0, x1, bottom, height):
-    return obj("CheckEnd", ((x0 + x1) / 2, bottom + height / 2), [
-        {"type": "BoxCollider", "isTrigger": True, "size": [r(x1 - x0), r(height)]}], tag="CheckEnd", layer=map0.AREAS)
-
-
 def yard_base():
     """Map 0's floor, end walls, deck and slope: the start every open map shares."""
-    floor_x = (FLOOR_LEFT + FLOOR_RIGHT) / 2
-    items = [obj("Backdrop", children=map0.backdrop()),
-             ground("Floor", (floor_x, 0), [solid_box((FLOOR_W, FLOOR_D), (0, -FLOOR_D / 2), 0.7),
-                                            sprite_renderer("course_floor", ORDER_COURSE)], [rest_area_box(FLOOR_W, 0)])]
-    for side, x in (("EndLeft", FLOOR_LEFT - 0.5), ("EndRight", FLOOR_RIGHT + 0.5)):
-        items.append(ground(side, (x, 0), [solid_box((1.0, 60), (0, 30)), sprite_renderer("course_endwall", ORDER_COURSE)]))
-    items += deck_and_slope()
-    return items
-
-
-def deck_and_slope():
-    return [ground("Deck", (DECK_X0 + DECK_W / 2, DECK_TOP), [solid_box((DECK_W, DECK_TOP), (0, -DECK_TOP / 2)),
-                                                                sprite_renderer("course_deck", ORDER_COURSE + 2)],
-                   [rest_area_box(DECK_W, 0, depth=1.6)]),
-            ground("Slope", (DECK_X0 + DECK_W, 0), [solid_polygon(SLOPE), sprite_renderer("course_slope", ORDER_COURSE + 1)],
-                   [rest_area_along(SLOPE[2], SLOPE[1])])]
+    return ([obj("Backdrop", children=map0.backdrop()), map0.floor("Floor", FLOOR_LEFT, FLOOR_RIGHT, 0, "course_floor")]
+            + map0.end_walls(FLOOR_LEFT, FLOOR_RIGHT, "course_endwall")
+            + [map0.deck("course_deck"), map0.slope("course_slope")])
 
 
 def tnt(name, x, y):
@@ -80,8 +59,7 @@ def crate_stack(prefix, x, rows):
 
 def powder_yard():
     items = yard_base()
-    items.append(ground("Kicker", (15.0, 0), [solid_polygon(KICKER), sprite_renderer("course_kicker", ORDER_COURSE + 1)],
-                        [rest_area_along((0, 0), KICKER[2])]))
+    items.append(wedge("Kicker", 15.0, KICKER, "course_kicker", ((0, 0), KICKER[2])))
     crates = []
     crates += crate_stack("Gate", 10.2, 2)       # the slope's foot: every vehicle rolls into these
     crates += crate_stack("Pyramid", 24.5, 3)    # behind the kicker, where flights come down
@@ -89,14 +67,10 @@ def powder_yard():
     crates += crate_stack("Far", 44.0, 3)
     crates += [tnt("Plateau_" + str(i), 69.0 + 1.02 * i, PLATEAU_H + 0.5) for i in range(3)]
     items += crates
-    items.append(ground("Ramp", (54.0, 0), [solid_polygon(RAMP), sprite_renderer("course_ramp", ORDER_COURSE + 1)],
-                        [rest_area_along((0, 0), RAMP[2])]))
-    items.append(ground("Plateau", (66.0 + PLATEAU_W / 2, PLATEAU_H), [
-        solid_box((PLATEAU_W, PLATEAU_H), (0, -PLATEAU_H / 2)), sprite_renderer("course_plateau", ORDER_COURSE + 1)],
-        [rest_area_box(PLATEAU_W, 0)]))
+    items += map0.ramp_and_plateau()
     items.append(obj("FinishFlag", (102.0, 0), [sprite_renderer("course_flag", ORDER_PROPS - 15)]))
     items.append(check_end(DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 0, 2.6))
-    return {"root": obj("Map13", children=items)}
+    return template(obj("Map13", children=items))
 
 
 # ---------------------------------------------------------------- map 14: the meteor field
@@ -108,19 +82,15 @@ METEOR_HEIGHT = 24.0
 def meteor_field():
     items = yard_base()
     # Map 0's broken concrete blocks, spread out over the field.
-    for i, (x, (_, w, h)) in enumerate(zip((18.0, 27.5, 36.0, 47.0), RUBBLE)):
-        items.append(ground("Block" + str(i), (x, 0), [solid_box((w, h), (0, h / 2)),
-                                                      sprite_renderer("course_block_" + str(i), ORDER_COURSE + 2)],
-                            [rest_area_box(w, h)]))
-    items.append(ground("Kicker", (56.0, 0), [solid_polygon(KICKER), sprite_renderer("course_kicker", ORDER_COURSE + 1)],
-                        [rest_area_along((0, 0), KICKER[2])]))
+    items += [map0.rubble("Block" + str(i), x, i) for i, x in enumerate((18.0, 27.5, 36.0, 47.0))]
+    items.append(wedge("Kicker", 56.0, KICKER, "course_kicker", ((0, 0), KICKER[2])))
     points = [obj("point" + str(i), (x, METEOR_HEIGHT)) for i, x in enumerate(METEOR_POINTS)]
     items.append(obj("MeteorShower", (0, 0), [
         {"type": "MeteorScript", "pointSpawn": ["Map14/MeteorShower/point" + str(i) for i in range(len(points))],
          "meteo": "hazards/Meteor", "number": 10, "secondsDrop": 0.6}], points))
     items.append(obj("FinishFlag", (80.0, 0), [sprite_renderer("course_flag", ORDER_PROPS - 15)]))
     items.append(check_end(DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 0, 2.6))
-    return {"root": obj("Map14", children=items)}
+    return template(obj("Map14", children=items))
 
 
 # ---------------------------------------------------------------- map 15: the arrow pit
@@ -153,8 +123,7 @@ def pit_floor_picture(width, depth):
 
 
 def bank_picture():
-    return sprite([{"polygon": [pt(p) for p in BANK], "color": ROCK_DARK},
-                   {"polygon": [pt((0.3, -0.6)), pt((13.9, -13.9)), pt((0.3, -13.9))], "color": ROCK}])
+    return sprite([polygon(BANK, ROCK_DARK), polygon([(0.3, -0.6), (13.9, -13.9), (0.3, -13.9)], ROCK)])
 
 
 def pit_wall_picture(height):
@@ -174,21 +143,16 @@ def arrow_pit():
     cliff_w = PIT_LEFT - (FLOOR_LEFT + 5)
     cliff_h = DECK_TOP - PIT_FLOOR + 10
     cliff_x = PIT_LEFT - cliff_w / 2
-    floor_w = PIT_RIGHT - FLOOR_LEFT
     items = [obj("Backdrop", children=[obj("BackWall", (40.0, PIT_FLOOR), [sprite_renderer("pit_backwall", ORDER_SKY + 5)])]
                  + map0.backdrop()),
-             ground("PitFloor", ((FLOOR_LEFT + PIT_RIGHT) / 2, PIT_FLOOR), [
-                 solid_box((floor_w, FLOOR_D), (0, -FLOOR_D / 2), 0.8), sprite_renderer("pit_floor", ORDER_COURSE)],
-                 [rest_area_box(floor_w, 0)]),
+             map0.floor("PitFloor", FLOOR_LEFT, PIT_RIGHT, PIT_FLOOR, "pit_floor", 0.8),
              # The deck's cliff: its top is the ground left of the deck, its face the pit's left side.
              ground("Cliff", (cliff_x, 0), [solid_box((cliff_w, cliff_h - 10), (0, -(cliff_h - 10) / 2)),
                                             sprite_renderer("pit_cliff", ORDER_COURSE + 1)], [rest_area_box(cliff_w, 0)])]
     for side, x, bottom in (("EndLeft", FLOOR_LEFT + 4.5, 0.0), ("EndRight", PIT_RIGHT + 0.8, PIT_FLOOR)):
         h = WALL_TOP - bottom
         items.append(ground(side, (x, bottom), [solid_box((1.6, h), (0, h / 2)), sprite_renderer("pit_wall_" + side, ORDER_COURSE + 2)]))
-    items.append(ground("Deck", (DECK_X0 + DECK_W / 2, DECK_TOP), [solid_box((DECK_W, DECK_TOP), (0, -DECK_TOP / 2)),
-                                                                     sprite_renderer("course_deck", ORDER_COURSE + 2)],
-                        [rest_area_box(DECK_W, 0, depth=1.6)]))
+    items.append(map0.deck("course_deck"))
     items.append(ground("Bank", (PIT_LEFT, BANK_TOP), [solid_polygon(BANK), sprite_renderer("pit_bank", ORDER_COURSE + 2)],
                         [rest_area_along(BANK[0], BANK[1])]))
     items.append(ground("Curb", (CURB_X, PIT_FLOOR), [solid_box((0.7, CURB_H), (0, CURB_H / 2)),
@@ -198,7 +162,7 @@ def arrow_pit():
         {"type": "ArrowManager", "go_Arrow": "hazards/Arrow", "target": "Map15/Target"}], [
         obj("tower", (0.6, PIT_FLOOR), [sprite_renderer("pit_tower", ORDER_COURSE - 2)])]))
     items.append(check_end(PIT_LEFT + 0.5, PIT_RIGHT, PIT_FLOOR, 14.0))
-    return {"root": obj("Map15", children=items)}
+    return template(obj("Map15", children=items))
 
 
 def tower_picture():
@@ -229,23 +193,14 @@ def pictures():
     }
 
 
-def course(index, theme, center, size_cam):
-    """The course template of map `index`: its ground MapN, the theme's sky and the overview's framing."""
-    root_name = "Course%d" % index
-    root = map0.obj(root_name, children=[courses.backdrop(theme), {"name": "Course", "template": "maps/Map%d" % index},
-                                         map0.obj("Center", center)])
-    root["behaviours"] = [{"type": "MapConfigScript", "_Center": root_name + "/Center", "sizeCam": size_cam}]
-    return {"root": root}
-
-
 def main():
-    folder = os.path.join("content", "templates", "maps")
+    out, _ = common.output(__file__, __doc__)
     for name, ground_of in (("Map13", powder_yard()), ("Map14", meteor_field()), ("Map15", arrow_pit())):
-        jsonfmt.write(os.path.join(folder, name + ".json"), ground_of)
+        out.write("templates/maps/%s.json" % name, ground_of)
     for index, theme, center, size_cam in ((13, "meadow", (50, 16), 30), (14, "dusk", (40, 14), 28),
                                            (15, "desert", (34, -10), 40)):
-        jsonfmt.write(os.path.join(folder, "Course%d.json" % index), course(index, theme, center, size_cam))
-    jsonfmt.write(os.path.join("content", "sprites", "hazard_maps.json"), {"sprites": pictures()})
+        out.write("templates/maps/Course%d.json" % index, courses.wrapped(index, theme, center, size_cam))
+    out.write("sprites/hazard_maps.json", {"sprites": pictures()})
     print("wrote maps 13, 14 and 15, their courses and their pictures")
 
 

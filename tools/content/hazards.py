@@ -7,14 +7,12 @@ and sound players (content/templates/round/Effects.json).
 Pooled effects play once and deactivate their own object, which hands them back to their pool.
 The explosion removes itself (EffectTNT); the fireworks run on real time, since the end panel
 halts the game.
-Run from the repository root: python3 tools/content/hazards.py
+Run: python3 tools/content/hazards.py [--out DIR]
 """
 import math
-import os
 
-import jsonfmt
-from map0 import box, capsule, circle, polygon, pt, r
-from sprite_bounds import sprite
+import common
+from common import box, capsule, circle, obj, polygon, sound_music_manager, sprite, template
 
 # ---- palette ----
 TNT_RED, TNT_DARK, TNT_LIGHT = "#C62828", "#7F1515", "#EF5350"
@@ -133,19 +131,6 @@ def burst(count, lifetime, speed, size, colors, direction=(0, 360), gravity=(0, 
     return ps
 
 
-def template(name, behaviours=None, children=None, layer=None, tag=None):
-    root = {"name": name}
-    if tag:
-        root["tag"] = tag
-    if layer:
-        root["layer"] = layer
-    if behaviours:
-        root["behaviours"] = behaviours
-    if children:
-        root["children"] = children
-    return {"root": root}
-
-
 def explosion():
     """The fireball plays with its smoke and sparks (the effect plays every particle system under
     its own), a bang, and the blast circle, off until the effect goes off."""
@@ -156,23 +141,25 @@ def explosion():
                   play_on_awake=False)
     sparks = burst(30, (0.4, 0.8), (7, 14), (0.07, 0.12), ["#FFFFFFFF", "#FFD54FFF", "#FF6F0000"], gravity=(0, -9.8),
                    drag=0.6, grow=(1, 0.4), stop="none", duration=0.1, order=ORDER_EFFECTS + 1, play_on_awake=False)
-    return template("Explosion", [
+    return template(obj("Explosion", None, [
         {"type": "EffectTNT", "parS": "Explosion", "ads": "Explosion", "circleCollider2D": "Explosion",
          "maxRadius": 2.6, "push": 11},
         fire,
         {"type": "SoundPlayer", "clip": "explosion"},
         {"type": "CircleCollider", "radius": 0.4, "friction": 0.2, "density": 0, "enabled": False},
-    ], [{"name": "smoke", "behaviours": [smoke]}, {"name": "sparks", "behaviours": [sparks]}])
+    ], [{"name": "smoke", "behaviours": [smoke]}, {"name": "sparks", "behaviours": [sparks]}]))
 
 
 def dust():
-    return template("Dust", [burst(12, (0.5, 0.9), (0.8, 2.6), (0.25, 0.45), ["#D7C4A3E0", "#BCA98AA0", "#A1887F00"],
-                                   direction=(20, 160), gravity=(0, 0.6), drag=2.5, grow=(0.8, 2.2), radius=0.15)])
+    puff = burst(12, (0.5, 0.9), (0.8, 2.6), (0.25, 0.45), ["#D7C4A3E0", "#BCA98AA0", "#A1887F00"], direction=(20, 160),
+                 gravity=(0, 0.6), drag=2.5, grow=(0.8, 2.2), radius=0.15)
+    return template(obj("Dust", None, [puff]))
 
 
 def blood():
-    return template("Blood", [burst(18, (0.35, 0.8), (2.0, 5.5), (0.09, 0.18), ["#E53935FF", "#B71C1CFF", "#7F000000"],
-                                    gravity=(0, -12), drag=0.8, grow=(1, 0.6), radius=0.05, order=ORDER_EFFECTS + 2)])
+    drops = burst(18, (0.35, 0.8), (2.0, 5.5), (0.09, 0.18), ["#E53935FF", "#B71C1CFF", "#7F000000"], gravity=(0, -12),
+                  drag=0.8, grow=(1, 0.6), radius=0.05, order=ORDER_EFFECTS + 2)
+    return template(obj("Blood", None, [drops]))
 
 
 def gear_bits():
@@ -180,7 +167,7 @@ def gear_bits():
                  gravity=(0, -9.8), drag=0.3, radius=0.1, order=ORDER_EFFECTS + 1)
     sparks = burst(12, (0.2, 0.45), (4.0, 8.0), (0.05, 0.09), ["#FFFFFFFF", "#FFD54FFF", "#FF6F0000"], gravity=(0, -4),
                    order=ORDER_EFFECTS + 2, stop="none")
-    return template("GearBits", [bits], [{"name": "sparks", "behaviours": [sparks]}])
+    return template(obj("GearBits", None, [bits], [{"name": "sparks", "behaviours": [sparks]}]))
 
 
 ROCKETS = [(-9.5, 4.2, "#FFD54F"), (9.2, 4.6, "#4FC3F7"), (-10.5, -1.0, "#F06292"), (10.2, -0.5, "#AED581"),
@@ -197,8 +184,8 @@ def fireworks():
         ps["maxParticles"] = 80
         children.append({"name": "rocket" + str(i), "position": [x, y], "behaviours": [ps]})
     # The picture is the HUD's (the round scene names it), over the end panel.
-    return template("Fireworks", [{"type": "FireworkScript",
-                                   "rockets": ["Fireworks/rocket" + str(i) for i in range(len(ROCKETS))]}], children)
+    return template(obj("Fireworks", None, [{"type": "FireworkScript",
+                                   "rockets": ["Fireworks/rocket" + str(i) for i in range(len(ROCKETS))]}], children))
 
 
 def wheel_smoke():
@@ -209,34 +196,34 @@ def wheel_smoke():
 
 
 def tnt_crate():
-    return template("TNTCrate", [
+    return template(obj("TNTCrate", None, [
         {"type": "Rigidbody", "mass": 8},
         {"type": "BoxCollider", "size": [TNT_SIZE, TNT_SIZE], "friction": 0.7},
         {"type": "SpriteRenderer", "sprite": "hazard_tnt", "sortingOrder": ORDER_HAZARDS},
         {"type": "TNTScript", "effect": "TNTCrate/Explosion", "breakForce": 3.5},
-    ], [{"name": "Explosion", "template": "effects/Explosion"}], tag="PLATFORM")
+    ], [{"name": "Explosion", "template": "effects/Explosion"}], tag="PLATFORM"))
 
 
 def meteor():
     trail = burst(0, (0.3, 0.6), (0.2, 0.8), (0.25, 0.45), ["#FFE082E0", "#FF8F00A0", "#5D403700"], gravity=(0, 1),
                   drag=1, grow=(1, 0.3), radius=0.2, order=ORDER_HAZARDS - 1, stop="none", play_on_awake=True,
                   looping=True, rate=40, duration=1.0)
-    return template("Meteor", [
+    return template(obj("Meteor", None, [
         {"type": "Rigidbody", "mass": 30, "gravityScale": 1.6, "continuous": True},
         {"type": "CircleCollider", "radius": METEOR_R, "friction": 0.5},
         {"type": "SpriteRenderer", "sprite": "hazard_meteor", "sortingOrder": ORDER_HAZARDS},
         {"type": "MeteoChil", "tnt": "Meteor/Explosion"},
-    ], [{"name": "trail", "behaviours": [trail]}, {"name": "Explosion", "template": "effects/Explosion"}])
+    ], [{"name": "trail", "behaviours": [trail]}, {"name": "Explosion", "template": "effects/Explosion"}]))
 
 
 def arrow():
     hl = ARROW_LENGTH / 2
-    return template("Arrow", [
+    return template(obj("Arrow", None, [
         {"type": "Rigidbody", "mass": 0.3, "gravityScale": 0, "continuous": True, "freezeRotation": True},
         {"type": "BoxCollider", "size": [ARROW_LENGTH, 0.08], "friction": 0.3},
         {"type": "SpriteRenderer", "sprite": "hazard_arrow", "sortingOrder": ORDER_HAZARDS + 60},
         {"type": "ArrowScript", "rg2d": "Arrow", "moveSpeed": 1500},
-    ], layer="ARROW")
+    ], layer="ARROW"))
 
 
 # The round's effects and sounds, in one template the round scene places once.
@@ -261,25 +248,22 @@ def round_effects():
         {"type": "SoundScript", "ads": ["RoundEffects/" + n for n, _ in slots],
          "clipBodyHit": ["hit_1", "hit_2", "hit_3"], "clipBoneBreak": ["bone_1", "bone_2", "bone_3"],
          "clipBeakVehicle": ["break_1", "break_2"], "clipFireWork": "firework", "SuccesSound": "success"},
-        {"type": "SoundMusicManager", "ads": ["RoundEffects/ui_" + n for n in sound_slots], "MusicSound": "music",
-         "AnimateSound": "animate", "AnimateSoundEnd": "animate_end", "SuccessSound": "success", "ClickBtn": "click",
-         "Camera": "camera", "UnlockMap": "unlock", "Bomb": "explosion"},
+        sound_music_manager(["RoundEffects/ui_" + n for n in sound_slots]),
     ]
-    return template("RoundEffects", behaviours, children)
+    return template(obj("RoundEffects", None, behaviours, children))
 
 
 def main():
-    for folder in ("effects", "hazards", "round"):
-        os.makedirs(os.path.join("content", "templates", folder), exist_ok=True)
-    out = {
+    out, _ = common.output(__file__, __doc__)
+    made = {
         "effects/Explosion": explosion(), "effects/Dust": dust(), "effects/Blood": blood(),
         "effects/GearBits": gear_bits(), "effects/Fireworks": fireworks(),
         "hazards/TNTCrate": tnt_crate(), "hazards/Meteor": meteor(), "hazards/Arrow": arrow(),
         "round/RoundEffects": round_effects(),
     }
-    for name, value in out.items():
-        jsonfmt.write(os.path.join("content", "templates", name + ".json"), value)
-    jsonfmt.write(os.path.join("content", "sprites", "hazards.json"), {"sprites": pictures()})
+    for name, value in made.items():
+        out.write("templates/" + name + ".json", value)
+    out.write("sprites/hazards.json", {"sprites": pictures()})
     print("wrote the hazards, the effects and their pictures")
 
 

@@ -12,16 +12,16 @@ course by map_pictures.py.
 Room kept for others: the column on the left below the coin display is for the daily tasks, the
 prize wheel and the offers; the column of round buttons on the right has room below the exit button
 for the music and sound switches.
-Run from the repository root: python3 tools/content/home.py
+Run: python3 tools/content/home.py [--out DIR]
 """
-import os
-
 import math
 
+import common
+import courses
 import hazard_maps
-import jsonfmt
-from map0 import box, capsule, circle, polygon
-from sprite_bounds import sprite
+from common import (BLUE, GREEN, INK, box, call, capsule, circle, fill, framed, image, label, node, obj, polygon, rect,
+                    solid_box, sound_music_manager, sprite, sprite_renderer, text)
+from map0 import ground
 
 # The maps, by index: name (shown, and the stem of its unlock key) and price in coins. A round pays
 # a few dozen coins, so each later map is a goal of many rounds; the hazard maps carry the curve on
@@ -36,84 +36,40 @@ COLUMNS = 8
 CARD_W, CARD_H = 320, 236
 GAP_X, GAP_Y = 40, 24
 
-INK, PANEL, ORANGE, YELLOW, GREEN, BLUE, RED = "#263442", "#1B2A38", "#E9812A", "#F4C430", "#5FAE3E", "#3E7CB1", "#D8483B"
-
-
-def rect(amin, amax, size, pivot=None):
-    b = {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax, "size": size}
-    if pivot:
-        b["pivot"] = pivot
-    return b
-
-
-def fill():
-    return rect([0, 0], [1, 1], [0, 0])
-
-
-def image(color=None, sprite=None, radius=None, raycast=True):
-    b = {"type": "Image"}
-    if sprite:
-        b["sprite"] = sprite
-    if color:
-        b["color"] = color
-    if radius:
-        b["cornerRadius"] = radius
-    if not raycast:
-        b["raycastTarget"] = False
-    return b
-
-
-def text(value, size, color="#FFFFFF", align="center"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "align": align, "verticalAlign": "middle"}
-
-
-def node(name, behaviours, children=None, position=None, active=True, rotation=None):
-    n = {"name": name}
-    if position:
-        n["position"] = position
-    if rotation:
-        n["rotation"] = rotation
-    if not active:
-        n["active"] = False
-    n["behaviours"] = behaviours
-    if children:
-        n["children"] = children
-    return n
-
-
-def click(target, handler, arg=None):
-    c = {"target": target, "handler": handler}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def label(name, value, size, color="#FFFFFF", position=None, box=(300, 60), align="center", anchor=(0.5, 0.5)):
-    return node(name, [rect(list(anchor), list(anchor), list(box)), text(value, size, color, align)], position=position)
+ORANGE, YELLOW, RED = "#E9812A", "#F4C430", "#D8483B"
 
 
 def shadowed(name, value, size, color, shadow, position, box):
     """A label with a hard drop shadow and an outline of four offset copies, for the big titles."""
     x, y = position
-    parts = [label(name + "Shadow", value, size, shadow, [x + 6, y - 8], box)]
+    parts = [label(name + "Shadow", value, size, box, shadow, position=[x + 6, y - 8])]
     for dx, dy in ((-3, 0), (3, 0), (0, -3), (0, 3)):
-        parts.append(label(name + "Edge%d%d" % (dx + 3, dy + 3), value, size, shadow, [x + dx, y + dy], box))
-    parts.append(label(name, value, size, color, [x, y], box))
+        parts.append(label(name + "Edge%d%d" % (dx + 3, dy + 3), value, size, box, shadow, position=[x + dx, y + dy]))
+    parts.append(label(name, value, size, box, color, position=[x, y]))
     return parts
 
 
 def icon_button(name, position, sprite, color, handlers, caption, anchor=(1, 1)):
-    return node(name, [rect(list(anchor), list(anchor), [96, 96], [0.5, 0.5]), image(color, "circle"),
+    return node(name, [rect(anchor, [96, 96], [0.5, 0.5]), image(color, "circle"),
                        {"type": "Button", "onClick": handlers}], [
-        node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [56, 56]), image(None, sprite, raycast=False)]),
-        label("Caption", caption, 22, "#FFFFFF", [0, -64], (160, 30)),
+        node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, sprite, raycast=False)]),
+        label("Caption", caption, 22, (160, 30), position=[0, -64]),
     ], position=position)
 
 
 # ---------------------------------------------------------------- the world of the intro
 
+def background():
+    """The meadow's sky of the courses, with two of the yard's trees and clouds."""
+    bg = courses.backdrop("meadow", (9, 3.6))
+    bg["children"] += [obj("Tree0", (2, 0), [sprite_renderer("course_tree", -40)]),
+                       obj("Tree1", (21, 0), [sprite_renderer("course_tree", -40)]),
+                       obj("Cloud0", (4, 9.2), [sprite_renderer("course_cloud_big", -60)]),
+                       obj("Cloud1", (17, 8.6), [sprite_renderer("course_cloud", -60)])]
+    return bg
+
+
 def world():
-    ground = {"type": "BoxCollider", "size": [120, 10], "offset": [0, -5], "friction": 0.8}
     # The blasting crate stands alone: only the jeep (or what it throws) may set it off.
     crates = [{"name": "BlastCrate", "position": [17.6, 0.7], "scale": [1.4, 1.4], "tag": "PLATFORM", "behaviours": [
         {"type": "Rigidbody", "mass": 12}, {"type": "BoxCollider", "size": [1, 1], "friction": 0.7},
@@ -122,29 +78,12 @@ def world():
     return [
         {"name": "Camera Rig", "position": [9, 3.6], "children": [
             {"name": "Main Camera", "behaviours": [{"type": "Camera", "viewSize": 6.5, "backgroundColor": "#9ED4F0"}]}]},
-        {"name": "Background", "children": [
-            {"name": "Sky", "position": [9, 3.6], "behaviours": [
-                {"type": "SpriteRenderer", "sprite": "bg_meadow_sky", "sortingOrder": -100}, {"type": "BackgroundAutoScale"},
-                {"type": "bgAutomove", "smoother": 40}]},
-            {"name": "Far", "position": [9, 3.6], "behaviours": [
-                {"type": "SpriteRenderer", "sprite": "bg_meadow_far", "sortingOrder": -90},
-                {"type": "BackgroundAutoScale", "noneY": True}, {"type": "bgAutomove", "smoother": 6}]},
-            {"name": "Near", "position": [9, 3.6], "behaviours": [
-                {"type": "SpriteRenderer", "sprite": "bg_meadow_near", "sortingOrder": -80},
-                {"type": "BackgroundAutoScale", "noneY": True}, {"type": "bgAutomove", "smoother": 3}]},
-            {"name": "Tree0", "position": [2, 0], "behaviours": [{"type": "SpriteRenderer", "sprite": "course_tree", "sortingOrder": -40}]},
-            {"name": "Tree1", "position": [21, 0], "behaviours": [{"type": "SpriteRenderer", "sprite": "course_tree", "sortingOrder": -40}]},
-            {"name": "Cloud0", "position": [4, 9.2], "behaviours": [{"type": "SpriteRenderer", "sprite": "course_cloud_big", "sortingOrder": -60}]},
-            {"name": "Cloud1", "position": [17, 8.6], "behaviours": [{"type": "SpriteRenderer", "sprite": "course_cloud", "sortingOrder": -60}]},
-        ]},
-        {"name": "Yard", "layer": "GROUND", "tag": "PLATFORM", "position": [9, 0], "behaviours": [
-            ground, {"type": "SpriteRenderer", "sprite": "course_floor", "sortingOrder": 0}]},
-        {"name": "Kerb", "layer": "GROUND", "tag": "PLATFORM", "position": [13.6, 0], "behaviours": [
-            {"type": "PolygonCollider", "points": [[0, 0], [2.2, 0], [2.2, 0.35]]},
-            {"type": "SpriteRenderer", "sprite": "home_kerb", "sortingOrder": 2}]},
-        {"name": "Wall", "layer": "GROUND", "tag": "PLATFORM", "position": [19.6, 0], "behaviours": [
-            {"type": "BoxCollider", "size": [0.6, 3.2], "offset": [0, 1.6]},
-            {"type": "SpriteRenderer", "sprite": "home_wall", "sortingOrder": 3}]},
+        background(),
+        ground("Yard", (9, 0), [solid_box((120, 10), (0, -5), 0.8), sprite_renderer("course_floor", 0)]),
+        ground("Kerb", (13.6, 0), [{"type": "PolygonCollider", "points": [[0, 0], [2.2, 0], [2.2, 0.35]]},
+                                   sprite_renderer("home_kerb", 2)]),
+        ground("Wall", (19.6, 0), [{"type": "BoxCollider", "size": [0.6, 3.2], "offset": [0, 1.6]},
+                                   sprite_renderer("home_wall", 3)]),
         *crates,
         {"name": "Jeep", "template": "vehicles/SUV", "position": [-2.5, 0.9], "behaviours": [
             {"type": "VehiclesMovement", "intro": True}]},
@@ -185,33 +124,33 @@ def title():
                 {"target": "Dummy", "property": "rotation", "curve": "smooth", "keys": [[0, 0], [1.2, 8], [2.4, 0]]}]},
         },
     }
-    return node("Title", [rect([0.5, 1], [0.5, 1], [640, 250], [0.5, 1]), {"type": "CanvasGroup", "alpha": 0},
+    return node("Title", [rect([0.5, 1], [640, 250], [0.5, 1]), {"type": "CanvasGroup", "alpha": 0},
                           {"type": "Animator", "unscaledTime": True, "controller": controller},
                           {"type": "PanelAnimator", "anim": "Canvas/Title"},
                           {"type": "SlowMotionIntro", "duration": 0.004, "magnitude": 0.12, "anim": "Canvas/Title"}], [
-        node("Plate", [rect([0.5, 0.5], [0.5, 0.5], [620, 190]), image(RED, None, 26, raycast=False)], [
-            node("Inner", [rect([0.5, 0.5], [0.5, 0.5], [590, 160]), image("#B83A2A", None, 20, raycast=False)]),
-            node("Stripes", [rect([0.5, 0], [0.5, 0], [570, 22], [0.5, 0]), image(None, "home_stripes", raycast=False)],
+        node("Plate", [rect([0.5, 0.5], [620, 190]), image(RED, None, 26, raycast=False)], [
+            node("Inner", [rect([0.5, 0.5], [590, 160]), image("#B83A2A", None, 20, raycast=False)]),
+            node("Stripes", [rect([0.5, 0], [570, 22], [0.5, 0]), image(None, "home_stripes", raycast=False)],
                  position=[0, 12]),
         ], rotation=-3),
         *words, *latin,
-        node("Dummy", [rect([1, 0.5], [1, 0.5], [190, 230], [0.5, 0.3]), image(None, "home_dummy", raycast=False)],
+        node("Dummy", [rect([1, 0.5], [190, 230], [0.5, 0.3]), image(None, "home_dummy", raycast=False)],
              position=[70, -30]),
     ], position=[-60, -30])
 
 
 def coin_hud():
-    return node("CoinHUD", [rect([0, 1], [0, 1], [250, 72], [0, 1]), image("#263442CC", None, 36, raycast=False)], [
-            node("Icon", [rect([0, 0.5], [0, 0.5], [58, 58]), image(None, "coin", raycast=False)], position=[38, 0]),
-            node("Coins", [rect([0, 0.5], [0, 0.5], [170, 72], [0, 0.5]), text("0", 38, YELLOW, "left")], position=[74, 0]),
+    return node("CoinHUD", [rect([0, 1], [250, 72], [0, 1]), image("#263442CC", None, 36, raycast=False)], [
+            node("Icon", [rect([0, 0.5], [58, 58]), image(None, "coin", raycast=False)], position=[38, 0]),
+            node("Coins", [rect([0, 0.5], [170, 72], [0, 0.5]), text("0", 38, YELLOW, "left")], position=[74, 0]),
         ], position=[24, -20])
 
 
 def top_bar():
     return [
-        icon_button("FreeCoinsButton", [-70, -70], "hud_video", GREEN, [click("HomeManager", "FreeCoinWatchAds")], "免费金币"),
-        icon_button("MoreGamesButton", [-70, -200], "home_icon_more", BLUE, [click("HomeManager", "Moregame")], "更多游戏"),
-        icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92", [click("Canvas/ExitPanel", "setTrigger", "open")],
+        icon_button("FreeCoinsButton", [-70, -70], "hud_video", GREEN, [call("HomeManager", "FreeCoinWatchAds")], "免费金币"),
+        icon_button("MoreGamesButton", [-70, -200], "home_icon_more", BLUE, [call("HomeManager", "Moregame")], "更多游戏"),
+        icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92", [call("Canvas/ExitPanel", "setTrigger", "open")],
                     "退出"),
         *sound_switches(),
     ]
@@ -227,7 +166,7 @@ def sound_switches():
     out = []
     for name, y, handler, stem, caption in (("MusicButton", -460, "MuteMusic", "home_icon_music", "音乐"),
                                             ("SoundButton", -590, "MuteSound", "home_icon_sound", "音效")):
-        b = icon_button(name, [-70, y], stem + "_on", "#8E5BBE", [click("SoundManager", handler)], caption)
+        b = icon_button(name, [-70, y], stem + "_on", "#8E5BBE", [call("SoundManager", handler)], caption)
         b["behaviours"].append({"type": "ButtonTwoSprite", "sprs": [stem + "_on", stem + "_off"], "img": "Canvas/%s/Icon" % name})
         out.append(b)
     return out
@@ -242,19 +181,17 @@ def sound_manager():
             p["tag"] = "MUSIC"
             p["behaviours"][0]["clip"] = clip
         players.append(p)
-    return {"name": "SoundManager", "behaviours": [
-        {"type": "SoundMusicManager", "btns": ["Canvas/MusicButton", "Canvas/SoundButton"],
-         "ads": ["SoundManager/" + n for n, _ in SOUND_SLOTS], "MusicSound": "music", "AnimateSound": "animate",
-         "AnimateSoundEnd": "animate_end", "SuccessSound": "success", "ClickBtn": "click", "Camera": "camera",
-         "UnlockMap": "unlock", "Bomb": "explosion"}], "children": players}
+    return obj("SoundManager", behaviours=[sound_music_manager(["SoundManager/" + n for n, _ in SOUND_SLOTS],
+                                                               ["Canvas/MusicButton", "Canvas/SoundButton"])],
+               children=players)
 
 
 def play_button():
-    return node("PlayButton", [rect([0.5, 0], [0.5, 0], [380, 120], [0.5, 0]), image(ORANGE, "button_pill"),
-                               {"type": "Button", "onClick": [click("HomeManager", "clickPlay")]},
+    return node("PlayButton", [rect([0.5, 0], [380, 120], [0.5, 0]), image(ORANGE, "button_pill"),
+                               {"type": "Button", "onClick": [call("HomeManager", "clickPlay")]},
                                {"type": "Animator", "controller": "Pulse", "unscaledTime": True}], [
-        node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [70, 70]), image(None, "icon_play", raycast=False)], position=[-112, 0]),
-        label("Label", "开始游戏", 50, "#FFFFFF", [34, 0], (250, 120)),
+        node("Icon", [rect([0.5, 0.5], [70, 70]), image(None, "icon_play", raycast=False)], position=[-112, 0]),
+        label("Label", "开始游戏", 50, (250, 120), position=[34, 0]),
     ], position=[0, 70])
 
 
@@ -263,25 +200,25 @@ def map_card(index):
     x = 40 + col * (CARD_W + GAP_X)
     y = -20 - row * (CARD_H + GAP_Y)
     path = "Canvas/MapSelection/MapPanel/Scroll/Content/Map%d" % index
-    return node("Map%d" % index, [rect([0, 1], [0, 1], [CARD_W, CARD_H], [0, 1]), image("#F4EFE6", None, 22),
-                                  {"type": "Button", "onClick": [click(path, "clickChooseMap")]},
+    return node("Map%d" % index, [rect([0, 1], [CARD_W, CARD_H], [0, 1]), image("#F4EFE6", None, 22),
+                                  {"type": "Button", "onClick": [call(path, "clickChooseMap")]},
                                   {"type": "ButtonChooseMap", "panelBlock": path + "/Lock", "txtPrice": path + "/Lock/Price",
                                    "txtName": path + "/Name", "imgMap": path + "/Picture"}], [
-        node("Frame", [rect([0.5, 1], [0.5, 1], [CARD_W - 20, 170], [0.5, 1]), image(INK, None, 14, raycast=False)],
+        node("Frame", [rect([0.5, 1], [CARD_W - 20, 170], [0.5, 1]), image(INK, None, 14, raycast=False)],
              position=[0, -10]),
-        node("Picture", [rect([0.5, 1], [0.5, 1], [CARD_W - 28, 162], [0.5, 1]), image(None, None, raycast=False)],
+        node("Picture", [rect([0.5, 1], [CARD_W - 28, 162], [0.5, 1]), image(None, None, raycast=False)],
              position=[0, -14]),
-        node("Lock", [rect([0, 0], [1, 1], [0, 0]), image("#0B162170", None, 22),
-                      {"type": "Button", "onClick": [click(path, "clickUnlock")]}], [
-            node("Padlock", [rect([0.5, 1], [0.5, 1], [64, 64]), image(None, "home_padlock", raycast=False)],
+        node("Lock", [fill(), image("#0B162170", None, 22),
+                      {"type": "Button", "onClick": [call(path, "clickUnlock")]}], [
+            node("Padlock", [rect([0.5, 1], [64, 64]), image(None, "home_padlock", raycast=False)],
                  position=[-70, -60]),
-            node("Coin", [rect([0.5, 1], [0.5, 1], [40, 40]), image(None, "coin", raycast=False)], position=[-10, -60]),
-            node("Price", [rect([0.5, 1], [0.5, 1], [140, 48], [0, 0.5]), text("0", 36, YELLOW, "left")],
+            node("Coin", [rect([0.5, 1], [40, 40]), image(None, "coin", raycast=False)], position=[-10, -60]),
+            node("Price", [rect([0.5, 1], [140, 48], [0, 0.5]), text("0", 36, YELLOW, "left")],
                  position=[14, -60]),
-            node("Unlock", [rect([0.5, 1], [0.5, 1], [170, 48], [0.5, 1]), image(GREEN, "button_pill", raycast=False)], [
-                label("Label", "解锁", 28, "#FFFFFF", None, (170, 48))], position=[0, -110]),
+            node("Unlock", [rect([0.5, 1], [170, 48], [0.5, 1]), image(GREEN, "button_pill", raycast=False)], [
+                label("Label", "解锁", 28, (170, 48))], position=[0, -110]),
         ]),
-        node("Name", [rect([0.5, 0], [0.5, 0], [CARD_W - 20, 52], [0.5, 0]), text("", 32, INK)], position=[0, 6]),
+        node("Name", [rect([0.5, 0], [CARD_W - 20, 52], [0.5, 0]), text("", 32, INK)], position=[0, 6]),
     ], position=[x, y])
 
 
@@ -306,18 +243,19 @@ def map_panel():
                                            "txtCoin": "Canvas/CoinHUD/Coins"}], [
         node("MapPanel", [fill(), image("#0B1621E6"), {"type": "CanvasGroup", "alpha": 1},
                           {"type": "Animator", "unscaledTime": True, "controller": panel_controller},
-                          {"type": "PanelSelectAnim", "anim": "Canvas/MapSelection/MapPanel"}], [
-            label("Header", "选择地图", 52, YELLOW, [0, -60], (600, 80), anchor=(0.5, 1)),
-            node("Back", [rect([0, 1], [0, 1], [96, 96], [0.5, 0.5]), image(BLUE, "circle"),
-                          {"type": "Button", "onClick": [click("HomeManager", "clickbackMap")]}], [
-                node("Icon", [rect([0.5, 0.5], [0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
+                          {"type": "PanelSelectAnim", "anim": "Canvas/MapSelection/MapPanel"},
+                          {"type": "ShowNativePatch"}], [
+            label("Header", "选择地图", 52, (600, 80), YELLOW, position=[0, -60], anchor=(0.5, 1)),
+            node("Back", [rect([0, 1], [96, 96], [0.5, 0.5]), image(BLUE, "circle"),
+                          {"type": "Button", "onClick": [call("HomeManager", "clickbackMap")]}], [
+                node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
                  position=[1140, -60]),
-            node("Scroll", [rect([0, 0], [1, 1], [0, -150], [0.5, 0]), {"type": "ScrollView", "content": "Canvas/MapSelection/MapPanel/Scroll/Content",
+            node("Scroll", [rect([0, 0], [0, -150], [0.5, 0], anchor_max=[1, 1]), {"type": "ScrollView", "content": "Canvas/MapSelection/MapPanel/Scroll/Content",
                                                                          "horizontal": True, "vertical": False,
                                                                          "movementType": "unrestricted"},
                             image("#00000001"),
                             {"type": "ScrollViewMap", "rectContent": "Canvas/MapSelection/MapPanel/Scroll/Content"}], [
-                node("Content", [rect([0, 1], [0, 1], [content_w, 20 + rows * (CARD_H + GAP_Y)], [0, 1])], cards),
+                node("Content", [rect([0, 1], [content_w, 20 + rows * (CARD_H + GAP_Y)], [0, 1])], cards),
             ]),
         ]),
     ])
@@ -335,14 +273,14 @@ def exit_panel():
     }
     return node("ExitPanel", [fill(), {"type": "Animator", "unscaledTime": True, "controller": controller}], [
         node("Panel", [fill(), image("#0B1621B8")], [
-            node("Card", [rect([0.5, 0.5], [0.5, 0.5], [520, 300]), image(INK, None, 28)], [
-                label("Question", "确定要退出游戏吗？", 40, "#FFFFFF", [0, 60], (480, 70)),
-                node("Yes", [rect([0.5, 0], [0.5, 0], [200, 80], [0.5, 0]), image(RED, "button_pill"),
-                             {"type": "Button", "onClick": [click("HomeManager", "exitYes")]}],
-                     [label("Label", "退出", 34, "#FFFFFF", None, (200, 80))], position=[-120, 36]),
-                node("No", [rect([0.5, 0], [0.5, 0], [200, 80], [0.5, 0]), image(GREEN, "button_pill"),
-                            {"type": "Button", "onClick": [click("Canvas/ExitPanel", "setTrigger", "close")]}],
-                     [label("Label", "继续玩", 34, "#FFFFFF", None, (200, 80))], position=[120, 36]),
+            node("Card", [rect([0.5, 0.5], [520, 300]), image(INK, None, 28)], [
+                label("Question", "确定要退出游戏吗？", 40, (480, 70), position=[0, 60]),
+                node("Yes", [rect([0.5, 0], [200, 80], [0.5, 0]), image(RED, "button_pill"),
+                             {"type": "Button", "onClick": [call("HomeManager", "exitYes")]}],
+                     [label("Label", "退出", 34, (200, 80))], position=[-120, 36]),
+                node("No", [rect([0.5, 0], [200, 80], [0.5, 0]), image(GREEN, "button_pill"),
+                            {"type": "Button", "onClick": [call("Canvas/ExitPanel", "setTrigger", "close")]}],
+                     [label("Label", "继续玩", 34, (200, 80))], position=[120, 36]),
             ]),
         ], active=False),
     ])
@@ -354,10 +292,10 @@ def rewards():
     return [
         {"name": "RewardButtons", "template": "rewards/HomeButtons", "overrides": {
             "DailyButton": {"behaviours": [{"type": "Button", "onClick": [
-                click("Canvas/Daily", "dailyPanelActive", True), click("Canvas/Daily", "reset")]}]},
+                call("Canvas/Daily", "dailyPanelActive", True), call("Canvas/Daily", "reset")]}]},
             "WheelButton": {"behaviours": [{"type": "Button", "onClick": [
-                click("Canvas/Dial", "DialActive", True), click("Canvas/Dial/Panel", "reset")]}]},
-            "OffersButton": {"behaviours": [{"type": "Button", "onClick": [click("Canvas/Offers", "IAP_Show")]}]}}},
+                call("Canvas/Dial", "DialActive", True), call("Canvas/Dial/Panel", "reset")]}]},
+            "OffersButton": {"behaviours": [{"type": "Button", "onClick": [call("Canvas/Offers", "IAP_Show")]}]}}},
         {"name": "Daily", "template": "rewards/Daily", "active": False},
         {"name": "Dial", "template": "rewards/Dial"},
         {"name": "Offers", "template": "rewards/Offers"},
@@ -369,7 +307,7 @@ def canvas():
         title(),
         *top_bar(),
         play_button(),
-        node("Version", [rect([0, 0], [0, 0], [300, 40], [0, 0]), text("", 22, "#FFFFFFB0", "left")], position=[20, 12]),
+        node("Version", [rect([0, 0], [300, 40], [0, 0]), text("", 22, "#FFFFFFB0", "left")], position=[20, 12]),
         *rewards(),
         map_panel(),
         coin_hud(),
@@ -451,7 +389,7 @@ def pictures():
         "home_kerb": sprite([polygon([(0, 0), (2.2, 0), (2.2, 0.35)], "#7F8A92"), polygon([(0.3, 0.02), (2.15, 0.02), (2.15, 0.3)], "#A7B1B8")]),
         "home_wall": sprite([box((0, 1.6), (0.6, 3.2), "#7F8A92"), box((0, 1.6), (0.48, 3.1), "#A7B1B8"),
                              box((0, 2.9), (0.48, 0.3), YELLOW), box((0, 0.3), (0.48, 0.3), YELLOW)]),
-        "home_stripes": {"size": [7, 0.22], "shapes": stripes},
+        "home_stripes": framed((7, 0.22), stripes),
         "home_icon_more": sprite([box((-0.17, 0.17), (0.26, 0.26), "#FFFFFF", 0.06), box((0.17, 0.17), (0.26, 0.26), "#FFFFFF", 0.06),
                                   box((-0.17, -0.17), (0.26, 0.26), "#FFFFFF", 0.06), circle((0.17, -0.17), 0.14, "#FFFFFF")]),
         "home_padlock": sprite([capsule((-0.2, 0.05), (-0.2, 0.22), 0.06, "#E4E8EC"), capsule((0.2, 0.05), (0.2, 0.22), 0.06, "#E4E8EC"),
@@ -476,8 +414,9 @@ def switch_pictures():
 
 
 def main():
-    jsonfmt.write(os.path.join("content", "scenes", "Home.json"), scene())
-    jsonfmt.write(os.path.join("content", "sprites", "home.json"), {"sprites": pictures()})
+    out, _ = common.output(__file__, __doc__)
+    out.write("scenes/Home.json", scene())
+    out.write("sprites/home.json", {"sprites": pictures()})
     print("wrote the home screen with %d map buttons" % len(MAPS))
 
 

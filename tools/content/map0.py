@@ -12,13 +12,13 @@ Resting surfaces (the floor, the deck, the slope, the plateau) carry a thin trig
 beyond the deck, where a landed figure gets its normal joint limits back. Only the figure reads
 these areas, so they sit on the "AREAS" layer, which meets nothing but the "Player" layer: a crate
 on the floor or a vehicle on the slope never pairs with them.
-Run from the repository root: python3 tools/content/map0.py
+Run: python3 tools/content/map0.py [--out DIR]
 """
 import math
-import os
 
-import jsonfmt
-from sprite_bounds import sprite
+import common
+from common import (box, capsule, circle, inset, obj, polygon, pt, r, solid_box, solid_polygon, sprite,
+                    sprite_renderer, template, trigger_box)
 
 DECK_TOP = 1.5
 FLOOR_LEFT, FLOOR_RIGHT = -30.0, 150.0
@@ -41,34 +41,6 @@ FLAG_POLE, FLAG_A, FLAG_B = "#D9DDE1", "#FFFFFF", "#222222"
 # Sorting orders: backdrop far below, the course under the figure (30..71), props above it.
 ORDER_SKY, ORDER_HILLS_FAR, ORDER_HILLS, ORDER_TREES = -60, -50, -45, -40
 ORDER_COURSE, ORDER_PROPS = 0, 10
-
-
-def r(v):
-    return round(v, 4)
-
-
-def pt(p):
-    return [r(p[0]), r(p[1])]
-
-
-def box(center, size, color, radius=0.0):
-    s = {"box": {"center": pt(center), "size": pt(size)}, "color": color}
-    if radius > 0:
-        s["box"]["radius"] = r(radius)
-    return s
-
-
-def circle(center, radius, color):
-    return {"circle": {"center": pt(center), "radius": r(radius)}, "color": color}
-
-
-def capsule(a, b, radius, color):
-    return {"capsule": {"a": pt(a), "b": pt(b), "radius": r(radius)}, "color": color}
-
-
-def polygon(points, color):
-    return {"polygon": [pt(p) for p in points], "color": color}
-
 
 
 def hazard_band(x0, x1, y0, y1, stripe):
@@ -123,7 +95,7 @@ def deck_picture(width, height):
 def wedge_picture(points, planks):
     """A wooden wedge (a convex outline with its right angle at the bottom) with plank lines."""
     shapes = [polygon(points, WOOD_DARK)]
-    inner = shrink(points, 0.12)
+    inner = inset(points, 0.12 * 1.6)
     shapes.append(polygon(inner, WOOD))
     xs = [p[0] for p in points]
     x0, x1 = min(xs), max(xs)
@@ -154,17 +126,6 @@ def above_ground(points):
     if len(unique) > 1 and math.hypot(unique[0][0] - unique[-1][0], unique[0][1] - unique[-1][1]) <= 1e-6:
         unique.pop()
     return unique
-
-
-def shrink(points, d):
-    cx = sum(p[0] for p in points) / len(points)
-    cy = sum(p[1] for p in points) / len(points)
-    out = []
-    for x, y in points:
-        vx, vy = x - cx, y - cy
-        length = math.hypot(vx, vy)
-        out.append((x - vx / length * d * 1.6, y - vy / length * d * 1.6))
-    return out
 
 
 def top_at(points, x):
@@ -268,7 +229,7 @@ def block_picture(width, height, seed):
     left_high = seed % 2 == 0
     top_l, top_r = (height, height - chip) if left_high else (height - chip, height)
     body = [(-hw, 0), (hw, 0), (hw, top_r), (hw * 0.2, height), (-hw, top_l)]
-    shapes = [polygon(body, CONCRETE_DARK), polygon(shrink_towards(body, (0, height / 2), 0.06), CONCRETE)]
+    shapes = [polygon(body, CONCRETE_DARK), polygon(inset(body, 0.06, (0, height / 2)), CONCRETE)]
     shapes.append(box((0, height * 0.35), (width - 0.2, 0.05), CONCRETE_LIGHT))
     cx = -hw * 0.3 + 0.15 * seed
     shapes += [capsule((cx, height * 0.9), (cx + 0.15, height * 0.6), 0.025, CONCRETE_DARK),
@@ -279,21 +240,12 @@ def block_picture(width, height, seed):
     return sprite(shapes)
 
 
-def shrink_towards(points, centre, d):
-    out = []
-    for x, y in points:
-        vx, vy = centre[0] - x, centre[1] - y
-        length = math.hypot(vx, vy)
-        out.append((x + vx / length * d, y + vy / length * d))
-    return out
-
-
 def curb_picture(outline=None):
     """A concrete road barrier seen end-on: a wide foot narrowing to a rounded top, with a reflector."""
     outline = outline or CURB
     height = outline[2][1]
     foot = outline[1][0] - outline[0][0]
-    inner = shrink_towards(outline, (0, height * 0.44), 0.05)
+    inner = inset(outline, 0.05, (0, height * 0.44))
     return sprite([polygon(outline, CONCRETE_DARK), polygon(inner, CONCRETE_LIGHT),
                    box((0, height * 0.62), (0.18, 0.12), HAZARD_Y, 0.03),
                    box((0, 0.06), (foot - 0.1, 0.06), CONCRETE_DARK)])
@@ -370,39 +322,9 @@ CRASH = [(-CRASH_W / 2, 0), (CRASH_W / 2, 0), (CRASH_TOP / 2, CRASH_H), (-CRASH_
 RUBBLE = [(40.6, 1.4, 1.1), (42.2, 1.2, 1.9), (43.7, 1.6, 0.7), (45.4, 1.3, 1.5)]
 
 
-def obj(name, position=None, behaviours=None, children=None, tag=None, layer=None, rotation=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer:
-        o["layer"] = layer
-    if position is not None:
-        o["position"] = pt(position)
-    if rotation:
-        o["rotation"] = r(rotation)
-    if behaviours:
-        o["behaviours"] = behaviours
-    if children:
-        o["children"] = children
-    return o
-
-
-def sprite_renderer(name, order):
-    return {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
-
-
-def solid_box(size, offset=(0, 0), friction=0.6):
-    return {"type": "BoxCollider", "size": pt(size), "offset": pt(offset), "friction": friction}
-
-
-def solid_polygon(points, friction=0.6):
-    return {"type": "PolygonCollider", "points": [pt(p) for p in points], "friction": friction}
-
-
 def rest_area_box(width, top, depth=REST_DEPTH):
     """A trigger strip `depth` tall on a flat surface whose top is at local height `top`."""
-    return obj("rest", tag="PLATFORM", layer=AREAS, behaviours=[
-        {"type": "BoxCollider", "isTrigger": True, "size": [r(width), r(depth)], "offset": pt((0, top + depth / 2))}])
+    return obj("rest", tag="PLATFORM", layer=AREAS, behaviours=[trigger_box((width, depth), (0, top + depth / 2))])
 
 
 def rest_area_along(a, b):
@@ -426,32 +348,81 @@ def ground(name, position, behaviours, children=None):
     return obj(name, position, behaviours, children, tag="PLATFORM", layer="GROUND")
 
 
+# ---------------------------------------------------------------- pieces every course is built of
+
+def floor(name, left, right, y, picture, friction=0.7):
+    """The ground from left to right with its top at y, FLOOR_D deep, a resting surface."""
+    w = right - left
+    return ground(name, ((left + right) / 2, y), [solid_box((w, FLOOR_D), (0, -FLOOR_D / 2), friction),
+                                                  sprite_renderer(picture, ORDER_COURSE)], [rest_area_box(w, 0)])
+
+
+def end_walls(left, right, picture, bottom=0.0):
+    """The two walls that close a course's floor, so nothing falls out of the world."""
+    return [ground(name, (x, bottom), [solid_box((1.0, 60), (0, 30)), sprite_renderer(picture, ORDER_COURSE)])
+            for name, x in (("EndLeft", left - 0.5), ("EndRight", right + 0.5))]
+
+
+def deck(picture):
+    """The launch deck every course starts from, its top at DECK_TOP, the figure over x = 0."""
+    return ground("Deck", (DECK_X0 + DECK_W / 2, DECK_TOP), [solid_box((DECK_W, DECK_TOP), (0, -DECK_TOP / 2)),
+                                                               sprite_renderer(picture, ORDER_COURSE + 2)],
+                  [rest_area_box(DECK_W, 0, depth=1.6)])
+
+
+def wedge(name, x, points, picture, rest, bottom=0.0):
+    """A static timber wedge of `points` (local to its foot at (x, bottom)), resting from rest[0] to rest[1]."""
+    return ground(name, (x, bottom), [solid_polygon(points), sprite_renderer(picture, ORDER_COURSE + 1)],
+                  [rest_area_along(*rest)] if rest else None)
+
+
+def slope(picture):
+    """The wedge off the deck's front edge down to the floor."""
+    return wedge("Slope", DECK_X0 + DECK_W, SLOPE, picture, (SLOPE[2], SLOPE[1]))
+
+
+def check_end(x0, x1, bottom, height):
+    """The area low over the course where a landed figure gets its normal joint limits back."""
+    return obj("CheckEnd", ((x0 + x1) / 2, bottom + height / 2), [trigger_box((x1 - x0, height))],
+               tag="CheckEnd", layer=AREAS)
+
+
+def crate(name, x, y, picture, size=CRATE, mass=6):
+    return obj(name, (x, y), [{"type": "Rigidbody", "mass": mass}, solid_box((size, size), friction=0.7),
+                              sprite_renderer(picture, ORDER_PROPS)],
+               [rest_on_prop({"type": "BoxCollider", "size": pt((size + REST_DEPTH, size + REST_DEPTH))})],
+               tag="PLATFORM")
+
+
+def tyre(name, x, y, picture, radius=TYRE_R, mass=4):
+    return obj(name, (x, y), [{"type": "Rigidbody", "mass": mass, "angularDrag": 0.4},
+                              {"type": "CircleCollider", "radius": r(radius), "friction": 0.9, "bounciness": 0.35},
+                              sprite_renderer(picture, ORDER_PROPS)],
+               [rest_on_prop({"type": "CircleCollider", "radius": r(radius + REST_DEPTH / 2)})], tag="PLATFORM")
+
+
+def rubble(name, x, i):
+    """Broken concrete block i of RUBBLE, standing at x."""
+    _, w, h = RUBBLE[i]
+    return ground(name, (x, 0), [solid_box((w, h), (0, h / 2)),
+                                 sprite_renderer("course_block_" + str(i), ORDER_COURSE + 2)], [rest_area_box(w, h)])
+
+
+def ramp_and_plateau():
+    """The long ramp up to the plateau behind the yard's wall."""
+    return [wedge("Ramp", 54.0, RAMP, "course_ramp", ((0, 0), RAMP[2])),
+            ground("Plateau", (66.0 + PLATEAU_W / 2, PLATEAU_H), [
+                solid_box((PLATEAU_W, PLATEAU_H), (0, -PLATEAU_H / 2)),
+                sprite_renderer("course_plateau", ORDER_COURSE + 1)], [rest_area_box(PLATEAU_W, 0)])]
+
+
 def course():
-    floor_x = (FLOOR_LEFT + FLOOR_RIGHT) / 2
-    items = []
-    items.append(obj("Backdrop", behaviours=None, children=backdrop()))
-    items.append(ground("Floor", (floor_x, 0), [solid_box((FLOOR_W, FLOOR_D), (0, -FLOOR_D / 2), 0.7),
-                                                sprite_renderer("course_floor", ORDER_COURSE)],
-                        [rest_area_box(FLOOR_W, 0)]))
-    for name, x in (("EndLeft", FLOOR_LEFT - 0.5), ("EndRight", FLOOR_RIGHT + 0.5)):
-        items.append(ground(name, (x, 0), [solid_box((1.0, 60), (0, 30)), sprite_renderer("course_endwall", ORDER_COURSE)]))
-
-    deck_x = DECK_X0 + DECK_W / 2
-    items.append(ground("Deck", (deck_x, DECK_TOP), [solid_box((DECK_W, DECK_TOP), (0, -DECK_TOP / 2)),
-                                                     sprite_renderer("course_deck", ORDER_COURSE + 2)],
-                        [rest_area_box(DECK_W, 0, depth=1.6)]))
-    slope_x = DECK_X0 + DECK_W
-    items.append(ground("Slope", (slope_x, 0), [solid_polygon(SLOPE), sprite_renderer("course_slope", ORDER_COURSE + 1)],
-                        [rest_area_along(SLOPE[2], SLOPE[1])]))
-    items.append(ground("Kicker", (15.0, 0), [solid_polygon(KICKER), sprite_renderer("course_kicker", ORDER_COURSE + 1)],
-                        [rest_area_along((0, 0), KICKER[2])]))
-
+    items = [obj("Backdrop", children=backdrop()), floor("Floor", FLOOR_LEFT, FLOOR_RIGHT, 0, "course_floor")]
+    items += end_walls(FLOOR_LEFT, FLOOR_RIGHT, "course_endwall")
+    items += [deck("course_deck"), slope("course_slope"),
+              wedge("Kicker", 15.0, KICKER, "course_kicker", ((0, 0), KICKER[2]))]
     for i, (x, y) in enumerate(((23.4, 0.5), (24.45, 0.5), (23.95, 1.5), (25.5, 0.5))):
-        items.append(obj("Crate" + str(i), (x, y), [{"type": "Rigidbody", "mass": 6},
-                                                    solid_box((CRATE, CRATE), friction=0.7),
-                                                    sprite_renderer("course_crate", ORDER_PROPS)],
-                         [rest_on_prop({"type": "BoxCollider", "size": pt((CRATE + REST_DEPTH, CRATE + REST_DEPTH))})],
-                         tag="PLATFORM"))
+        items.append(crate("Crate" + str(i), x, y, "course_crate"))
 
     hinge = (29.0, GANTRY_H)
     items.append(obj("Gantry", hinge, [sprite_renderer("course_gantry", ORDER_TREES + 5)]))
@@ -472,34 +443,17 @@ def course():
                                             sprite_renderer("course_wall", ORDER_COURSE + 3)],
                         [rest_area_box(WALL_W, WALL_H)]))
 
-    for i, (x, w, h) in enumerate(RUBBLE):
-        items.append(ground("Rubble" + str(i), (x, 0), [solid_box((w, h), (0, h / 2)),
-                                                        sprite_renderer("course_block_" + str(i), ORDER_COURSE + 2)],
-                            [rest_area_box(w, h)]))
-
+    items += [rubble("Rubble" + str(i), x, i) for i, (x, _, _) in enumerate(RUBBLE)]
     tyres = [(49.0, TYRE_R), (49.92, TYRE_R), (50.84, TYRE_R), (49.46, TYRE_R * 2.7), (50.38, TYRE_R * 2.7),
              (49.92, TYRE_R * 4.4)]
-    for i, (x, y) in enumerate(tyres):
-        items.append(obj("Tyre" + str(i), (x, y), [{"type": "Rigidbody", "mass": 4, "angularDrag": 0.4},
-                                                   {"type": "CircleCollider", "radius": TYRE_R, "friction": 0.9,
-                                                    "bounciness": 0.35},
-                                                   sprite_renderer("course_tyre", ORDER_PROPS)],
-                         [rest_on_prop({"type": "CircleCollider", "radius": r(TYRE_R + REST_DEPTH / 2)})], tag="PLATFORM"))
-
-    items.append(ground("Ramp", (54.0, 0), [solid_polygon(RAMP), sprite_renderer("course_ramp", ORDER_COURSE + 1)],
-                        [rest_area_along((0, 0), RAMP[2])]))
-    items.append(ground("Plateau", (66.0 + PLATEAU_W / 2, PLATEAU_H), [
-        solid_box((PLATEAU_W, PLATEAU_H), (0, -PLATEAU_H / 2)), sprite_renderer("course_plateau", ORDER_COURSE + 1)],
-        [rest_area_box(PLATEAU_W, 0)]))
+    items += [tyre("Tyre" + str(i), x, y, "course_tyre") for i, (x, y) in enumerate(tyres)]
+    items += ramp_and_plateau()
     items.append(ground("Barrier", (90.0, 0), [solid_box((BARRIER_W, BARRIER_H), (0, BARRIER_H / 2)),
                                                sprite_renderer("course_barrier", ORDER_COURSE + 3)],
                         [rest_area_box(BARRIER_W, BARRIER_H)]))
     items.append(obj("FinishFlag", (102.0, 0), [sprite_renderer("course_flag", ORDER_TREES + 5)]))
-
-    check_x0, check_x1, check_h = DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 2.6
-    items.append(obj("CheckEnd", ((check_x0 + check_x1) / 2, check_h / 2), [
-        {"type": "BoxCollider", "isTrigger": True, "size": [r(check_x1 - check_x0), check_h]}], tag="CheckEnd", layer=AREAS))
-    return {"root": obj("Map0", children=items)}
+    items.append(check_end(DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 0, 2.6))
+    return template(obj("Map0", children=items))
 
 
 def backdrop():
@@ -546,9 +500,9 @@ def pictures():
 
 
 def main():
-    os.makedirs(os.path.join("content", "templates", "maps"), exist_ok=True)
-    jsonfmt.write(os.path.join("content", "templates", "maps", "Map0.json"), course())
-    jsonfmt.write(os.path.join("content", "sprites", "course.json"), {"sprites": pictures()})
+    out, _ = common.output(__file__, __doc__)
+    out.write("templates/maps/Map0.json", course())
+    out.write("sprites/course.json", {"sprites": pictures()})
     print("wrote map 0 and its pictures")
 
 

@@ -5,38 +5,30 @@ The maps are the course templates that the round scene's MapManager lists, in or
 picture "map_picture_i". Each picture is a closer look inside the course's overview framing (its MapConfigScript's
 centre and camera size, at 16:9) with every sprite of the course drawn where the course places it, in its
 drawing order, on the colour of the course's sky. Shapes are turned into polygons and cut to the
-frame, so nothing spills over the button. Run it again whenever a course changes.
-Run from the repository root: python3 tools/content/map_pictures.py
+frame, so nothing spills over the button. Run it again whenever a course changes, after the course
+generators: it reads the content files they wrote under --out, and the committed ones for the rest.
+Run: python3 tools/content/map_pictures.py [--out DIR]
 """
-import json
 import math
-import os
 
-import jsonfmt
-from sprite_bounds import r
+import common
+from common import framed, r
 
-CONTENT = "content"
 FRAME_W, FRAME_H = 16.0, 9.0
 PICTURE_ZOOM, PICTURE_DROP = 0.55, 0.3
 BACKGROUND_TYPES = ("bgAutomove", "BackgroundAutoScale")
 
 
-def load(path):
-    with open(path) as f:
-        return json.load(f)
-
-
-def sprites():
+def sprites(content):
     out = {}
-    folder = os.path.join(CONTENT, "sprites")
-    for name in sorted(os.listdir(folder)):
+    for name in content.listing("sprites"):
         if name.endswith(".json") and name != "map_pictures.json":
-            out.update(load(os.path.join(folder, name))["sprites"])
+            out.update(content.read("sprites/" + name)["sprites"])
     return out
 
 
-def map_list():
-    scene = load(os.path.join(CONTENT, "scenes", "Main.json"))
+def map_list(content):
+    scene = content.read("scenes/Main.json")
     for o in scene["objects"]:
         for b in o.get("behaviours", []):
             if b.get("type") == "MapManager":
@@ -62,10 +54,10 @@ class Pose:
         return (self.x + x * c - y * s, self.y + x * s + y * c)
 
 
-def walk(entry, pose, out, counter, config, path):
+def walk(content, entry, pose, out, counter, config, path):
     """Collects (order, serial, pose, sprite name, colour) of every sprite renderer below `entry`."""
     if "template" in entry:
-        root = dict(load(os.path.join(CONTENT, "templates", entry["template"] + ".json"))["root"])
+        root = dict(content.read("templates/" + entry["template"] + ".json")["root"])
         root.update({k: v for k, v in entry.items() if k not in ("template", "overrides", "behaviours", "children")})
         root["children"] = root.get("children", []) + entry.get("children", [])
         entry = root
@@ -83,12 +75,12 @@ def walk(entry, pose, out, counter, config, path):
             config["size"] = b["sizeCam"]
     config.setdefault("points", {})["/".join(path)] = (here.x, here.y)
     for c in entry.get("children", []):
-        walk(c, here, out, counter, config, path)
+        walk(content, c, here, out, counter, config, path)
 
 
-def sky_colour(template_name, library):
+def sky_colour(content, template_name, library):
     """The colour at the top of the course's own sky picture, or a plain blue."""
-    root = load(os.path.join(CONTENT, "templates", template_name + ".json"))["root"]
+    root = content.read("templates/" + template_name + ".json")["root"]
     stack = [root]
     while stack:
         e = stack.pop()
@@ -163,10 +155,10 @@ def tint(colour, by):
     return "#" + "".join("%02X" % round(x * y / 255) for x, y in zip(a, b)) + colour[7:9]
 
 
-def picture(template_name, library):
+def picture(content, template_name, library):
     placed, config = [], {}
-    walk({"name": "Map", "template": template_name}, Pose(), placed, [0], config, [])
-    root_name = load(os.path.join(CONTENT, "templates", template_name + ".json"))["root"]["name"]
+    walk(content, {"name": "Map", "template": template_name}, Pose(), placed, [0], config, [])
+    root_name = content.read("templates/" + template_name + ".json")["root"]["name"]
     cx, cy = config["points"]["Map/" + config["center_path"].replace(root_name, "", 1).lstrip("/")] \
         if config["center_path"] != root_name else config["points"]["Map"]
     # A closer look than the overview itself, a little below its centre, where the course is.
@@ -174,7 +166,7 @@ def picture(template_name, library):
     cy -= config["size"] * PICTURE_DROP
     k = FRAME_H / (2 * half_h)
     x0, y0, x1, y1 = -FRAME_W / 2, -FRAME_H / 2, FRAME_W / 2, FRAME_H / 2
-    shapes = [{"polygon": [[x0, y0], [x1, y0], [x1, y1], [x0, y1]], "color": sky_colour(template_name, library)}]
+    shapes = [{"polygon": [[x0, y0], [x1, y0], [x1, y1], [x0, y1]], "color": sky_colour(content, template_name, library)}]
     for order, serial, pose, name, colour in sorted(placed, key=lambda p: (p[0], p[1])):
         for shape in library[name]["shapes"]:
             world = [pose.apply(p) for p in outline(shape)]
@@ -182,15 +174,16 @@ def picture(template_name, library):
             cut = clip(local, x0, y0, x1, y1)
             if len(cut) >= 3 and area(cut) > 1e-4:
                 shapes.append({"polygon": [[r(x), r(y)] for x, y in cut], "color": tint(shape["color"], colour)})
-    return {"size": [FRAME_W, FRAME_H], "shapes": shapes}
+    return framed((FRAME_W, FRAME_H), shapes)
 
 
 def main():
-    library = sprites()
+    content, _ = common.output(__file__, __doc__)
+    library = sprites(content)
     out = {}
-    for i, template_name in enumerate(map_list()):
-        out["map_picture_%d" % i] = picture(template_name, library)
-    jsonfmt.write(os.path.join(CONTENT, "sprites", "map_pictures.json"), {"sprites": out})
+    for i, template_name in enumerate(map_list(content)):
+        out["map_picture_%d" % i] = picture(content, template_name, library)
+    content.write("sprites/map_pictures.json", {"sprites": out})
     print("drew %d map pictures" % len(out))
 
 

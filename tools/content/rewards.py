@@ -10,24 +10,19 @@
 The wheel's sector k (prize k of the wheel, 1 to 6) stops under the pointer at the top when the
 wheel stands at -60*k degrees, so in the wheel's own picture sector k is centred at 90 + 60*k
 degrees (counter-clockwise from the right).
-Run from the repository root: python3 tools/content/rewards.py
+Run: python3 tools/content/rewards.py [--out DIR]
 """
 import math
-import os
 
-import jsonfmt
+import common
+from common import (BLUE, GOLD, GREEN, INK, box, call, capsule, card, circle, dim_backdrop, fill, framed, image, label,
+                    node, polygon, r, rect, text)
 
 PRIZES = [888, 666, 400, 300, 200, 100]
 SECTOR_COLOURS = ["#8E44AD", "#E94B3C", "#F39C12", "#3E7CB1", "#5FAE3E", "#2BB3A3"]
 
-INK = "#263442"
-CARD = "#263442"
 ROW = "#32465A"
-GOLD = "#F4C430"
-GREEN = "#5FAE3E"
-BLUE = "#3E7CB1"
 RED = "#D8402F"
-DIM = "#0B1621B8"
 PALE = "#C9D3DC"
 
 # The daily tasks: index, rounds to start today, coins.
@@ -39,37 +34,12 @@ SALES = [("新手礼包", 3000, "¥6"), ("进阶礼包", 8000, "¥12"), ("豪华
 RED_PACKET_COINS = 188
 
 
-def r(v):
-    return round(v, 4)
-
-
-# ---------------------------------------------------------------- pictures
-
 def wedge(centre_deg, half_deg, radius, colour, steps=8):
-    pts = [[0, 0]]
+    pts = [(0, 0)]
     for i in range(steps + 1):
         a = math.radians(centre_deg - half_deg + 2 * half_deg * i / steps)
-        pts.append([r(radius * math.cos(a)), r(radius * math.sin(a))])
-    return {"polygon": pts, "color": colour}
-
-
-def circle(cx, cy, radius, colour):
-    return {"circle": {"center": [r(cx), r(cy)], "radius": r(radius)}, "color": colour}
-
-
-def box(cx, cy, w, h, colour, radius=0.0):
-    shape = {"box": {"center": [r(cx), r(cy)], "size": [r(w), r(h)]}, "color": colour}
-    if radius:
-        shape["box"]["radius"] = r(radius)
-    return shape
-
-
-def capsule(a, b, radius, colour):
-    return {"capsule": {"a": [r(a[0]), r(a[1])], "b": [r(b[0]), r(b[1])], "radius": r(radius)}, "color": colour}
-
-
-def poly(points, colour):
-    return {"polygon": [[r(x), r(y)] for x, y in points], "color": colour}
+        pts.append((radius * math.cos(a), radius * math.sin(a)))
+    return polygon(pts, colour)
 
 
 def sector_angle(k):
@@ -77,47 +47,47 @@ def sector_angle(k):
 
 
 def wheel():
-    shapes = [circle(0, 0, 0.5, GOLD), circle(0, 0, 0.475, "#7A2E1F")]
+    shapes = [circle((0, 0), 0.5, GOLD), circle((0, 0), 0.475, "#7A2E1F")]
     for k in range(1, 7):
         shapes.append(wedge(sector_angle(k), 30, 0.46, SECTOR_COLOURS[k - 1]))
     for i in range(12):
         a = math.radians(15 + 30 * i)
-        shapes.append(circle(0.4875 * math.cos(a), 0.4875 * math.sin(a), 0.012, "#FFF6D5"))
-    return {"size": [1, 1], "shapes": shapes}
+        shapes.append(circle((0.4875 * math.cos(a), 0.4875 * math.sin(a)), 0.012, "#FFF6D5"))
+    return framed((1, 1), shapes)
 
 
 def wheel_pointer():
-    return {"size": [1, 1.3], "shapes": [
-        poly([(-0.32, 0.2), (0.32, 0.2), (0, -0.65)], "#FFFFFF"),
-        circle(0, 0.25, 0.4, "#FFFFFF"),
-        circle(0, 0.25, 0.3, RED),
-        poly([(-0.22, 0.12), (0.22, 0.12), (0, -0.5)], RED),
-    ]}
+    return framed((1, 1.3), [
+        polygon([(-0.32, 0.2), (0.32, 0.2), (0, -0.65)], "#FFFFFF"),
+        circle((0, 0.25), 0.4, "#FFFFFF"),
+        circle((0, 0.25), 0.3, RED),
+        polygon([(-0.22, 0.12), (0.22, 0.12), (0, -0.5)], RED),
+    ])
 
 
 def wheel_hub():
-    return {"size": [1, 1], "shapes": [circle(0, 0, 0.5, GOLD), circle(0, 0, 0.36, "#FFF1B8"), circle(0, 0, 0.18, GOLD)]}
+    return framed((1, 1), [circle((0, 0), 0.5, GOLD), circle((0, 0), 0.36, "#FFF1B8"), circle((0, 0), 0.18, GOLD)])
 
 
 def gift_box():
-    return {"size": [1, 1], "shapes": [
-        box(0, -0.15, 0.8, 0.6, "#E94B3C", 0.04),
-        box(0, 0.2, 0.92, 0.2, "#C0392B", 0.04),
-        box(0, -0.05, 0.16, 0.8, GOLD),
-        box(0, 0.2, 0.92, 0.06, "#F7D774"),
-        poly([(0, 0.3), (-0.3, 0.48), (-0.3, 0.3)], GOLD),
-        poly([(0, 0.3), (0.3, 0.3), (0.3, 0.48)], GOLD),
-        circle(0, 0.32, 0.07, "#F7D774"),
-    ]}
+    return framed((1, 1), [
+        box((0, -0.15), (0.8, 0.6), "#E94B3C", 0.04),
+        box((0, 0.2), (0.92, 0.2), "#C0392B", 0.04),
+        box((0, -0.05), (0.16, 0.8), GOLD),
+        box((0, 0.2), (0.92, 0.06), "#F7D774"),
+        polygon([(0, 0.3), (-0.3, 0.48), (-0.3, 0.3)], GOLD),
+        polygon([(0, 0.3), (0.3, 0.3), (0.3, 0.48)], GOLD),
+        circle((0, 0.32), 0.07, "#F7D774"),
+    ])
 
 
 def red_packet():
-    return {"size": [0.8, 1], "shapes": [
-        box(0, 0, 0.76, 0.98, "#D8402F", 0.06),
-        poly([(-0.38, 0.46), (0.38, 0.46), (0, 0.1)], "#B83223"),
-        circle(0, 0.12, 0.13, GOLD),
-        circle(0, 0.12, 0.09, "#F7D774"),
-    ]}
+    return framed((0.8, 1), [
+        box((0, 0), (0.76, 0.98), "#D8402F", 0.06),
+        polygon([(-0.38, 0.46), (0.38, 0.46), (0, 0.1)], "#B83223"),
+        circle((0, 0.12), 0.13, GOLD),
+        circle((0, 0.12), 0.09, "#F7D774"),
+    ])
 
 
 def sunburst():
@@ -125,28 +95,28 @@ def sunburst():
     for i in range(12):
         a = math.radians(30 * i)
         b = math.radians(30 * i + 12)
-        shapes.append(poly([(0, 0), (0.5 * math.cos(a), 0.5 * math.sin(a)), (0.5 * math.cos(b), 0.5 * math.sin(b))],
+        shapes.append(polygon([(0, 0), (0.5 * math.cos(a), 0.5 * math.sin(a)), (0.5 * math.cos(b), 0.5 * math.sin(b))],
                            "#FFF3B0"))
-    return {"size": [1, 1], "shapes": shapes}
+    return framed((1, 1), shapes)
 
 
 def icon_calendar():
-    return {"size": [1, 1], "shapes": [
-        box(0, -0.05, 0.7, 0.62, "#FFFFFF", 0.08),
-        box(0, 0.2, 0.7, 0.16, RED, 0.04),
-        box(-0.18, 0.3, 0.06, 0.16, INK),
-        box(0.18, 0.3, 0.06, 0.16, INK),
+    return framed((1, 1), [
+        box((0, -0.05), (0.7, 0.62), "#FFFFFF", 0.08),
+        box((0, 0.2), (0.7, 0.16), RED, 0.04),
+        box((-0.18, 0.3), (0.06, 0.16), INK),
+        box((0.18, 0.3), (0.06, 0.16), INK),
         capsule((-0.17, -0.08), (-0.07, -0.18), 0.045, GREEN),
         capsule((-0.07, -0.18), (0.16, 0.06), 0.045, GREEN),
-    ]}
+    ])
 
 
 def icon_video():
-    return {"size": [1, 1], "shapes": [
-        box(-0.08, 0, 0.56, 0.46, "#FFFFFF", 0.08),
-        poly([(0.2, 0), (0.42, 0.18), (0.42, -0.18)], "#FFFFFF"),
-        poly([(-0.18, -0.12), (0.04, 0), (-0.18, 0.12)], GREEN),
-    ]}
+    return framed((1, 1), [
+        box((-0.08, 0), (0.56, 0.46), "#FFFFFF", 0.08),
+        polygon([(0.2, 0), (0.42, 0.18), (0.42, -0.18)], "#FFFFFF"),
+        polygon([(-0.18, -0.12), (0.04, 0), (-0.18, 0.12)], GREEN),
+    ])
 
 
 def pictures():
@@ -164,54 +134,7 @@ def pictures():
 
 # ---------------------------------------------------------------- UI building blocks
 
-def rect(anchor=(0.5, 0.5), size=(100, 100), pivot=None, anchor_max=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "size": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def fill_parent():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
-
-
-def image(colour="#FFFFFF", sprite=None, radius=0, raycast=None, **extra):
-    img = {"type": "Image", "color": colour}
-    if sprite:
-        img["sprite"] = sprite
-    if radius:
-        img["cornerRadius"] = radius
-    if raycast is not None:
-        img["raycastTarget"] = raycast
-    img.update(extra)
-    return img
-
-
-def text(t, size=32, colour="#FFFFFF", align="center", **extra):
-    label = {"type": "Text", "text": t, "fontSize": size, "color": colour, "align": align, "verticalAlign": "middle"}
-    label.update(extra)
-    return label
-
-
-def node(name, behaviours, children=None, position=None, active=None, rotation=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if position:
-        n["position"] = list(position)
-    if rotation is not None:
-        n["rotation"] = rotation
-    n["behaviours"] = behaviours
-    if children:
-        n["children"] = children
-    return n
-
-
-def label(name, t, size, position, box_size, colour="#FFFFFF", anchor=(0.5, 0.5), align="center", **extra):
-    return node(name, [rect(anchor, box_size), text(t, size, colour, align, **extra)], position=position)
-
-
-def button(name, position, size, colour, caption, caption_size=32, on_click=None, anchor=(0.5, 0.5), active=None,
+def button(name, position, size, colour, caption, caption_size=32, on_click=None, anchor=(0.5, 0.5), active=True,
            icon=None):
     b = {"type": "Button"}
     if on_click:
@@ -222,7 +145,7 @@ def button(name, position, size, colour, caption, caption_size=32, on_click=None
         children.append(node("Icon", [rect((0, 0.5), (size[1] * 0.6, size[1] * 0.6)), image(sprite=icon, raycast=False)],
                              position=(size[1] * 0.5, 0)))
         caption_x = size[1] * 0.3
-    children.append(node("Label", [fill_parent(), text(caption, caption_size)], position=(caption_x, 0)))
+    children.append(node("Label", [fill(), text(caption, caption_size)], position=(caption_x, 0)))
     return node(name, [rect(anchor, size), image(colour, radius=min(size) * 0.3), b], children, position, active)
 
 
@@ -239,22 +162,12 @@ def button_icon(name, position, size, on_click):
     ], position)
 
 
-def call(target, handler, arg=None):
-    c = {"target": target, "handler": handler}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def backdrop():
-    return [fill_parent(), image(DIM)]
-
-
-def card(size, title, children, header_colour=GOLD):
-    return node("Card", [rect((0.5, 0.5), size), image(CARD, radius=28)], [
-        node("Header", [rect((0.5, 1), (size[0] - 40, 70), pivot=(0.5, 1)), image(header_colour, radius=20, raycast=False)],
-             [node("Title", [fill_parent(), text(title, 42, INK)])], position=(0, -16)),
-    ] + children)
+def show_clip():
+    """A dialog fading in while its card grows past its size and settles."""
+    return {"length": 0.3, "tracks": [
+        {"property": "alpha", "keys": [[0, 0], [0.15, 1]]},
+        {"target": "Card", "property": "scale", "curve": "smooth", "keys": [[0, [0.7, 0.7]], [0.2, [1.05, 1.05]], [0.3, [1, 1]]]},
+    ]}
 
 
 def pop_controller(trigger_show, trigger_hide, extra_params=None):
@@ -269,11 +182,7 @@ def pop_controller(trigger_show, trigger_hide, extra_params=None):
         "transitions": [{"from": "*", "to": "Showing", "trigger": trigger_show},
                         {"from": "*", "to": "Hiding", "trigger": trigger_hide}],
         "clips": {
-            "show": {"length": 0.3, "tracks": [
-                {"property": "alpha", "keys": [[0, 0], [0.15, 1]]},
-                {"target": "Card", "property": "scale", "curve": "smooth",
-                 "keys": [[0, [0.7, 0.7]], [0.2, [1.05, 1.05]], [0.3, [1, 1]]]},
-            ]},
+            "show": show_clip(),
             "hide": {"length": 0.2, "tracks": [
                 {"property": "alpha", "keys": [[0, 1], [0.2, 0]]},
                 {"target": "Card", "property": "scale", "curve": "smooth", "keys": [[0, [1, 1]], [0.2, [0.8, 0.8]]]},
@@ -289,11 +198,7 @@ def open_controller():
         "parameters": {},
         "states": [{"name": "Showing", "clip": "show", "next": "Shown"}, {"name": "Shown"}],
         "transitions": [],
-        "clips": {"show": {"length": 0.3, "tracks": [
-            {"property": "alpha", "keys": [[0, 0], [0.15, 1]]},
-            {"target": "Card", "property": "scale", "curve": "smooth",
-             "keys": [[0, [0.7, 0.7]], [0.2, [1.05, 1.05]], [0.3, [1, 1]]]},
-        ]}},
+        "clips": {"show": show_clip()},
     }
 
 
@@ -321,32 +226,36 @@ def daily_row(index, rounds, coins, y):
     ], [
         node("Detail", [rect((0, 0.5), (300, 44), pivot=(0, 0.5)), text("", 30, "#FFFFFF", "left")], position=(24, 18)),
         node("Bar", [rect((0, 0.5), (300, 26), pivot=(0, 0.5)), image("#1B2733", radius=13, raycast=False)], [
-            node("Fill", [fill_parent(), image(GREEN, radius=13, raycast=False, fillMethod="horizontal")]),
-            node("Progress", [fill_parent(), text("", 22)]),
+            node("Fill", [fill(), image(GREEN, radius=13, raycast=False, fillMethod="horizontal")]),
+            node("Progress", [fill(), text("", 22)]),
         ], position=(24, -22)),
         coin_amount("Reward", "+%d" % coins, (430, 0), anchor=(0, 0.5)),
         node("Claim", [rect((1, 0.5), (190, 64), pivot=(1, 0.5)), image(GREEN, radius=20), {"type": "Button"}], [
-            node("Label", [fill_parent(), text("", 30)]),
+            node("Label", [fill(), text("", 30)]),
         ], position=(-20, 0)),
     ], position=(0, y))
 
 
-def daily():
-    rows = [daily_row(i, n, c, -8 - 100 * k) for k, (i, n, c) in enumerate(TASKS)]
-    pop = node("RewardPanel", backdrop(), [
-        node("Card", [rect((0.5, 0.5), (560, 360)), image(CARD, radius=28)], [
-            node("Header", [rect((0.5, 1), (520, 70), pivot=(0.5, 1)), image(GOLD, radius=20, raycast=False)],
-                 [node("Title", [fill_parent(), text("领取成功", 42, INK)])], position=(0, -16)),
+def reward_popup(title):
+    """The pop-up that hands out coins won: the amount, a five-times claim for a video, and a take
+    button that shows once its countdown has run."""
+    return node("RewardPanel", dim_backdrop(), [
+        card((560, 360), title, [
             node("Icon", [rect((0.5, 0.5), (84, 84)), image(sprite="coin", raycast=False)], position=(0, 40)),
-            label("Message", "", 34, (0, -24), (520, 50)),
+            label("Message", "", 34, (520, 50), position=(0, -24)),
             button("Max5", (-120, 36), (300, 76), GREEN, "5 倍领取", 30, anchor=(0.5, 0), icon="icon_video"),
             button("CloseReward", (150, 36), (200, 76), BLUE, "收下", 32, anchor=(0.5, 0), active=False),
             node("Countdown", [rect((0.5, 0), (200, 76)), image("#1B2733", radius=22, raycast=False)], [
-                node("Text", [fill_parent(), text("3", 32, PALE)]),
+                node("Text", [fill(), text("3", 32, PALE)]),
             ], position=(150, 36)),
         ]),
     ], active=False)
-    return {"root": node("Daily", backdrop() + [{"type": "CanvasGroup"}, animator(open_controller()), {
+
+
+def daily():
+    rows = [daily_row(i, n, c, -8 - 100 * k) for k, (i, n, c) in enumerate(TASKS)]
+    pop = reward_popup("领取成功")
+    return {"root": node("Daily", dim_backdrop() + [{"type": "CanvasGroup"}, animator(open_controller()), {
         "type": "Daily", "dailyItems": ["Daily/Card/List/Row%d" % i for i, _, _ in TASKS], "dailyPanel": "Daily/Card/List",
         "rewardPanel": "Daily/RewardPanel", "close": "Daily/Card/Close", "closeReward": "Daily/RewardPanel/Card/CloseReward",
         "closeRewardTxt": "Daily/RewardPanel/Card/Countdown/Text", "rewardTxt": "Daily/RewardPanel/Card/Message",
@@ -381,35 +290,23 @@ def dial():
     controls = node("Controls", [rect((0.5, 0), (600, 100))], [
         button("Free", (0, 0), (320, 84), GREEN, "免费抽奖", 36),
         button("Video", (0, 0), (320, 84), BLUE, "看视频抽奖", 34, icon="icon_video"),
-        label("TimeOut", "今日次数已用完，明天再来吧", 30, (0, 0), (600, 84), PALE),
+        label("TimeOut", "今日次数已用完，明天再来吧", 30, (600, 84), PALE, position=(0, 0)),
     ], position=(0, 36))
-    pop = node("RewardPanel", backdrop(), [
-        node("Card", [rect((0.5, 0.5), (560, 360)), image(CARD, radius=28)], [
-            node("Header", [rect((0.5, 1), (520, 70), pivot=(0.5, 1)), image(GOLD, radius=20, raycast=False)],
-                 [node("Title", [fill_parent(), text("恭喜中奖", 42, INK)])], position=(0, -16)),
-            node("Icon", [rect((0.5, 0.5), (84, 84)), image(sprite="coin", raycast=False)], position=(0, 40)),
-            label("Message", "", 34, (0, -24), (520, 50)),
-            button("Max5", (-120, 36), (300, 76), GREEN, "5 倍领取", 30, anchor=(0.5, 0), icon="icon_video"),
-            button("CloseReward", (150, 36), (200, 76), BLUE, "收下", 32, anchor=(0.5, 0), active=False),
-            node("Countdown", [rect((0.5, 0), (200, 76)), image("#1B2733", radius=22, raycast=False)], [
-                node("Text", [fill_parent(), text("3", 32, PALE)]),
-            ], position=(150, 36)),
-        ]),
-    ], active=False)
-    panel = node("Panel", backdrop() + [{"type": "CanvasGroup"}, animator(open_controller())], [
+    pop = reward_popup("恭喜中奖")
+    panel = node("Panel", dim_backdrop() + [{"type": "CanvasGroup"}, animator(open_controller())], [
         card((760, 660), "幸运转盘", [
             close_button(),
             node("Wheel", [rect((0.5, 1), (WHEEL, WHEEL)), image(sprite="wheel", raycast=False)], wheel_labels(),
                  position=(0, -310)),
             node("Hub", [rect((0.5, 1), (70, 70)), image(sprite="wheel_hub", raycast=False)], position=(0, -310)),
             node("Pointer", [rect((0.5, 1), (64, 84)), image(sprite="wheel_pointer", raycast=False)], position=(0, -112)),
-            label("Hint", "每天第一次免费，看视频再转三次", 24, (0, 136), (600, 36), PALE, anchor=(0.5, 0)),
+            label("Hint", "每天第一次免费，看视频再转三次", 24, (600, 36), PALE, position=(0, 136), anchor=(0.5, 0)),
             controls,
         ]),
         pop,
     ], active=False)
     p = "Dial/Panel/Card"
-    return {"root": node("Dial", [fill_parent(), {
+    return {"root": node("Dial", [fill(), {
         "type": "Dial", "freeDayTime": 4, "dialPanel": p + "/Controls", "_dial": p + "/Wheel",
         "freeButton": p + "/Controls/Free", "vedioButton": p + "/Controls/Video", "timeOut": p + "/Controls/TimeOut",
         "close": p + "/Close", "rewardPanel": "Dial/Panel/RewardPanel", "rewardTxt": "Dial/Panel/RewardPanel/Card/Message",
@@ -479,16 +376,16 @@ def card_with(card_node, behaviours):
 
 def sale_offer(index, title, coins, price):
     return node("Sale%d" % index, [rect((0.5, 0.5), (560, 200))], [
-        label("Title", title, 40, (0, 60), (560, 56), GOLD),
+        label("Title", title, 40, (560, 56), GOLD, position=(0, 60)),
         node("Picture", [rect((0.5, 0.5), (110, 110)), image(sprite="coin", raycast=False)], position=(-150, -30)),
-        label("Coins", "%d 金币" % coins, 46, (60, -30), (360, 60), "#FFFFFF"),
-        label("Price", "仅需 " + price, 28, (60, -80), (360, 40), PALE),
+        label("Coins", "%d 金币" % coins, 46, (360, 60), "#FFFFFF", position=(60, -30)),
+        label("Price", "仅需 " + price, 28, (360, 40), PALE, position=(60, -80)),
     ], position=(0, 30), active=(index == 1))
 
 
 def offers():
     o = "Offers"
-    shop = node("Shop", backdrop() + [{"type": "CanvasGroup", "alpha": 0}, animator(pop_controller("On", "Off"))], [
+    shop = node("Shop", dim_backdrop() + [{"type": "CanvasGroup", "alpha": 0}, animator(pop_controller("On", "Off"))], [
         card_with(card((820, 500), "特惠商店", [
             close_button([call(o, "IAP_Hide")]),
             node("Balance", [rect((0.5, 1), (300, 50))], [
@@ -501,7 +398,7 @@ def offers():
                  [call(o, "RedPacket_Show"), call(o + "/RedPacket", "PlayButtonOnClick")]),
         ]), [animator(packet_taken_controller())]),
     ], active=False)
-    sale = node("Sale", backdrop() + [{"type": "CanvasGroup", "alpha": 0}, animator(pop_controller("On", "Off"))], [
+    sale = node("Sale", dim_backdrop() + [{"type": "CanvasGroup", "alpha": 0}, animator(pop_controller("On", "Off"))], [
         card((680, 480), "限时特惠", [
             close_button([call(o, "SaleOff_Hide")]),
             node("Offers", [rect((0.5, 0.5), (560, 200))],
@@ -519,10 +416,10 @@ def offers():
              rotation=angle, active=(i == 0))
         for i, angle in enumerate([0, 6, -6])
     ]
-    red = node("RedPacket", backdrop() + [{"type": "RedPacket", "RedPackets": ["%s/RedPacket/Packet/Frame%d" % (o, i)
+    red = node("RedPacket", dim_backdrop() + [{"type": "RedPacket", "RedPackets": ["%s/RedPacket/Packet/Frame%d" % (o, i)
                                                                                for i in range(3)]}], [
         node("Packet", [rect((0.5, 0.5), (240, 300))], packet_frames, position=(0, 60)),
-        label("Wish", "恭喜发财，大吉大利", 36, (0, -130), (600, 50), GOLD),
+        label("Wish", "恭喜发财，大吉大利", 36, (600, 50), GOLD, position=(0, -130)),
         button("Open", (0, -220), (280, 84), GREEN, "拆红包", 38, [
             call(o + "/RedPacket", "StopButtonOnClick"), call(o, "SetRedPacket"), call(o, "Gift_Show"),
             call(o + "/Gift", "Reward", RED_PACKET_COINS), call(o + "/Shop/Card", "setTrigger", "PacketTaken")]),
@@ -531,11 +428,11 @@ def offers():
             node("Icon", [rect((0.5, 0.5), (36, 36)), image(sprite="icon_close", raycast=False)])], position=(190, 230)),
     ], active=False)
     g = o + "/Gift"
-    gift = node("Gift", [fill_parent(), {
+    gift = node("Gift", [fill(), {
         "type": "RewardUIController", "animatedGiftBox": g + "/GiftBox", "congratsText": g + "/Congrats",
         "sunburst": g + "/Sunburst", "reward": g + "/Reward", "coinIcon": g + "/Reward/Icon",
         "rewardText": g + "/Reward/Amount", "animateReward": True, "rewardUIBG": g + "/BG", "unscaledTime": True}], [
-        node("BG", backdrop()),
+        node("BG", dim_backdrop()),
         node("Sunburst", [rect((0.5, 0.5), (620, 620)), image("#FFFFFF4A", sprite="sunburst", raycast=False),
                           {"type": "CanvasGroup", "alpha": 0}, animator(burst_controller()),
                           {"type": "RewardBurstAnimation"}], position=(0, 30), active=False),
@@ -549,7 +446,7 @@ def offers():
             call(o, "Gift_Hide")]}], [
             node("Icon", [rect((0.5, 0.5), (36, 36)), image(sprite="icon_close", raycast=False)])], position=(-60, -60)),
     ], active=False)
-    return {"root": node(o, [fill_parent(), {
+    return {"root": node(o, [fill(), {
         "type": "iapShow", "IAP_Obj": o + "/Shop", "iapAnimator": o + "/Shop", "SaleOff_Obj": o + "/Sale",
         "SaleOffAnimator": o + "/Sale", "SaleOffBtnAnimator": o + "/Shop/Card/SaleButton",
         "TextCoins": o + "/Shop/Card/Balance/Coins", "TextCoins1": o + "/Sale/Card/Balance/Coins",
@@ -568,7 +465,7 @@ def home_button(name, y, colour, caption, sprite):
 
 
 def home_buttons():
-    return {"root": node("RewardButtons", [fill_parent()], [
+    return {"root": node("RewardButtons", [fill()], [
         home_button("DailyButton", 190, BLUE, "每日任务", "icon_calendar"),
         home_button("WheelButton", 20, "#8E44AD", "幸运转盘", "wheel"),
         home_button("OffersButton", -150, RED, "特惠", "gift_box"),
@@ -576,13 +473,13 @@ def home_buttons():
 
 
 def main():
-    jsonfmt.write(os.path.join("content", "sprites", "rewards.json"), {"sprites": pictures()})
-    folder = os.path.join("content", "templates", "rewards")
-    os.makedirs(folder, exist_ok=True)
-    jsonfmt.write(os.path.join(folder, "Daily.json"), daily())
-    jsonfmt.write(os.path.join(folder, "Dial.json"), dial())
-    jsonfmt.write(os.path.join(folder, "Offers.json"), offers())
-    jsonfmt.write(os.path.join(folder, "HomeButtons.json"), home_buttons())
+    out, _ = common.output(__file__, __doc__)
+    out.write("sprites/rewards.json", {"sprites": pictures()})
+    out.write("templates/rewards/Daily.json", daily())
+    out.write("templates/rewards/Dial.json", dial())
+    out.write("templates/rewards/Offers.json", offers())
+    out.write("templates/rewards/HomeButtons.json", home_buttons())
+    print("wrote the rewards' pictures and panels")
 
 
 if __name__ == "__main__":

@@ -7,11 +7,10 @@ vehicles of the roster in roster order. Each slot shows the picture of its vehic
 so the shop always shows the vehicle that rides. Prices rise along the roster so that the garage
 fills over a few dozen rounds (a round pays some 30 to 80 coins, a mission about 100, and the
 home screen's first run 2000); each page's random unlock asks for its fourth slot's prices.
-Run from the repository root: python3 tools/content/shop.py
+Run: python3 tools/content/shop.py [--out DIR]
 """
-import os
-
-import jsonfmt
+import common
+from common import BLUE, GOLD, GREEN, INK, call, card, dim_backdrop, fill, image, label, node, rect
 
 # (name in the roster, template, coins, videos); slot 0 is riding on foot.
 SLOTS = [
@@ -33,115 +32,73 @@ PER_PAGE = 4
 PAGE_W, PAGE_H = 960, 430
 SLOT_W, SLOT_H = 220, 300
 
-CARD = "#263442"
-GOLD = "#F4C430"
-GREEN = "#5FAE3E"
-BLUE = "#3E7CB1"
 PURPLE = "#8E5BBE"
 
 
-def rect(size, anchor=(0.5, 0.5), pivot=None, amax=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(amax or anchor), "size": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def fill():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
-
-
-def label(name, text, size, color="#FFFFFF", font=30, position=(0, 0), anchor=(0.5, 0.5)):
-    o = {"name": name, "behaviours": [
-        rect(size, anchor),
-        {"type": "Text", "text": text, "fontSize": font, "color": color, "align": "center", "verticalAlign": "middle"}]}
-    if position != (0, 0):
-        o["position"] = list(position)
-    return o
-
-
-def icon(name, sprite, size, position=(0, 0), color=None):
-    image = {"type": "Image", "sprite": sprite, "raycastTarget": False}
-    if color:
-        image["color"] = color
-    o = {"name": name, "behaviours": [rect(size), image]}
-    if position != (0, 0):
-        o["position"] = list(position)
-    return o
+def icon(name, sprite, size, position=None):
+    return node(name, [rect((0.5, 0.5), size), image(sprite=sprite, raycast=False)], position=position)
 
 
 def button(name, size, color, position, children, anchor=(0.5, 0.5), pivot=None, on_click=None, active=True):
     b = {"type": "Button"}
     if on_click:
         b["onClick"] = on_click
-    o = {"name": name, "position": list(position), "behaviours": [
-        rect(size, anchor, pivot), {"type": "Image", "color": color, "cornerRadius": 18}, b], "children": children}
-    if not active:
-        o["active"] = False
-    return o
+    return node(name, [rect(anchor, size, pivot), image(color, radius=18), b], children, position, active)
+
+
+def picture_frame(y):
+    """The pale window a vehicle's picture stands in, and the picture."""
+    return [node("Backdrop", [rect((0.5, 0.5), (196, 136)), image("#9ED4F040", radius=14, raycast=False)], position=(0, y)),
+            node("Picture", [rect((0.5, 0.5), (184, 124)), image(raycast=False, preserveAspect=True)], position=(0, y))]
 
 
 def slot(index, page_x):
     name, template, price, videos = SLOTS[index]
     x = -PAGE_W / 2 + SLOT_W / 2 + 10 + (index % PER_PAGE) * (SLOT_W + 20)
-    picture = {"type": "Image", "preserveAspect": True, "raycastTarget": False}
+    frame = picture_frame(62)
     if template:
-        picture["sprite"] = {"template": template}
-    return {"name": "Slot%d" % (index % PER_PAGE), "position": [x, 40], "behaviours": [
-        rect((SLOT_W, SLOT_H)),
-        {"type": "Image", "color": "#33495E", "cornerRadius": 20, "raycastTarget": False},
+        frame[1]["behaviours"][1]["sprite"] = {"template": template}
+    return node("Slot%d" % (index % PER_PAGE), [
+        rect((0.5, 0.5), (SLOT_W, SLOT_H)),
+        image("#33495E", radius=20, raycast=False),
         {"type": "ItemVehicleScript",
          "imgAvatar": "%s/Picture" % page_x, "txtName": "%s/Name" % page_x,
          "txtPrice": "%s/Unlock/Price" % page_x, "btnUnlock": "%s/Unlock" % page_x, "btnSelect": "%s/Select" % page_x},
-    ], "children": [
-        {"name": "Backdrop", "position": [0, 62], "behaviours": [
-            rect((196, 136)), {"type": "Image", "color": "#9ED4F040", "cornerRadius": 14, "raycastTarget": False}]},
-        {"name": "Picture", "position": [0, 62], "behaviours": [rect((184, 124)), picture]},
-        label("Name", name or "无", (SLOT_W, 44), font=30, position=(0, -36)),
-        button("Select", (180, 60), GREEN, (0, -104), [label("Label", "选择", (180, 60), font=30)]),
+    ], frame + [
+        label("Name", name or "无", 30, (SLOT_W, 44), position=(0, -36)),
+        button("Select", (180, 60), GREEN, (0, -104), [label("Label", "选择", 30, (180, 60))]),
         # Over the select button while the vehicle is locked: it takes the click instead.
         button("Unlock", (180, 60), GOLD, (0, -104), [
             icon("Coin", "coin", (40, 40), (-56, 0)),
-            label("Price", str(price), (120, 60), CARD, 30, (20, 0)),
+            label("Price", str(price), 30, (120, 60), INK, position=(20, 0)),
         ], active=False),
-    ]}
+    ], position=(x, 40))
 
 
 def page(p, root):
     path = "%s/Panel/Card/Pages/Content/Page%d" % (root, p + 1)
     slots = [slot(p * PER_PAGE + i, "%s/Slot%d" % (path, i)) for i in range(PER_PAGE)]
     fourth = SLOTS[p * PER_PAGE + PER_PAGE - 1]
-    return {"name": "Page%d" % (p + 1), "position": [p * PAGE_W + PAGE_W / 2, 0], "behaviours": [
-        rect((PAGE_W, PAGE_H), (0, 0.5)),
+    return node("Page%d" % (p + 1), [
+        rect((0, 0.5), (PAGE_W, PAGE_H)),
         {"type": "PageItem", "index": p + 1, "coin": path + "/Coin", "vedio": path + "/Vedio"},
-    ], "children": slots + [
-        label("Caption", "随机解锁本页一辆载具", (300, 40), "#C9D3DC", 26, (-260, -180)),
+    ], slots + [
+        label("Caption", "随机解锁本页一辆载具", 26, (300, 40), "#C9D3DC", position=(-260, -180)),
         # The label comes first: the page writes the price and the video count into it.
         button("Coin", (200, 62), GOLD, (-10, -180), [
-            label("Label", str(fourth[2]), (130, 62), CARD, 30, (22, 0)),
+            label("Label", str(fourth[2]), 30, (130, 62), INK, position=(22, 0)),
             icon("Icon", "coin", (40, 40), (-66, 0)),
         ]),
         button("Vedio", (200, 62), PURPLE, (220, -180), [
-            label("Label", "0 / %d" % fourth[3], (130, 62), "#FFFFFF", 30, (22, 0)),
+            label("Label", "0 / %d" % fourth[3], 30, (130, 62), position=(22, 0)),
             icon("Icon", "icon_play", (36, 36), (-66, 0)),
         ]),
-    ]}
+    ], position=(p * PAGE_W + PAGE_W / 2, 0))
 
 
-def shop():
-    root = "VehicleShop"
-    pages = [page(p, root) for p in range(PAGES)]
-    slots = ["%s/Panel/Card/Pages/Content/Page%d/Slot%d" % (root, i // PER_PAGE + 1, i % PER_PAGE)
-             for i in range(len(SLOTS))]
-    records = []
-    for name, template, price, videos in SLOTS:
-        records.append({"sprite": {"template": template} if template else None, "name": name,
-                        "price": price, "vedioPrice": videos})
-    dots = [button("Page%d" % (p + 1), (56, 40), BLUE, (-70 + 70 * p, 22), [label("Label", str(p + 1), (56, 40), font=26)],
-                   anchor=(0.5, 0), pivot=(0.5, 0),
-                   on_click=[{"target": root + "/Panel/Card/Pages", "handler": "pageTo", "arg": p}])
-            for p in range(PAGES)]
-    animator = {
+def shop_animator():
+    """Opens with a fade and the card growing into place, closes with a fade."""
+    return {
         "type": "Animator",
         "unscaledTime": True,
         "controller": {
@@ -165,69 +122,70 @@ def shop():
             },
         },
     }
-    return {"root": {"name": root, "behaviours": [
+
+
+def shop():
+    root = "VehicleShop"
+    pages = [page(p, root) for p in range(PAGES)]
+    slots = ["%s/Panel/Card/Pages/Content/Page%d/Slot%d" % (root, i // PER_PAGE + 1, i % PER_PAGE)
+             for i in range(len(SLOTS))]
+    records = []
+    for name, template, price, videos in SLOTS:
+        records.append({"sprite": {"template": template} if template else None, "name": name,
+                        "price": price, "vedioPrice": videos})
+    dots = [button("Page%d" % (p + 1), (56, 40), BLUE, (-70 + 70 * p, 22), [label("Label", str(p + 1), 26, (56, 40))],
+                   anchor=(0.5, 0), pivot=(0.5, 0), on_click=[call(root + "/Panel/Card/Pages", "pageTo", p)])
+            for p in range(PAGES)]
+    return common.template(node(root, [
         fill(),
         {"type": "VehicleSelectManager", "panelVehicleSelect": root + "/Panel", "itemVehicles": slots,
          "_Vehicle": records, "anim": root + "/Panel"},
-    ], "children": [
-        {"name": "Panel", "active": False, "behaviours": [
-            fill(), {"type": "Image", "color": "#0B1621B8"}, {"type": "CanvasGroup", "alpha": 0}, animator,
+    ], [
+        node("Panel", dim_backdrop() + [
+            {"type": "CanvasGroup", "alpha": 0}, shop_animator(),
             {"type": "FixAnimShopVehicle", "vehicles": root}, {"type": "ShowNativePatch"},
-        ], "children": [
-            {"name": "Card", "behaviours": [rect((1010, 610)), {"type": "Image", "color": CARD, "cornerRadius": 28}],
-             "children": [
-                {"name": "Header", "position": [0, -16], "behaviours": [
-                    rect((960, 64), (0.5, 1), (0.5, 1)),
-                    {"type": "Image", "color": GOLD, "cornerRadius": 20, "raycastTarget": False}],
-                 "children": [label("Title", "选择载具", (960, 64), CARD, 40)]},
+        ], [
+            card((1010, 610), "选择载具", [
                 button("Close", (64, 64), BLUE, (-6, -6), [icon("Icon", "icon_close", (34, 34))],
                        anchor=(1, 1), pivot=(0.5, 0.5)),
-                {"name": "Pages", "position": [0, -4], "behaviours": [
-                    rect((PAGE_W, PAGE_H)),
-                    {"type": "Image", "color": "#00000000"},
+                node("Pages", [
+                    rect((0.5, 0.5), (PAGE_W, PAGE_H)),
+                    image("#00000000"),
                     {"type": "ScrollView", "content": root + "/Panel/Card/Pages/Content", "horizontal": True,
                      "vertical": False, "clipContent": True},
                     {"type": "PageView", "sensitivity": 1.5},
-                 ], "children": [
-                    {"name": "Content", "behaviours": [rect((PAGE_W * PAGES, PAGE_H), (0, 0.5), (0, 0.5))],
-                     "children": pages}]},
-             ] + dots},
-        ]},
-    ]}}
+                ], [node("Content", [rect((0, 0.5), (PAGE_W * PAGES, PAGE_H), (0, 0.5))], pages)], position=(0, -4)),
+            ] + dots, header_height=64, title_size=40, header_gap=50),
+        ], active=False),
+    ]))
 
 
 def trial():
     root = "VehiclesTrail"
-    return {"root": {"name": root, "active": False, "position": [24, 70], "behaviours": [
-        rect((300, 350), (0, 0.5), (0, 0.5)),
-        {"type": "Image", "color": "#263442EE", "cornerRadius": 26},
+    return common.template(node(root, [
+        rect((0, 0.5), (300, 350), (0, 0.5)),
+        image("#263442EE", radius=26),
         {"type": "VehiclesTrail", "left": root + "/Left", "right": root + "/Right", "freebutton": root + "/Free",
          "close": root + "/Close", "curImage": root + "/Picture", "curName": root + "/Name"},
-    ], "children": [
-        {"name": "Header", "position": [0, -12], "behaviours": [
-            rect((276, 56), (0.5, 1), (0.5, 1)),
-            {"type": "Image", "color": GOLD, "cornerRadius": 18, "raycastTarget": False}],
-         "children": [label("Title", "免费试驾", (276, 56), CARD, 34)]},
+    ], [
+        node("Header", [rect((0.5, 1), (276, 56), (0.5, 1)), image(GOLD, radius=18, raycast=False)],
+             [label("Title", "免费试驾", 34, (276, 56), INK)], position=(0, -12)),
         button("Close", (52, 52), BLUE, (-4, -4), [icon("Icon", "icon_close", (28, 28))], anchor=(1, 1), pivot=(0.5, 0.5)),
-        {"name": "Backdrop", "position": [0, 34], "behaviours": [
-            rect((196, 136)), {"type": "Image", "color": "#9ED4F040", "cornerRadius": 14, "raycastTarget": False}]},
-        {"name": "Picture", "position": [0, 34], "behaviours": [
-            rect((184, 124)), {"type": "Image", "preserveAspect": True, "raycastTarget": False}]},
+    ] + picture_frame(34) + [
         button("Left", (44, 80), "#2A9D8F", (-128, 34), [icon("Icon", "icon_arrow_left", (36, 36))]),
         button("Right", (44, 80), "#2A9D8F", (128, 34), [icon("Icon", "icon_arrow_right", (36, 36))]),
-        label("Name", "", (280, 40), "#FFFFFF", 30, (0, -62)),
+        label("Name", "", 30, (280, 40), position=(0, -62)),
         button("Free", (240, 66), GREEN, (0, -124), [
             icon("Icon", "icon_play", (34, 34), (-84, 0)),
-            label("Label", "看视频试驾", (180, 66), "#FFFFFF", 30, (18, 0)),
+            label("Label", "看视频试驾", 30, (180, 66), position=(18, 0)),
         ]),
-    ]}}
+    ], position=(24, 70), active=False))
 
 
 def main():
-    out = os.path.join("content", "templates", "shop")
-    os.makedirs(out, exist_ok=True)
-    jsonfmt.write(os.path.join(out, "VehicleShop.json"), shop())
-    jsonfmt.write(os.path.join(out, "VehiclesTrail.json"), trial())
+    out, _ = common.output(__file__, __doc__)
+    out.write("templates/shop/VehicleShop.json", shop())
+    out.write("templates/shop/VehiclesTrail.json", trial())
     print("wrote the vehicle shop and the vehicle trial")
 
 

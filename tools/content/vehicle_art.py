@@ -1,48 +1,8 @@
-"""Picture shapes of the vehicles: flat-coloured convex polygons, circles, capsules and boxes in
-sprite units, as the sprite files take them, and a few composite parts (tyres, fenders, tubes).
+"""Composite picture parts of the vehicles (tyres, fenders, tubes), made of the shapes of common.py.
 """
 import math
 
-from sprite_bounds import sprite  # noqa: F401 (the vehicle drawings take it from here)
-
-
-def r(v):
-    return round(v, 4)
-
-
-def pt(p):
-    return [r(p[0]), r(p[1])]
-
-
-def box(center, size, color, radius=0.0):
-    s = {"box": {"center": pt(center), "size": pt(size)}, "color": color}
-    if radius > 0:
-        s["box"]["radius"] = r(min(radius, size[0] / 2, size[1] / 2))
-    return s
-
-
-def circle(center, radius, color):
-    return {"circle": {"center": pt(center), "radius": r(radius)}, "color": color}
-
-
-def capsule(a, b, radius, color):
-    return {"capsule": {"a": pt(a), "b": pt(b), "radius": r(radius)}, "color": color}
-
-
-def convex(points):
-    n = len(points)
-    signs = set()
-    for i in range(n):
-        (x0, y0), (x1, y1), (x2, y2) = points[i], points[(i + 1) % n], points[(i + 2) % n]
-        c = (x1 - x0) * (y2 - y1) - (y1 - y0) * (x2 - x1)
-        if abs(c) > 1e-9:
-            signs.add(c > 0)
-    return len(signs) == 1
-
-
-def polygon(points, color):
-    assert 3 <= len(points) <= 16 and convex(points), ("not a convex polygon", points)
-    return {"polygon": [pt(p) for p in points], "color": color}
+from common import capsule, circle, polygon
 
 
 def ring(center, outer, inner, color, fill):

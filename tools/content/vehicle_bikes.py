@@ -4,7 +4,8 @@ The rider straddles the bike: its far leg and arm are drawn behind the frame, it
 front. The rear wheel hangs on the frame (the main body), the front wheel on the fork, a part of
 its own welded to the frame at the steering head.
 """
-from vehicle_art import arc_band, bar, box, capsule, circle, polygon, sprite, tyre
+from common import box, capsule, circle, polygon, sprite
+from vehicle_art import arc_band, bar, tyre
 from vehicle_kit import EJECT, Part, Seat, Vehicle, Wheel
 from vehicle_seat import FEET, cushion, reach, support_under
 

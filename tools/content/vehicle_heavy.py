@@ -4,7 +4,8 @@ Each is seen from its near side: the far wheels peek out darker behind the body,
 turn on their wheel joints. The rear wheel hangs on the main body, the front wheel on the front end,
 a part of its own welded on, so a hard enough crash takes the front end off with its wheel.
 """
-from vehicle_art import arc_band, bar, box, capsule, circle, polygon, r, ring, sprite, tyre
+from common import box, capsule, circle, polygon, sprite
+from vehicle_art import arc_band, bar, ring, tyre
 from vehicle_kit import EJECT, Part, Seat, Vehicle, Wheel
 from vehicle_seat import FEET, cushion, reach, seat_pose, settled, support_under
 

@@ -7,8 +7,7 @@ on the ground under the vehicle, so the roster spawns every vehicle with its whe
 import math
 
 import hazards
-
-from vehicle_art import pt, r
+from common import obj, pt, r, sprite_renderer
 
 VEHICLE_LAYER = "VEHICLES"
 WHEEL_DRAG = 1.5         # rolling resistance: a vehicle whose motors are off rolls to a stop
@@ -19,13 +18,7 @@ SEAT_LAYER = "Default"   # what carries the rider: it collides with the figure w
 
 
 def art(name, sprite_name, order, position=(0, 0), rotation=0, active=True):
-    o = {"name": name, "position": pt(position), "behaviours": [
-        {"type": "SpriteRenderer", "sprite": sprite_name, "sortingOrder": order}]}
-    if rotation:
-        o["rotation"] = r(rotation)
-    if not active:
-        o["active"] = False
-    return o
+    return obj(name, position, [sprite_renderer(sprite_name, order)], rotation=rotation, active=active)
 
 
 def collider(shape, friction, bounce=0.05, density=1.0):

@@ -2,7 +2,8 @@
 their ShopcartContact part), and the hospital bed and the hoverboard, which glide on small fast
 wheels. The rear wheel hangs on the main body, the front one on a part welded to it.
 """
-from vehicle_art import arc_band, bar, box, capsule, circle, polygon, sprite, tyre
+from common import box, circle, polygon, sprite
+from vehicle_art import bar, tyre
 from vehicle_kit import EJECT, Part, Seat, Vehicle, Wheel
 from vehicle_seat import FEET, cushion, reach, settled, support_under
 
@@ -261,7 +262,6 @@ BASKET_FLOOR = 0.5
 
 
 def shopping_cart_pictures():
-    import math
     far = [polygon([(-0.5, 0.5), (0.46, 0.5), (0.6, 1.02), (-0.56, 1.02)], "#C8D1D833")]
     grid = []
     for i in range(9):                                                        # uprights of the side

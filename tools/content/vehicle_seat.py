@@ -4,10 +4,9 @@ rider templates, and the checks that a vehicle's seats carry every seat pose and
 line crosses each of them.
 """
 import math
-import os
 
 import figure_templates as fig
-from vehicle_art import pt, r
+from common import pt, r
 
 PARTS = {s[0]: s for s in fig.parts()}
 HAND = (0.0, -0.28)      # the grip, in the lower arm's frame
@@ -22,23 +21,29 @@ def key_of(name):
     return "/".join(p for p in (row[1], name) if p)
 
 
+KEYS = {name: key_of(name) for name in PARTS}
+
+
+def child_frame(parent, name, angle):
+    """The frame of part `name` turned by `angle` on its joint, in its parent's frame `parent`."""
+    (px, py), prot = parent
+    lx, ly = PARTS[name][2]
+    c, s_ = math.cos(math.radians(prot)), math.sin(math.radians(prot))
+    return (px + lx * c - ly * s_, py + lx * s_ + ly * c), prot + angle
+
+
 def frames(angles):
     """World frames (position, rotation) of every part of a pose, the pelvis at the origin."""
     out = {"": ((0.0, 0.0), angles.get("", 0.0))}
 
     def frame(key):
-        if key in out:
-            return out[key]
-        name = key.split("/")[-1]
-        row = PARTS[name]
-        (px, py), prot = frame(row[1])
-        lx, ly = row[2]
-        c, s_ = math.cos(math.radians(prot)), math.sin(math.radians(prot))
-        out[key] = ((px + lx * c - ly * s_, py + lx * s_ + ly * c), prot + angles.get(name, 0.0))
+        if key not in out:
+            name = key.split("/")[-1]
+            out[key] = child_frame(frame(PARTS[name][1]), name, angles.get(name, 0.0))
         return out[key]
 
     for name in PARTS:
-        frame(key_of(name))
+        frame(KEYS[name])
     return out
 
 
@@ -48,22 +53,18 @@ def point_in(frame, local):
     return (x + local[0] * c - local[1] * s_, y + local[0] * s_ + local[1] * c)
 
 
-def end_point(angles, side, chain):
-    effector = HAND if chain == ARM_CHAIN else FOOT
-    return point_in(frames(angles)[key_of(chain[1] + "_" + side)], effector)
-
-
 def solve_limb(angles, side, chain, target):
     """Bends a limb (both joints within their normal limits) so its end reaches `target`."""
     upper, lower = chain[0] + "_" + side, chain[1] + "_" + side
     lo1, hi1 = PARTS[upper][8]
     lo2, hi2 = PARTS[lower][8]
+    effector = HAND if chain == ARM_CHAIN else FOOT
+    # The limb's root hangs from a frame the search does not move: only its two joints turn.
+    root = frames(angles)[PARTS[upper][1]]
     best = None
 
     def score(a1, a2):
-        trial = dict(angles)
-        trial[upper], trial[lower] = a1, a2
-        x, y = end_point(trial, side, chain)
+        x, y = point_in(child_frame(child_frame(root, upper, a1), lower, a2), effector)
         return math.hypot(x - target[0], y - target[1])
 
     step, c1, c2, span1, span2 = 4.0, (lo1 + hi1) / 2, (lo2 + hi2) / 2, (hi1 - lo1) / 2, (hi2 - lo2) / 2
@@ -114,7 +115,7 @@ def collider_points(angles, names=None):
         if names is not None and name not in names:
             continue
         shape = PELVIS_SHAPE if not name else PARTS[name][4]
-        frame = fr[""] if not name else fr[key_of(name)]
+        frame = fr[""] if not name else fr[KEYS[name]]
         if shape[0] == "circle":
             c = point_in(frame, shape[2])
             out += [(c[0] + shape[1] * math.cos(a / 8 * math.pi), c[1] + shape[1] * math.sin(a / 8 * math.pi))
@@ -227,7 +228,7 @@ def pose_outlines(angles, at):
     out = []
     for name in [""] + list(PARTS):
         shape = PELVIS_SHAPE if not name else PARTS[name][4]
-        frame = fr[""] if not name else fr[key_of(name)]
+        frame = fr[""] if not name else fr[KEYS[name]]
         if shape[0] == "circle":
             pts = [point_in(frame, (shape[2][0] + shape[1] * math.cos(a * math.pi / 8),
                                     shape[2][1] + shape[1] * math.sin(a * math.pi / 8))) for a in range(16)]

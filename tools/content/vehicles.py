@@ -4,18 +4,20 @@ the roster's order, with their seat-pose riders under riders/ and the shared whe
 templates under parts/), the roster template VehicleRoster.json, their pictures
 content/sprites/vehicle_*.json, and the scene VehicleGallery.json that parks all eleven side by side.
 
-Run from the repository root: python3 tools/content/vehicles.py
+Run: python3 tools/content/vehicles.py [--out DIR]
+      python3 tools/content/vehicles.py --closeup SUV    also writes a scene of one vehicle up close, its
+                                                        seat shapes drawn over it, under --debug-out
+      python3 tools/content/vehicles.py --frozen         also writes the gallery with its vehicles held
+                                                        still, under --debug-out
 """
-import os
-import sys
-
-import jsonfmt
+import common
+import vehicle_art as art
 import vehicle_bikes
 import vehicle_heavy
-import vehicle_light
-import vehicle_art as art
 import vehicle_kit as kit
+import vehicle_light
 import vehicle_seat as seat
+from common import capsule, polygon, pt, sprite
 
 # The roster's names in template order, with the generator of each vehicle.
 ROSTER = [
@@ -28,15 +30,9 @@ MODULES = [vehicle_heavy, vehicle_bikes, vehicle_light]
 DECK_TOP = 1.5       # the launch deck's top, where the roster spawns vehicles
 FRONT_AT = 0.35      # every vehicle's front stops this far behind the deck's front edge... in world x
 GALLERY_GAP = 1.0
-RELEASE = "--frozen" not in sys.argv
 GALLERY_ROW_Y = [4.6, 0.6, -3.4]
 GALLERY_CAMERA_Y = 1.6
 GALLERY_VIEW = 6.0
-
-
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    jsonfmt.write(path, doc)
 
 
 def built_vehicles():
@@ -58,7 +54,7 @@ def roster(vehicles):
     for i, (_, file) in enumerate(ROSTER):
         v = vehicles.get(file)
         front = v.length[0] if v else 1.0
-        children.append({"name": "spawn" + str(i), "position": art.pt((FRONT_AT - front, DECK_TOP + 0.005))})
+        children.append({"name": "spawn" + str(i), "position": pt((FRONT_AT - front, DECK_TOP + 0.005))})
         templates.append("vehicles/" + (file if v else next(iter(vehicles))))
     return {"root": {"name": "VehiclesManager", "behaviours": [
         {"type": "VehiclesManager", "vehicles_": "VehiclesManager"},
@@ -67,8 +63,9 @@ def roster(vehicles):
     ], "children": children}}
 
 
-def gallery(vehicles):
-    """All vehicles parked in three rows, each rider in seat pose 0, for a picture of them."""
+def gallery(vehicles, release=True):
+    """All vehicles parked in three rows, each rider in seat pose 0, for a picture of them (held still
+    unless `release`)."""
     rows = [ROSTER[:4], ROSTER[4:8], ROSTER[8:]]
     objects = [{"name": "Main Camera", "position": [0, GALLERY_CAMERA_Y], "behaviours": [
         {"type": "Camera", "viewSize": GALLERY_VIEW, "backgroundColor": "#9ED4F0"}]}]
@@ -83,21 +80,22 @@ def gallery(vehicles):
         widths = [sum(vehicles[f].length) for _, f in present]
         x = -(sum(widths) + GALLERY_GAP * (len(widths) - 1)) / 2
         for (_, file), w in zip(present, widths):
-            spawns.append({"name": file, "position": art.pt((x + vehicles[file].length[1], y + 0.005))})
+            spawns.append({"name": file, "position": pt((x + vehicles[file].length[1], y + 0.005))})
             templates.append("vehicles/" + file)
             x += w + GALLERY_GAP
     objects.append({"name": "Floors", "children": floors})
     objects.append({"name": "Showcase", "behaviours": [
         {"type": "VehiclesCreatePlayer", "_PlayerPref": templates,
          "posSpawn": ["Showcase/" + s["name"] for s in spawns]},
-        {"type": "VehicleShowcase", "vehicles": "Showcase", "release": RELEASE}], "children": spawns})
+        {"type": "VehicleShowcase", "vehicles": "Showcase", "release": release}], "children": spawns})
     return {"objects": objects}
 
 
 def closeup(vehicles, file):
-    """A scene of one vehicle up close, for looking at it while drawing it (not kept)."""
+    """A scene of one vehicle up close and the picture of its seat shapes, for looking at it while
+    drawing it."""
     doc = gallery({file: vehicles[file]})
-    doc["objects"][0]["position"] = [0, 1.2 + GALLERY_ROW_Y[0]] if False else [0, 1.2]
+    doc["objects"][0]["position"] = [0, 1.2]
     doc["objects"][0]["behaviours"][0]["viewSize"] = 1.9
     for o in doc["objects"]:
         if o["name"] == "Floors":
@@ -107,38 +105,46 @@ def closeup(vehicles, file):
             o["children"][0]["position"][1] = 0.005
             o["children"][0]["position"][0] = 0
     v = vehicles[file]
-    shapes = [art.polygon(seat.shape_outline(sh), "#FF000066") for sh in v.seat_shapes]
-    shapes.append(art.capsule(v.seat_line[0], v.seat_line[1], 0.01, "#0000FFAA"))
-    shapes.append(art.capsule(v.eject[0], v.eject[1], 0.01, "#00AA00AA"))
-    write(os.path.join("content", "sprites", "_debug.json"), {"sprites": {"_debug_seats": art.sprite(shapes)}})
+    shapes = [polygon(seat.shape_outline(sh), "#FF000066") for sh in v.seat_shapes]
+    shapes.append(capsule(v.seat_line[0], v.seat_line[1], 0.01, "#0000FFAA"))
+    shapes.append(capsule(v.eject[0], v.eject[1], 0.01, "#00AA00AA"))
     doc["objects"].append({"name": "Debug", "position": [0, 0.005], "behaviours": [
         {"type": "SpriteRenderer", "sprite": "_debug_seats", "sortingOrder": 95}]})
-    return doc
+    return doc, {"sprites": {"_debug_seats": sprite(shapes)}}
+
+
+def options(parser):
+    parser.add_argument("--closeup", metavar="NAME", help="a scene of vehicle NAME up close, under --debug-out")
+    parser.add_argument("--frozen", action="store_true", help="the gallery held still, under --debug-out")
 
 
 def main():
+    out, args = common.output(__file__, __doc__, options)
     vehicles, pictures = built_vehicles()
-    if len(sys.argv) > 2 and sys.argv[1] == "--closeup":
-        write(os.path.join("content", "scenes", "_Closeup.json"), closeup(vehicles, sys.argv[2]))
-    base = os.path.join("content", "templates", "vehicles")
-    write(os.path.join(base, "parts", "Wheel.json"), kit.wheel_base())
-    write(os.path.join(base, "parts", "Part.json"), kit.part_base())
+    if args.closeup:
+        scene, debug_sprites = closeup(vehicles, args.closeup)
+        print("wrote", out.write_debug("scenes/_Closeup.json", scene), "and",
+              out.write_debug("sprites/_debug.json", debug_sprites))
+    if args.frozen:
+        print("wrote", out.write_debug("scenes/VehicleGallery.json", gallery(vehicles, release=False)))
+    out.write("templates/vehicles/parts/Wheel.json", kit.wheel_base())
+    out.write("templates/vehicles/parts/Part.json", kit.part_base())
     for file, v in vehicles.items():
-        write(os.path.join(base, file + ".json"), kit.vehicle_template(v))
+        out.write("templates/vehicles/%s.json" % file, kit.vehicle_template(v))
         for i, pose in enumerate(v.seats):
-            write(os.path.join(base, "riders", file + str(i) + ".json"),
-                  seat.rider(pose.angles, pose.holds, v.arm_break, v.local_eject,
-                             v.bone_factor or seat.RIDER_BONE_FACTOR))
-    write(os.path.join(base, "VehicleRoster.json"), roster(vehicles))
+            out.write("templates/vehicles/riders/%s%d.json" % (file, i),
+                      seat.rider(pose.angles, pose.holds, v.arm_break, v.local_eject,
+                                 v.bone_factor or seat.RIDER_BONE_FACTOR))
+    out.write("templates/vehicles/VehicleRoster.json", roster(vehicles))
     by_vehicle = {}
     for name, pic in pictures.items():
         stem = name.split("_")[1]
         by_vehicle.setdefault(stem, {})[name] = pic
-    common = {"vehicle_wheel_plain": art.sprite(art.tyre(0.3, 0.08, ("#8A9098", "#B9BFC6"), ("#50555C", "#D9DEE3")))}
-    by_vehicle.setdefault("wheel", {}).update(common)
+    plain = {"vehicle_wheel_plain": sprite(art.tyre(0.3, 0.08, ("#8A9098", "#B9BFC6"), ("#50555C", "#D9DEE3")))}
+    by_vehicle.setdefault("wheel", {}).update(plain)
     for stem, sprites in by_vehicle.items():
-        write(os.path.join("content", "sprites", "vehicle_" + stem + ".json"), {"sprites": sprites})
-    write(os.path.join("content", "scenes", "VehicleGallery.json"), gallery(vehicles))
+        out.write("sprites/vehicle_%s.json" % stem, {"sprites": sprites})
+    out.write("scenes/VehicleGallery.json", gallery(vehicles))
     print("wrote", len(vehicles), "vehicles")
 
 
