@@ -122,6 +122,8 @@ def main():
     out, args = common.output(__file__, __doc__, options)
     vehicles, pictures = built_vehicles()
     if args.closeup:
+        if args.closeup not in vehicles:
+            raise SystemExit("--closeup: no vehicle %r; the vehicles are %s" % (args.closeup, ", ".join(vehicles)))
         scene, debug_sprites = closeup(vehicles, args.closeup)
         print("wrote", out.write_debug("scenes/_Closeup.json", scene), "and",
               out.write_debug("sprites/_debug.json", debug_sprites))
