@@ -19,8 +19,8 @@ import math
 import common
 import courses
 import hazard_maps
-from common import (BLUE, GREEN, INK, box, call, capsule, circle, fill, framed, image, label, node, obj, polygon, rect,
-                    solid_box, sound_music_manager, sprite, sprite_renderer, text)
+from common import (BLUE, GREEN, INK, box, call, capsule, circle, dim_backdrop, fill, framed, image, label, node, obj,
+                    polygon, rect, solid_box, sound_music_manager, sprite, sprite_renderer, text)
 from map0 import ground
 
 # The maps, by index: name (shown, and the stem of its unlock key) and price in coins. A round pays
@@ -272,7 +272,7 @@ def exit_panel():
                       {"target": "Panel/Card", "property": "scale", "curve": "smooth", "keys": [[0, [0.7, 0.7]], [0.2, [1, 1]]]}]}},
     }
     return node("ExitPanel", [fill(), {"type": "Animator", "unscaledTime": True, "controller": controller}], [
-        node("Panel", [fill(), image("#0B1621B8")], [
+        node("Panel", dim_backdrop(), [
             node("Card", [rect([0.5, 0.5], [520, 300]), image(INK, None, 28)], [
                 label("Question", "确定要退出游戏吗？", 40, (480, 70), position=[0, 60]),
                 node("Yes", [rect([0.5, 0], [200, 80], [0.5, 0]), image(RED, "button_pill"),
