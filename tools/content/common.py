@@ -260,7 +260,8 @@ def sound_music_manager(players, buttons=None):
 # ---------------------------------------------------------------- interface pieces
 
 def rect(anchor=(0.5, 0.5), size=(100, 100), pivot=None, anchor_max=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "size": list(size)}
+    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+         "size": list(size)}
     if pivot:
         t["pivot"] = list(pivot)
     return t

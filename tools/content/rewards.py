@@ -166,7 +166,8 @@ def show_clip():
     """A dialog fading in while its card grows past its size and settles."""
     return {"length": 0.3, "tracks": [
         {"property": "alpha", "keys": [[0, 0], [0.15, 1]]},
-        {"target": "Card", "property": "scale", "curve": "smooth", "keys": [[0, [0.7, 0.7]], [0.2, [1.05, 1.05]], [0.3, [1, 1]]]},
+        {"target": "Card", "property": "scale", "curve": "smooth",
+         "keys": [[0, [0.7, 0.7]], [0.2, [1.05, 1.05]], [0.3, [1, 1]]]},
     ]}
 
 
@@ -300,7 +301,8 @@ def dial():
                  position=(0, -310)),
             node("Hub", [rect((0.5, 1), (70, 70)), image(sprite="wheel_hub", raycast=False)], position=(0, -310)),
             node("Pointer", [rect((0.5, 1), (64, 84)), image(sprite="wheel_pointer", raycast=False)], position=(0, -112)),
-            label("Hint", "每天第一次免费，看视频再转三次", 24, (600, 36), PALE, position=(0, 136), anchor=(0.5, 0)),
+            label("Hint", "每天第一次免费，看视频再转三次", 24, (600, 36), PALE, position=(0, 136),
+                  anchor=(0.5, 0)),
             controls,
         ]),
         pop,

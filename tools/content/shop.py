@@ -48,8 +48,10 @@ def button(name, size, color, position, children, anchor=(0.5, 0.5), pivot=None,
 
 def picture_frame(y):
     """The pale window a vehicle's picture stands in, and the picture."""
-    return [node("Backdrop", [rect((0.5, 0.5), (196, 136)), image("#9ED4F040", radius=14, raycast=False)], position=(0, y)),
-            node("Picture", [rect((0.5, 0.5), (184, 124)), image(raycast=False, preserveAspect=True)], position=(0, y))]
+    return [node("Backdrop", [rect((0.5, 0.5), (196, 136)), image("#9ED4F040", radius=14, raycast=False)],
+                 position=(0, y)),
+            node("Picture", [rect((0.5, 0.5), (184, 124)), image(raycast=False, preserveAspect=True)],
+                 position=(0, y))]
 
 
 def slot(index, page_x):
