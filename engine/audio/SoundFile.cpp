@@ -1,6 +1,7 @@
 #include "engine/audio/SoundFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -102,7 +103,10 @@ public:
         if (j.contains("perSecond")) {
             onlyKeys(j, ptr, {"from", "perSecond"});
             c.kind = SoundCutoff::Kind::Slope;
-            c.perSecond = number(j["perSecond"], ptr + "/perSecond", -std::numeric_limits<float>::max());
+            const json& slope = j["perSecond"];
+            if (!slope.is_number() || std::fabs(slope.get<double>()) > std::numeric_limits<float>::max())
+                ctx_.fail(ptr + "/perSecond", "a change of the cutoff in Hz a second", slope);
+            c.perSecond = slope.get<float>();
         } else if (j.contains("to")) {
             onlyKeys(j, ptr, {"from", "to"});
             c.kind = SoundCutoff::Kind::Ramp;
