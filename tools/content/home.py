@@ -304,6 +304,7 @@ def rewards():
 
 def canvas():
     return {"name": "Canvas", "behaviours": [{"type": "Canvas"}], "children": [
+        {"name": "HostSlots", "template": "ui/host_Slots"},  # where the desktop host draws its ads
         title(),
         *top_bar(),
         play_button(),
