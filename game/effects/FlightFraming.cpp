@@ -28,9 +28,11 @@ Framing frame(const FlightFraming& f, float centreY, float halfHeight, float fig
     float wanted = (figureY - (groundY - f.groundShown)) / (2 * below);
     float half = std::clamp(wanted, halfHeight, halfHeight / f.maxZoomOut);
     float y = centreY;
-    y = std::min(y, groundY - f.groundShown + half);    // the ground's strip at the bottom
-    y = std::max(y, groundY - f.dirtShown + half);      // not too much dirt
-    y = std::max(y, figureY - half * (2 * below - 1));  // the figure before the ground, when both do not fit
+    y = std::min(y, groundY - f.groundShown + half);  // the ground's strip at the bottom
+    y = std::max(y, groundY - f.dirtShown + half);    // not too much dirt
+    // Once the view is as wide as it goes, the figure climbs into the headroom; past the least
+    // headroom the figure comes before the ground.
+    y = std::max(y, figureY - half * (1 - 2 * f.leastHeadroom));
     return {halfHeight / half, y - centreY};
 }
 
@@ -41,6 +43,7 @@ void FlightFraming::describe(cc::TypeInfo<FlightFraming>& t) {
         .field("groundShown", &FlightFraming::groundShown)
         .field("dirtShown", &FlightFraming::dirtShown)
         .field("headroom", &FlightFraming::headroom)
+        .field("leastHeadroom", &FlightFraming::leastHeadroom)
         .field("maxZoomOut", &FlightFraming::maxZoomOut)
         .field("smoothness", &FlightFraming::smoothness)
         .field("catchUp", &FlightFraming::catchUp)
