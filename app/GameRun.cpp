@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/WindowSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/FixedJoint.h"
 
-#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/detail/Box2DConvert.h"
 
 namespace cc {
 

@@ -4,14 +4,14 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/physics/Box2DConvert.h"
-#include "engine/physics/CallbackDispatch.h"
+#include "engine/physics/detail/Box2DConvert.h"
+#include "engine/physics/detail/CallbackDispatch.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/physics/PhysicsTypes.h"
@@ -81,14 +82,15 @@ public:
     void flushPending();
 
     Engine& engine() const { return engine_; }
-    b2World& box2d() { return *world_; }
-    /// A static body at the origin: the other end of joints without a connected body.
-    b2Body* groundBody() const { return ground_; }
 
 private:
     friend class Rigidbody;
     friend class Collider;
     friend class Joint;
+    friend std::string physicsStateHash(PhysicsWorld& world);
+
+    /// The Box2D world itself: for the physics behaviours only, never handed to game code.
+    b2World& box2d() { return *world_; }
 
     // Registration by the physics behaviours.
     void addBody(Rigidbody& rb);

@@ -91,8 +91,6 @@ public:
     /// Whether any collider of this body touches a collider whose object's layer is in `mask`.
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
 
-    /// The Box2D body while it exists (engine code only).
-    b2Body* box2dBody() const { return body_; }
     /// Whether the body takes part in the simulation now.
     bool inSimulation() const;
 

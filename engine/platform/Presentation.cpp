@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/platform/SdlWindow.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"

@@ -11,10 +11,10 @@
 #include "PixelChecks.h"
 #include "XvfbDisplay.h"
 #include "engine/EngineTypes.h"
-#include "engine/platform/PngImage.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowLoop.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/sdl/WindowLoop.h"
 #include "engine/scene/Engine.h"
 
 namespace cc::test {

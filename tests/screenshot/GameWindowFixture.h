@@ -12,10 +12,10 @@
 
 #include "XvfbDisplay.h"
 #include "engine/EngineTypes.h"
-#include "engine/platform/PngImage.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowLoop.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/sdl/WindowLoop.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/SettingsTestSupport.h"

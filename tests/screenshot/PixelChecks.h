@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/PngImage.h"
+#include "engine/platform/sdl/PngImage.h"
 
 namespace cc::test {
 

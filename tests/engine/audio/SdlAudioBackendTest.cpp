@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 

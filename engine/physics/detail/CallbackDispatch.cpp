@@ -1,4 +1,4 @@
-#include "engine/physics/CallbackDispatch.h"
+#include "engine/physics/detail/CallbackDispatch.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"

@@ -1,9 +1,9 @@
-#include "engine/platform/WindowLoop.h"
+#include "engine/platform/sdl/WindowLoop.h"
 
 #include <SDL.h>
 
 #include "engine/platform/FrameClock.h"
-#include "engine/platform/SdlWindow.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/scene/Engine.h"
 
 namespace cc {

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "../../screenshot/PixelChecks.h"
-#include "../../screenshot/XvfbDisplay.h"
+#include "PixelChecks.h"
+#include "XvfbDisplay.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/PngImage.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/platform/WindowLoop.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/sdl/WindowLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "game/GameTypes.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/platform/PngImage.h"
+#include "engine/platform/sdl/PngImage.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/detail/ContactTracker.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -11,7 +11,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/detail/ContactTracker.h"
 #include "engine/scene/Behaviour.h"
 
 namespace cc {

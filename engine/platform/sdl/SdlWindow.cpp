@@ -1,10 +1,10 @@
-#include "engine/platform/SdlWindow.h"
+#include "engine/platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
 #include <stdexcept>
 
-#include "engine/platform/PngImage.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/sdl/FontLocator.h"
 #include "engine/render/sdl/SdlRenderBackend.h"

@@ -5,7 +5,7 @@
 // Engine-internal.
 #include <vector>
 
-#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/detail/Box2DConvert.h"
 
 namespace cc {
 
