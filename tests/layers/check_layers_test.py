@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The layer check finds every kind of crossing, names the file and the wall, and passes clean trees."""
+import importlib.machinery
+import importlib.util
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CHECK = ROOT / "tools" / "check-layers"
+
+
+def load_check():
+    loader = importlib.machinery.SourceFileLoader("check_layers", str(CHECK))
+    spec = importlib.util.spec_from_loader("check_layers", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+class Crossings(unittest.TestCase):
+    check = load_check()
+
+    def walls(self, path, include):
+        return [wall for wall, _ in self.check.crossings(path, include)]
+
+    def test_each_wall_is_named(self):
+        cases = [
+            ("engine/scene/Log.cpp", "game/core/BadLogic.h", ["engine"]),
+            ("engine/render/Camera.h", "app/Options.h", ["engine"]),
+            ("game/core/BadLogic.cpp", "SDL2/SDL.h", ["game", "sdl"]),
+            ("game/core/BadLogic.cpp", "box2d/box2d.h", ["game", "box2d"]),
+            ("game/core/BadLogic.cpp", "engine/physics/detail/Box2DConvert.h", ["game"]),
+            ("game/core/BadLogic.cpp", "engine/render/sdl/SdlTextRenderer.h", ["game"]),
+            ("engine/render/Camera.cpp", "SDL.h", ["sdl"]),
+            ("engine/render/Camera.cpp", "box2d/box2d.h", ["box2d"]),
+            ("engine/physics/Rigidbody.h", "engine/physics/detail/ContactTracker.h", ["public"]),
+            ("tests/engine/scene/LoaderTest.cpp", "game/GameTypes.h", ["engine-tests"]),
+        ]
+        for path, include, walls in cases:
+            with self.subTest(path=path, include=include):
+                self.assertEqual(self.walls(path, include), walls)
+
+    def test_includes_inside_the_walls_pass(self):
+        cases = [
+            ("engine/render/sdl/SdlRenderBackend.cpp", "SDL.h"),
+            ("engine/physics/Rigidbody.cpp", "engine/physics/detail/Box2DConvert.h"),
+            ("engine/physics/detail/ShapeBuilder.h", "engine/physics/detail/Box2DConvert.h"),
+            ("engine/physics/detail/Box2DConvert.h", "box2d/box2d.h"),
+            ("game/core/BadLogic.cpp", "engine/physics/Rigidbody.h"),
+            ("app/GameRun.cpp", "engine/platform/sdl/SdlWindow.h"),
+            ("tests/game/core/BadLogicTest.cpp", "game/core/BadLogic.h"),
+            ("bench/physics.cpp", "box2d/box2d.h"),
+        ]
+        for path, include in cases:
+            with self.subTest(path=path, include=include):
+                self.assertEqual(self.walls(path, include), [])
+
+
+class WholeTree(unittest.TestCase):
+    def run_check(self, files):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                file = pathlib.Path(root, path)
+                file.parent.mkdir(parents=True, exist_ok=True)
+                file.write_text(text)
+            return subprocess.run([sys.executable, str(CHECK), root], capture_output=True, text=True)
+
+    def test_a_crossing_fails_naming_file_line_and_wall(self):
+        result = self.run_check({
+            "engine/scene/Log.cpp": '#include "engine/scene/Log.h"\n#include "game/core/BadLogic.h"\n',
+            "game/core/BadLogic.cpp": "#include <vector>\n",
+        })
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("engine/scene/Log.cpp:2: crosses the engine wall: game/core/BadLogic.h", result.stderr)
+        self.assertNotIn("BadLogic.cpp", result.stderr)
+
+    def test_a_clean_tree_passes_quietly(self):
+        result = self.run_check({"game/core/BadLogic.cpp": '#include "engine/scene/Engine.h"\n'})
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
