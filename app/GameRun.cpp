@@ -23,6 +23,7 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/DataDirLock.h"
 #include "engine/services/EventLine.h"
+#include "engine/services/EventSink.h"
 #include "engine/services/LogFile.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/services/achievements/DesktopAchievementService.h"
@@ -48,12 +49,26 @@ volatile std::sig_atomic_t stopSignalled = 0;
 
 void stopOnSignal(int) { stopSignalled = 1; }
 
-bool roundEventPrinted(size_t from) {
-    const auto& events = EventLine::printed();
-    for (size_t i = from; i < events.size(); ++i)
-        if (events[i] == "round_end" || events[i] == "reset") return true;
-    return false;
-}
+/// Prints every event line on stdout and notes when a round is over: it ended with a score
+/// ("round_end") or reset itself with nothing scored ("reset").
+class RoundEvents : public EventSink {
+public:
+    RoundEvents() : previous_(setEventSink(this)) {}
+    ~RoundEvents() override { setEventSink(previous_); }
+    RoundEvents(const RoundEvents&) = delete;
+    RoundEvents& operator=(const RoundEvents&) = delete;
+
+    void onEvent(const std::string& name, const std::string& line) override {
+        stdout_.onEvent(name, line);
+        if (name == "round_end" || name == "reset") roundOver_ = true;
+    }
+    bool roundOver() const { return roundOver_; }
+
+private:
+    EventSink* previous_;
+    StdoutEventSink stdout_;
+    bool roundOver_ = false;
+};
 
 class Run {
 public:
@@ -218,7 +233,6 @@ private:
     int loop() {
         double elapsed = 0;
         double limit = options_.seconds ? *options_.seconds : (options_.launch && !script_ ? kRoundTimeLimit : -1);
-        size_t eventsBefore = EventLine::printed().size();
         long frames = 0;
         std::signal(SIGINT, stopOnSignal);
         std::signal(SIGTERM, stopOnSignal);
@@ -227,7 +241,7 @@ private:
             if (script_ && !script_->step(engine_, dt)) break;
             if (vehicle_) vehicle_->beforeFrame(engine_);
             if (launch_) launch_->beforeFrame(engine_);
-            profiledFrame(dt, eventsBefore);
+            profiledFrame(dt);
             ++frames;
             elapsed += dt;
             if (script_) takeScriptScreenshot();
@@ -236,13 +250,13 @@ private:
                 break;
             }
             if (window_) window_->present();
-            if (options_.launch && !script_ && options_.headless && roundEventPrinted(eventsBefore)) break;
+            if (options_.launch && !script_ && options_.headless && events_.roundOver()) break;
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }
         saveUnsavedProgress();
         rememberWindow();
         if (options_.profile) profiler_.print(0);
-        if (options_.launch && !script_ && options_.headless && !roundEventPrinted(eventsBefore)) {
+        if (options_.launch && !script_ && options_.headless && !events_.roundOver()) {
             EventLine("timeout").print();
             return 3;
         }
@@ -251,13 +265,13 @@ private:
 
     /// With --launch only the frames of the flight itself are profiled: from the release of the
     /// play button to the end of the round, not the loading before or the end panel after.
-    bool flying(size_t eventsBefore) const {
+    bool flying() const {
         if (!launch_) return true;
-        return launch_->launched() && !roundEventPrinted(eventsBefore);
+        return launch_->launched() && !events_.roundOver();
     }
 
-    void profiledFrame(double dt, size_t eventsBefore) {
-        bool record = flying(eventsBefore);
+    void profiledFrame(double dt) {
+        bool record = flying();
         if (!options_.profile || !record) {
             engine_.frame(dt);
             return;
@@ -280,10 +294,11 @@ private:
         }
         s.renderUs = engine_.lastPhaseTimes().renderUs;
         s.behavioursUs = std::max(0.0, s.frameUs - s.physicsUs - s.dispatchUs - s.renderUs);
-        if (flying(eventsBefore)) profiler_.add(s);  // the frame that ended the round is not flight
+        if (flying()) profiler_.add(s);  // the frame that ended the round is not flight
     }
 
     const Options& options_;
+    RoundEvents events_;
     std::unique_ptr<DataDirLock> dataDirLock_;  // held until every save of the run is done
     std::filesystem::path dataDir_;
     std::unique_ptr<LogFile> log_;       // outlives everything that logs

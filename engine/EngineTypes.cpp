@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelJoint.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/services/host/HostOverlaySlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,7 @@ void registerEngineTypes(TypeRegistry& registry) {
     registry.add<Text>("Text");
     registry.add<Button>("Button");
     registry.add<ScrollView>("ScrollView");
+    registry.add<HostOverlaySlot>("HostOverlaySlot");
 }
 
 }  // namespace cc

@@ -1,12 +1,6 @@
 #pragma once
-// Every sound the game has, by name, each synthesised by our own code (no recorded audio ships):
-//   hit_1..hit_3        body thumps           bone_1..bone_3    bone cracks
-//   break_1, break_2    vehicle parts giving  explosion         the intro's blast
-//   firework            whistle and crackle   success           a rising chime
-//   coin                coin pick-up          click             button tap
-//   whoosh              panel swish           camera            shutter
-//   unlock              map unlocked          animate, animate_end  panel in and out
-//   music               the background loop
+// The game's sounds by name, read from its content (SoundFile.h describes the file). Every clip is
+// synthesised by our own code the first time it is heard; no recorded audio ships.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,23 +12,22 @@ namespace cc {
 
 class AudioClipLibrary {
 public:
-    AudioClipLibrary();
+    /// The clips of the sound file at `path`; none when there is no such file. Throws LoadError
+    /// when the file is broken.
+    static AudioClipLibrary fromFile(const std::string& path);
+    /// Where a content folder keeps its sounds: <contentDir>/sounds/sounds.json.
+    static std::string contentFile(const std::string& contentDir);
+
+    /// Adds or replaces a clip. A one-shot's first millisecond fades in and its last three fade
+    /// out, so it starts and stops at silence however its synthesis begins and ends; a loop is
+    /// left as generated, so its end joins its start.
+    void add(const std::string& name, float seconds, bool loop, AudioClip::Generator g);
     /// The clip of that name, or nullptr.
     const AudioClip* find(const std::string& name) const;
     std::vector<std::string> names() const;
 
 private:
-    /// A one-shot: its first millisecond fades in and its last three fade out, so it starts and
-    /// stops at silence (no click) however its synthesis begins and ends.
-    void add(const std::string& name, float seconds, AudioClip::Generator g);
-    /// A loop: left as generated, its end joins its start.
-    void addLoop(const std::string& name, float seconds, AudioClip::Generator g);
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
 };
-
-/// Fills a loop of `out.size()` samples with the background music (see MusicLoop.cpp).
-void generateMusicLoop(std::vector<float>& out);
-/// Seconds of the music loop: eight bars of four beats.
-float musicLoopSeconds();
 
 }  // namespace cc

@@ -11,7 +11,9 @@
 namespace cc {
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
-    : engine_(engine), backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
+    : engine_(engine),
+      clips_(AudioClipLibrary::fromFile(AudioClipLibrary::contentFile(engine.contentDir()))),
+      backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() {
     // Players outliving the system (an engine tearing down) must not reach back into it.

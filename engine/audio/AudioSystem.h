@@ -1,5 +1,5 @@
 #pragma once
-// The engine's sound: the clip library, the backend and the sound players. Once per frame, before
+// The engine's sound: the clip library (the content's sounds), the backend and the sound players. Once per frame, before
 // anything else runs, every player's voices move on by the frame's real time (sound does not slow
 // down with the time scale), so a player knows whether it is still playing even when no device
 // exists.
@@ -21,7 +21,8 @@ public:
     ~AudioSystem() override;
 
     /// The engine's audio, added on first use: silent (null backend) when the engine is headless,
-    /// else SDL2_mixer on the default device, falling back to silence when there is none.
+    /// else SDL2_mixer on the default device, falling back to silence when there is none. Its clips
+    /// are the sounds of the engine's content folder; throws LoadError when that file is broken.
     static AudioSystem& of(Engine& engine);
 
     const AudioClipLibrary& clips() const { return clips_; }

@@ -1,17 +1,11 @@
 #include "engine/services/EventLine.h"
 
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
-namespace cc {
+#include "engine/services/EventSink.h"
 
-namespace {
-std::vector<std::string>& printedEvents() {
-    static std::vector<std::string> events;
-    return events;
-}
-}  // namespace
+namespace cc {
 
 std::string jsonQuote(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -39,13 +33,6 @@ EventLine& EventLine::rawField(const std::string& key, const std::string& json) 
     return *this;
 }
 
-void EventLine::print() const {
-    std::string line = text();
-    std::fprintf(stdout, "%s\n", line.c_str());
-    std::fflush(stdout);
-    printedEvents().push_back(event_);
-}
-
-const std::vector<std::string>& EventLine::printed() { return printedEvents(); }
+void EventLine::print() const { eventSink().onEvent(event_, text()); }
 
 }  // namespace cc

@@ -1,7 +1,7 @@
 #pragma once
 // One-line JSON events the binary prints on stdout for tests and tools:
 //   {"event":"round_end","damage":12,...}
-// Every printed event is also remembered so that the app can tell whether a round ended.
+// Printing hands the line to the installed event sink (EventSink.h), which writes it out.
 #include <string>
 #include <vector>
 
@@ -19,11 +19,8 @@ public:
     /// Adds a value that is already JSON text.
     EventLine& rawField(const std::string& key, const std::string& json);
     std::string text() const { return text_ + "}"; }
-    /// Writes the line to stdout (flushed) and records its event name.
+    /// Hands the event's name and line to the installed sink (stdout when none is).
     void print() const;
-
-    /// Names of the events printed so far in this process.
-    static const std::vector<std::string>& printed();
 
 private:
     std::string event_;

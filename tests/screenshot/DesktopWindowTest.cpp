@@ -21,6 +21,11 @@ namespace {
 
 bool magenta(Rgba8 p) { return p.r > 190 && p.g < 70 && p.b > 190; }
 
+// Where the game's layout puts the previewed placements (content/templates/ui/host_Slots.json).
+constexpr PixelRect kBannerRect{356, 664, 600, 56};
+constexpr PixelRect kPatchRect{12, 300, 256, 160};
+constexpr PixelRect kFloatIconRect{1180, 250, 88, 88};
+
 /// A screenshot of the window with its pixels addressed in canvas units (1280x720, y down).
 struct Shot {
     RgbaImage img;
@@ -195,7 +200,7 @@ TEST_F(DesktopWindow, ThreeRoundsWithDefaultFlagsShowNoAdAndPrintNothing) {
         EXPECT_TRUE(sameColour(shot.at(940, 606), kMenuBlue, 16)) << "menu: " << describe(shot.at(940, 606));
     }
     Shot start = r.shot("start.png");
-    EXPECT_LT(start.share(DesktopHost::kBannerRect, magenta), 0.01);
+    EXPECT_LT(start.share(kBannerRect, magenta), 0.01);
 }
 
 // One round is enough to bring up every placement: banner and icon at the start, interstitial and
@@ -206,10 +211,10 @@ TEST_F(DesktopWindow, AdsPreviewDrawsEveryPlacementClearOfTheControls) {
     ASSERT_EQ(r.status, 0) << r.stderrText;
     EXPECT_EQ(r.stderrText, "");
 
-    EXPECT_GT(r.shot("home.png").share(DesktopHost::kFloatIconRect, magenta), 0.5) << "the floating icon on the home screen";
+    EXPECT_GT(r.shot("home.png").share(kFloatIconRect, magenta), 0.5) << "the floating icon on the home screen";
     Shot start = r.shot("start.png");
-    EXPECT_GT(start.share(DesktopHost::kBannerRect, magenta), 0.5) << "the banner along the bottom edge";
-    EXPECT_GT(start.share(DesktopHost::kFloatIconRect, magenta), 0.5) << "the floating icon at the right edge";
+    EXPECT_GT(start.share(kBannerRect, magenta), 0.5) << "the banner along the bottom edge";
+    EXPECT_GT(start.share(kFloatIconRect, magenta), 0.5) << "the floating icon at the right edge";
     EXPECT_TRUE(sameColour(start.at(1080, 602), kPlayOrange, 16)) << "play button: " << describe(start.at(1080, 602));
     EXPECT_TRUE(sameColour(start.at(1190, 30), kPauseBlue, 16)) << "pause button: " << describe(start.at(1190, 30));
     EXPECT_LT(start.share({470, 604, 560, 40}, magenta), 0.01) << "the banner keeps off the power bar";
@@ -217,7 +222,7 @@ TEST_F(DesktopWindow, AdsPreviewDrawsEveryPlacementClearOfTheControls) {
     Shot end = r.shot("end1.png");
     EXPECT_GT(end.share({220, 110, 840, 500}, magenta), 0.5) << "the round-end interstitial covers the screen";
     Shot closed = r.shot("end1-closed.png");
-    EXPECT_GT(closed.share(DesktopHost::kPatchRect, magenta), 0.4) << "the patch left of the end panel";
+    EXPECT_GT(closed.share(kPatchRect, magenta), 0.4) << "the patch left of the end panel";
     EXPECT_TRUE(sameColour(closed.at(295, 400), kEndCard, 16)) << "the card: " << describe(closed.at(295, 400));
     EXPECT_TRUE(sameColour(closed.at(600, 606), kRetryGreen, 16)) << "retry: " << describe(closed.at(600, 606));
     EXPECT_TRUE(sameColour(closed.at(940, 606), kMenuBlue, 16)) << "menu: " << describe(closed.at(940, 606));

@@ -19,7 +19,7 @@ TEST(SdlAudioBackend, PlaysAndStopsVoicesOnTheDummyDevice) {
     auto backend = SdlAudioBackend::open();
     unsetenv("SDL_AUDIODRIVER");
     if (!backend) GTEST_SKIP() << "SDL has no dummy audio driver here";
-    AudioClipLibrary lib;
+    AudioClipLibrary lib = AudioClipLibrary::fromFile(AudioClipLibrary::contentFile(CRASHCOURSE_CONTENT_DIR));
     int a = backend->start(*lib.find("explosion"), 1, false);
     int b = backend->start(*lib.find("music"), 0.5f, true);
     ASSERT_NE(a, 0);

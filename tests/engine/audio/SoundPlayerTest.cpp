@@ -146,8 +146,8 @@ TEST(SoundPlayer, HeadlessEngineNeverOpensADevice) {
     EXPECT_STREQ(AudioSystem::of(e).backend().name(), "null");
 }
 
-TEST(AudioClips, EverySoundIsSynthesisedCleanly) {
-    AudioClipLibrary lib;
+TEST(AudioClips, EveryGameSoundIsSynthesisedCleanly) {
+    AudioClipLibrary lib = AudioClipLibrary::fromFile(AudioClipLibrary::contentFile(CRASHCOURSE_CONTENT_DIR));
     ASSERT_GE(lib.names().size(), 19u);
     for (const std::string& name : lib.names()) {
         const AudioClip& c = *lib.find(name);
@@ -175,7 +175,10 @@ TEST(AudioClips, UnknownClipNameStopsTheLoad) {
     auto dir = std::filesystem::temp_directory_path() / ("cc-audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "templates");
+    std::filesystem::create_directories(dir / "sounds");
     std::ofstream(dir / "scenes/S.json") << R"({"objects": [{"name": "Fx", "behaviours": [{"type": "SoundPlayer", "clip": "kazoo"}]}]})";
+    std::ofstream(dir / "sounds/sounds.json") << R"({"sounds": {"tick": {"seconds": 0.1, "loop": false, "layers": [
+        {"kind": "bell", "start": 0, "note": 0, "release": 0.05, "gain": 1}]}}})";
     Engine e(dir.string());
     registerEngineTypes(e.types());
     try {
@@ -183,8 +186,7 @@ TEST(AudioClips, UnknownClipNameStopsTheLoad) {
         ADD_FAILURE() << "loaded";
     } catch (const LoadError& err) {
         std::string m = err.what();
-        EXPECT_NE(m.find("S.json: /objects/0/behaviours/0/clip: expected one of the sound clips ["), std::string::npos) << m;
-        EXPECT_NE(m.find("hit_1"), std::string::npos) << m;
+        EXPECT_NE(m.find("S.json: /objects/0/behaviours/0/clip: expected one of the sound clips [tick]"), std::string::npos) << m;
     }
     std::filesystem::remove_all(dir);
 }

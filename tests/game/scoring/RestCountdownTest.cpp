@@ -6,7 +6,7 @@
 #include "HudFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/EventLine.h"
+#include "engine/services/EventSink.h"
 #include "game/ragdoll/PlayerMovement.h"
 
 namespace cc::test {
@@ -30,6 +30,18 @@ struct Case {
     int damage;  // 0: the round resets itself instead of ending
     std::vector<SpeedChange> speed;
     std::vector<Moment> moments;
+};
+
+/// Counts the headless "reset" events instead of printing them.
+class ResetCounter : public EventSink {
+public:
+    ResetCounter() : previous_(setEventSink(this)) {}
+    ~ResetCounter() override { setEventSink(previous_); }
+    void onEvent(const std::string& name, const std::string&) override { count += name == "reset"; }
+    size_t count = 0;
+
+private:
+    EventSink* previous_;
 };
 
 class RestCountdownTest : public HudFixture {
@@ -59,11 +71,9 @@ protected:
         return countdown->enabled() ? countdown->text : "";
     }
 
-    static size_t resets() {
-        size_t n = 0;
-        for (const std::string& e : EventLine::printed()) n += e == "reset";
-        return n;
-    }
+    size_t resets() const { return resetCounter.count; }
+
+    ResetCounter resetCounter;
 };
 
 TEST_F(RestCountdownTest, ShowsThreeTwoOneAndEndsTheRound) {
@@ -90,7 +100,6 @@ TEST_F(RestCountdownTest, ShowsThreeTwoOneAndEndsTheRound) {
         size_t resetsBefore = resets();
 
         std::vector<std::string> seen;
-        testing::internal::CaptureStdout();  // the headless round lines
         double t = 0;
         size_t nextSpeed = 0;
         for (const Moment& m : c.moments) {
@@ -102,7 +111,6 @@ TEST_F(RestCountdownTest, ShowsThreeTwoOneAndEndsTheRound) {
             }
             seen.push_back(shown(resetsBefore, c.damage > 0));
         }
-        testing::internal::GetCapturedStdout();
         for (size_t i = 0; i < c.moments.size(); ++i)
             EXPECT_EQ(seen[i], c.moments[i].shows) << "at " << c.moments[i].at << " s";
 

@@ -135,8 +135,26 @@ void DesktopHost::attachPainter(Engine& engine) {
     });
 }
 
+void DesktopHost::findPlacements(const Engine& engine) {
+    if (answerer_.shown().empty() && toasts_.empty()) placements_.clear();
+    else placements_ = hostOverlayPlacements(engine);
+}
+
+PixelRect DesktopHost::placement(HostPlacement p) const {
+    auto it = placements_.find(p);
+    if (it != placements_.end()) return it->second;
+    switch (p) {
+    case HostPlacement::Banner: return kDefaultBanner;
+    case HostPlacement::Patch: return kDefaultPatch;
+    case HostPlacement::FloatIcon: return kDefaultFloatIcon;
+    case HostPlacement::Toasts: return kDefaultToast;
+    }
+    return kDefaultToast;
+}
+
 void DesktopHost::frameBegin(Engine& engine) {
     attachPainter(engine);
+    findPlacements(engine);  // a scene loaded at the end of the last frame has slots of its own
     Input& in = engine.input();
     bool consumed = false;
     if (in.keyDown(Key::Escape) && modal()) consumed = back(engine);
@@ -155,6 +173,7 @@ void DesktopHost::frameBegin(Engine& engine) {
 }
 
 void DesktopHost::lateFrame(Engine& engine) {
+    findPlacements(engine);  // after the frame's updates moved the game's layout, before drawing
     float dt = engine.time().unscaledDeltaTime;
     if (ad_ && !ad_->watched) {
         ad_->remaining -= dt;
@@ -229,29 +248,30 @@ std::vector<OverlayElement> DesktopHost::overlay() const {
     std::vector<OverlayElement> out;
     addAdElements(out);
     addFullScreenElements(out);
+    // The newest toast in the toasts' place, older ones stacked above it.
+    const PixelRect toast = placement(HostPlacement::Toasts);
     for (size_t i = 0; i < toasts_.size(); ++i)
-        out.push_back({{390, 560.0f - 58.0f * float(toasts_.size() - 1 - i), 500, 50}, {0, 0, 0, 0.78f},
-                       toasts_[i].text, 24, {1, 1, 1, 1}, ""});
+        out.push_back({{toast.x, toast.y - (toast.h + 8.0f) * float(toasts_.size() - 1 - i), toast.w, toast.h},
+                       {0, 0, 0, 0.78f}, toasts_[i].text, 24, {1, 1, 1, 1}, ""});
     addDialogElements(out);
     return out;
 }
 
 void DesktopHost::addAdElements(std::vector<OverlayElement>& out) const {
-    // Where a phone shows them, clear of the game's controls: the banner along the bottom edge,
-    // below the power bar and between the pose buttons and the play button; the patch left of the
-    // end panel's card; the floating icon at the right edge, between the pause and play buttons.
+    const PixelRect banner = placement(HostPlacement::Banner), patch = placement(HostPlacement::Patch),
+                    icon = placement(HostPlacement::FloatIcon);
     for (auto [kind, param] : answerer_.shown()) {
         std::string id = std::to_string(int(kind)) + ":" + std::to_string(param);
         std::string number = std::to_string(param);
         if (kind == AdKind::Banner) {
-            out.push_back({kBannerRect, kPreviewFill, "横幅广告位 " + number + "（预览）", 24, {1, 1, 1, 1},
+            out.push_back({banner, kPreviewFill, "横幅广告位 " + number + "（预览）", 24, {1, 1, 1, 1},
                            "click:" + id});
         } else if (kind == AdKind::Patch) {
-            out.push_back({kPatchRect, kPreviewFill, "贴片广告位 " + number + "\n（预览）", 24, {1, 1, 1, 1},
+            out.push_back({patch, kPreviewFill, "贴片广告位 " + number + "\n（预览）", 24, {1, 1, 1, 1},
                            "click:" + id});
-            out.push_back(button({kPatchRect.x + kPatchRect.w - 44, kPatchRect.y + 4, 40, 40}, "×", "close:" + id, kDark));
+            out.push_back(button({patch.x + patch.w - 44, patch.y + 4, 40, 40}, "×", "close:" + id, kDark));
         } else if (kind == AdKind::FloatIcon) {
-            out.push_back({kFloatIconRect, kPreviewFill, "悬浮\n广告位", 20, {1, 1, 1, 1}, "click:" + id});
+            out.push_back({icon, kPreviewFill, "悬浮\n广告位", 20, {1, 1, 1, 1}, "click:" + id});
         }
     }
 }

@@ -13,12 +13,15 @@
 // With adsPreview every placement is drawn where a phone shows it, for checking layouts: the
 // banner, the patch and the floating icon answer onAdShow when they appear and onAdClose when they
 // go; an interstitial covers the screen and can be closed once its countdown has run.
+// The banner, the patch, the floating icon and the toasts go where the game's layout puts them
+// (HostOverlaySlot.h); a placement the scene gives no place has the phone's usual spot.
 // With an AdsAnswer other than Person every ad is answered at once, with nothing drawn, for
 // headless runs. The getChannel result is the run's channel.
 //
 // Modal elements (full-screen ads and dialogs) take every pointer press and key of the frame;
 // the others take only presses that land on them. Escape closes the topmost modal element as the
 // phone's back key would.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +30,7 @@
 #include "engine/services/host/AdAnswers.h"
 #include "engine/services/host/HostBackend.h"
 #include "engine/services/host/HostOptions.h"
+#include "engine/services/host/HostOverlaySlot.h"
 #include "engine/services/host/desktop/HostOverlay.h"
 
 namespace cc {
@@ -39,10 +43,13 @@ public:
     static constexpr float kInterstitialSeconds = 3.0f;
     static constexpr float kToastSeconds = 2.0f;
 
-    /// Where previewed placements are drawn, in canvas pixels.
-    static constexpr PixelRect kBannerRect{356, 664, 600, 56};
-    static constexpr PixelRect kPatchRect{12, 300, 256, 160};
-    static constexpr PixelRect kFloatIconRect{1180, 250, 88, 88};
+    /// Where a placement goes, in canvas pixels, when the scene has no slot for it: the banner
+    /// along the bottom edge, the patch at the left, the floating icon at the right edge, the
+    /// newest toast low in the middle.
+    static constexpr PixelRect kDefaultBanner{340, 664, 600, 56};
+    static constexpr PixelRect kDefaultPatch{12, 280, 256, 160};
+    static constexpr PixelRect kDefaultFloatIcon{1180, 316, 88, 88};
+    static constexpr PixelRect kDefaultToast{390, 560, 500, 50};
 
     explicit DesktopHost(const HostOptions& options);
     ~DesktopHost() override;
@@ -59,6 +66,8 @@ public:
     bool back(Engine& engine);
     /// Whether a full-screen ad or a dialog is up.
     bool modal() const { return ad_.has_value() || !dialogs_.empty(); }
+    /// Where that placement is drawn now: the scene's slot for it, else its default.
+    PixelRect placement(HostPlacement p) const;
 
 private:
     struct FullScreenAd {
@@ -86,6 +95,8 @@ private:
     void closeDialog(Engine& engine, bool confirmed);
     void clickPersistent(const std::string& action);
     void attachPainter(Engine& engine);
+    /// Reads the scene's slots again, when something that goes in one is up.
+    void findPlacements(const Engine& engine);
     void addAdElements(std::vector<OverlayElement>& out) const;
     void addFullScreenElements(std::vector<OverlayElement>& out) const;
     void addDialogElements(std::vector<OverlayElement>& out) const;
@@ -95,6 +106,7 @@ private:
     std::optional<FullScreenAd> ad_;
     std::vector<Dialog> dialogs_;  // the last one is on top
     std::vector<Toast> toasts_;
+    std::map<HostPlacement, PixelRect> placements_;  // the scene's slots, as of the last look
     bool pressedOnHost_ = false;
     bool painterAttached_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -8,6 +8,8 @@
 #include "engine/services/host/HostProtocol.h"
 #include "engine/services/host/InstallHostBridge.h"
 #include "engine/services/host/desktop/DesktopHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -285,6 +287,58 @@ TEST_F(DesktopHostTest, ToastsStackAndGoAfterTwoSecondsOfRealTime) {
     EXPECT_TRUE(showsText("金币不足"));
     run(1.0);
     EXPECT_THAT(host->overlay(), IsEmpty());
+}
+
+TEST_F(DesktopHostTest, TheGamesLayoutSaysWhereEachPlacementAndTheToastsGo) {
+    boot(AdsAnswer::Person, true);
+    GameObject& canvas = engine.createObject("Canvas");
+    canvas.addBehaviour<Canvas>();
+    // A slot anchored at the canvas's top left, `at` canvas pixels in (y down).
+    auto slot = [&](HostPlacement p, Vec2 at, Vec2 size) -> GameObject& {
+        GameObject& o = engine.createObject("Slot", &canvas);
+        auto& rect = o.addBehaviour<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+        rect.size = size;
+        rect.setAnchoredPosition({at.x, -at.y});
+        o.addBehaviour<HostOverlaySlot>().placement = p;
+        return o;
+    };
+    slot(HostPlacement::Banner, {100, 20}, {300, 40});
+    slot(HostPlacement::Patch, {700, 400}, {200, 100});
+    slot(HostPlacement::FloatIcon, {30, 600}, {60, 60});
+    slot(HostPlacement::Toasts, {200, 300}, {400, 40});
+    slot(HostPlacement::Banner, {0, 0}, {10, 10});  // a second banner slot: the first one counts
+    GameObject& hidden = slot(HostPlacement::FloatIcon, {500, 500}, {10, 10});
+    hidden.setActive(false);
+    bridge->call("showWaterFallBannerAd", 1200);
+    bridge->call("showWaterFallPatchAd", 10001);
+    bridge->call("showWaterFallFloatIconAd", 1400);
+    bridge->call("showToast", "第一条");
+    bridge->call("showToast", "第二条");
+    engine.frame(kFrame);
+
+    auto rectOf = [&](const std::string& prefix) {
+        std::optional<OverlayElement> e = find(prefix);
+        return e ? std::vector<float>{e->rect.x, e->rect.y, e->rect.w, e->rect.h} : std::vector<float>{};
+    };
+    using R = std::vector<float>;
+    EXPECT_EQ(rectOf("click:" + std::to_string(int(AdKind::Banner))), (R{100, 20, 300, 40}));
+    EXPECT_EQ(rectOf("click:" + std::to_string(int(AdKind::Patch))), (R{700, 400, 200, 100}));
+    EXPECT_EQ(rectOf("close:" + std::to_string(int(AdKind::Patch))), (R{856, 404, 40, 40})) << "the patch's close box";
+    EXPECT_EQ(rectOf("click:" + std::to_string(int(AdKind::FloatIcon))), (R{30, 600, 60, 60}));
+    std::vector<R> toasts;
+    for (const auto& e : host->overlay())
+        if (e.text == "第一条" || e.text == "第二条") toasts.push_back({e.rect.x, e.rect.y, e.rect.w, e.rect.h});
+    EXPECT_EQ(toasts, (std::vector<R>{{200, 252, 400, 40}, {200, 300, 400, 40}})) << "the newest in the slot, the older above";
+
+    // Without the game's slots, each goes to its usual place.
+    engine.destroy(&canvas);
+    engine.frame(kFrame);  // the canvas goes at the end of this frame
+    engine.frame(kFrame);
+    std::optional<OverlayElement> banner = find("click:" + std::to_string(int(AdKind::Banner)));
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->rect.x, DesktopHost::kDefaultBanner.x);
+    EXPECT_EQ(banner->rect.y, DesktopHost::kDefaultBanner.y);
 }
 
 TEST_F(DesktopHostTest, ThePaymentSheetAnswersWhatThePlayerChose) {
