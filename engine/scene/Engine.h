@@ -1,6 +1,8 @@
 #pragma once
 // The engine: the objects of the scene, the frame loop, time, routines, scheduled calls, messages
-// and the systems (physics, rendering, ...).
+// and the systems (physics, rendering, ...). Its implementation is split by concern, one file each
+// (EngineObjects, EngineDestruction, EngineSceneLoad, EngineMessages, EngineFrame, RoutineScheduler,
+// EngineScheduledCalls), each opening with what callers may rely on.
 //
 // One frame, in this order:
 //   1. input is read (by the app, before frame());
@@ -24,6 +26,7 @@
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -155,10 +158,12 @@ public:
     }
 
     // ---- used by Behaviour and GameObject ----
-    RoutineHandle startRoutine(Behaviour& owner, Routine routine);
-    void stopRoutine(RoutineHandle handle);
-    void stopRoutinesOf(const Behaviour& owner);
-    bool isRunning(RoutineHandle handle) const;
+    RoutineHandle startRoutine(Behaviour& owner, Routine routine) {
+        return routines_.start(owner.handle(), std::move(routine));
+    }
+    void stopRoutine(RoutineHandle handle) { routines_.stop(handle); }
+    void stopRoutinesOf(const Behaviour& owner) { routines_.stopOwnedBy(owner.handle()); }
+    bool isRunning(RoutineHandle handle) const { return routines_.isRunning(handle); }
     void invoke(Behaviour& owner, const std::string& handler, float delay);
     void cancelInvoke(const Behaviour& owner, const std::string& handler);
     bool isInvoking(const Behaviour& owner, const std::string& handler) const;
@@ -175,40 +180,8 @@ public:
 
 private:
     friend class GameObject;
-    struct RoutineEntry {
-        uint64_t id;
-        Handle owner;
-        Routine::Handle coroutine;
-        long waitFrame;        // frame (or fixed step) in which the current wait began
-        bool running = false;
-        bool stopped = false;
-    };
-    struct InvokeEntry {
-        Handle owner;
-        std::string handler;
-        double at;
-    };
-    struct Message {
-        std::string object, op, text;
-    };
 
-    void deliverMessages();
-    void runFixedSteps();
-    void runStarts();
-    void runBehaviours(void (Behaviour::*hook)(), FrameHook which);
-    void sortHookListsIfNeeded();
-    void forgetBehaviour(Behaviour& b);
-    void resumeRoutines(bool fixedPhase, bool endOfFramePhase);
-    bool routineDue(const RoutineEntry& r, bool fixedPhase, bool endOfFramePhase) const;
-    void resume(size_t index);
-    void compactRoutines();
-    void runInvokes();
-    void flushDestroyed();
-    void destroyNow(GameObject* object);
-    void destroyBehaviourNow(Behaviour* b);
-    void releaseTree(GameObject& object);
-    void unloadScene();
-
+    // ---- lifetime (Engine.cpp) ----
     std::string contentDir_;
     bool headless_ = true;
     bool quitRequested_ = false;
@@ -219,11 +192,40 @@ private:
     Input input_;
     SettingsStore* settings_ = nullptr;
     AchievementService* achievements_ = nullptr;
+
+    // ---- the object store (EngineObjects.cpp) ----
+    void forgetBehaviour(Behaviour& b);
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    uint64_t nextSerial_ = 1;
+
+    // ---- destruction (EngineDestruction.cpp) ----
+    void flushDestroyed();
+    void destroyNow(GameObject* object);
+    void destroyBehaviourNow(Behaviour* b);
+    void releaseTree(GameObject& object);
+    std::vector<Handle> destroyQueue_;
+    std::vector<Handle> destroyBehaviourQueue_;
+
+    // ---- scene loading (EngineSceneLoad.cpp) ----
+    void unloadScene();
     std::unique_ptr<SceneLoader> loader_;
     std::string sceneName_;
     std::string pendingScene_;
 
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    // ---- messages (EngineMessages.cpp) ----
+    struct Message {
+        std::string object, op, text;
+    };
+    void deliverMessages();
+    std::mutex messagesMutex_;
+    std::deque<Message> messages_;
+    std::vector<Message> messageBatch_;  // the frame's messages while they are delivered
+
+    // ---- the frame (EngineFrame.cpp) ----
+    void runFixedSteps();
+    void runStarts();
+    void runBehaviours(void (Behaviour::*hook)(), FrameHook which);
+    void sortHookListsIfNeeded();
     // For fixedUpdate, update and lateUpdate: the live behaviours whose class overrides that hook,
     // sorted by (execution order, serial). A behaviour without any of them is in none.
     static constexpr FrameHook kFrameHooks[3] = {kFixedUpdate, kUpdate, kLateUpdate};
@@ -233,20 +235,22 @@ private:
     std::vector<Handle> pendingStart_;
     std::vector<Handle> startBatch_;
     std::vector<Behaviour*> startDue_;
-    uint64_t nextSerial_ = 1;
     double fixedAccumulator_ = 0;
     PhaseTimes phaseTimes_;
 
-    std::vector<RoutineEntry> routines_;
-    uint64_t nextRoutineId_ = 1;
+    // ---- routines (RoutineScheduler.cpp) ----
+    RoutineScheduler routines_{time_};
+
+    // ---- scheduled calls (EngineScheduledCalls.cpp) ----
+    struct InvokeEntry {
+        Handle owner;
+        std::string handler;
+        double at;
+    };
+    void runInvokes();
     std::vector<InvokeEntry> invokes_;
-    std::vector<Handle> destroyQueue_;
-    std::vector<Handle> destroyBehaviourQueue_;
 
-    std::mutex messagesMutex_;
-    std::deque<Message> messages_;
-    std::vector<Message> messageBatch_;  // the frame's messages while they are delivered
-
+    // ---- systems ----
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, EngineSystem*> systemsByType_;
 };

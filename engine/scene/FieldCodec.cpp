@@ -35,6 +35,19 @@ void readValue(int& out, const Json& j, LoadContext& ctx, const std::string& ptr
     ctx.fail(ptr, "a whole number", j);
 }
 
+int EnumValues::read(const Json& j, const LoadContext& ctx, const std::string& ptr) const {
+    if (j.is_string()) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == j.get_ref<const std::string&>()) return int(i);
+    } else if (j.is_number()) {
+        double d = j.get<double>();
+        if (d >= 0 && d < double(names.size()) && std::floor(d) == d) return int(d);
+    }
+    std::string all;
+    for (auto& n : names) all += (all.empty() ? "" : ", ") + n;
+    ctx.fail(ptr, "one of [" + all + "] (or 0 to " + std::to_string(names.size() - 1) + ") for " + field, j);
+}
+
 void readValue(bool& out, const Json& j, LoadContext& ctx, const std::string& ptr) {
     if (!j.is_boolean()) ctx.fail(ptr, "true or false", j);
     out = j.get<bool>();

@@ -1,6 +1,8 @@
 #pragma once
 // Reading configurable field values from content JSON, strictly. One overload of readValue per
 // kind of field: numbers, bools, texts, colours, vectors, arrays, references, templates, records.
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -41,13 +43,14 @@ void readValue(HandlerCall& out, const Json& j, LoadContext& ctx, const std::str
 std::string readReferencePath(const Json& j, LoadContext& ctx, const std::string& ptr);
 GameObject* resolveReferencePath(LoadContext& ctx, const std::string& path, const std::string& ptr);
 
-template <class E>
-    requires std::is_enum_v<E>
-void readValue(E& out, const Json& j, LoadContext& ctx, const std::string& ptr) {
-    int v = 0;
-    readValue(v, j, ctx, ptr);
-    out = static_cast<E>(v);
-}
+/// The values of an enum field, named in the order of their numbers (the first names 0).
+struct EnumValues {
+    std::string field;  // "Text.align", for messages
+    std::vector<std::string> names;
+    /// The number of the value `j` names: one of the names, or a whole number from 0 to the last.
+    /// Anything else fails the load, naming the field and the allowed values.
+    int read(const Json& j, const LoadContext& ctx, const std::string& ptr) const;
+};
 
 template <class V>
 void readValue(std::vector<V>& out, const Json& j, LoadContext& ctx, const std::string& ptr) {
@@ -86,10 +89,30 @@ class StructInfo {
 public:
     template <class V>
     StructInfo& field(const char* name, V S::*member) {
-        fields_.push_back({name, [member](S& s, const Json& j, LoadContext& ctx, const std::string& ptr) {
-                               readValue(s.*member, j, ctx, ptr);
-                           }});
-        return *this;
+        static_assert(!std::is_enum_v<V>, "declare an enum field with enumField and the names of its values");
+        return addField(name, [member](S& s, const Json& j, LoadContext& ctx, const std::string& ptr) {
+            readValue(s.*member, j, ctx, ptr);
+        });
+    }
+    /// An enum whose kinds have no names (the content numbers them): any whole number its type holds.
+    template <class E>
+        requires std::is_enum_v<E>
+    StructInfo& numberedEnumField(const char* name, E S::*member) {
+        static_assert(sizeof(E) <= sizeof(int));
+        return addField(name, [member](S& s, const Json& j, LoadContext& ctx, const std::string& ptr) {
+            int v = 0;
+            readValue(v, j, ctx, ptr);
+            s.*member = static_cast<E>(v);
+        });
+    }
+    /// An enum field, by the name of one of its values or by its number (see EnumValues).
+    template <class E>
+        requires std::is_enum_v<E>
+    StructInfo& enumField(const char* name, E S::*member, std::vector<std::string> names) {
+        EnumValues values{name, std::move(names)};
+        return addField(name, [member, values](S& s, const Json& j, LoadContext& ctx, const std::string& ptr) {
+            s.*member = static_cast<E>(values.read(j, ctx, ptr));
+        });
     }
     void read(S& out, const Json& j, LoadContext& ctx, const std::string& ptr) const {
         jsonForEachMember(j, ctx, ptr, [&](const std::string& key, const Json& value) {
@@ -100,6 +123,13 @@ public:
     }
 
 private:
+    template <class Read>
+    StructInfo& addField(const char* name, Read read) {
+        for (auto& f : fields_)
+            if (f.name == name) throw std::logic_error("record field \"" + std::string(name) + "\" is registered twice");
+        fields_.push_back({name, std::move(read)});
+        return *this;
+    }
     std::string names() const {
         std::string s;
         for (auto& f : fields_) s += (s.empty() ? "" : ", ") + f.name;

@@ -1,5 +1,8 @@
 #include "engine/scene/Handle.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace cc {
 
 Handle HandleTable::acquire(void* object) {
@@ -10,6 +13,9 @@ Handle HandleTable::acquire(void* object) {
         index = f.back();
         f.pop_back();
     } else {
+        if (s.size() > PointerPacking::kMaxIndex)
+            throw std::length_error("more than " + std::to_string(PointerPacking::kMaxIndex) +
+                                    " live objects and behaviours at once");
         index = uint32_t(s.size());
         s.push_back(Slot{nullptr, 1});
     }
@@ -21,7 +27,8 @@ void HandleTable::release(Handle h) {
     auto& s = slots_;
     if (h.generation == 0 || h.index >= s.size() || s[h.index].generation != h.generation) return;
     s[h.index].object = nullptr;
-    if (++s[h.index].generation == 0) s[h.index].generation = 1;
+    uint32_t& generation = s[h.index].generation;
+    generation = generation == PointerPacking::kMaxGeneration ? 1 : generation + 1;
     freeList_.push_back(h.index);
 }
 

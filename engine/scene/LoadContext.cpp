@@ -22,6 +22,12 @@ void LoadContext::fail(const std::string& pointer, const std::string& expected, 
     throw LoadError(file_ + ": " + (pointer.empty() ? "/" : pointer) + ": expected " + expected + ", got " + describeJson(got));
 }
 
+void LoadContext::fail(const std::string& pointer, const std::string& expected, const Json& got,
+                       const std::string& hint) const {
+    throw LoadError(file_ + ": " + (pointer.empty() ? "/" : pointer) + ": expected " + expected + ", got " +
+                    describeJson(got) + "; " + hint);
+}
+
 void LoadContext::fail(const std::string& pointer, const std::string& message) const {
     throw LoadError(file_ + ": " + (pointer.empty() ? "/" : pointer) + ": expected " + message);
 }

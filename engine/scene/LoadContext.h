@@ -26,6 +26,9 @@ public:
     const std::string& file() const { return file_; }
     /// Throws LoadError "file: pointer: expected <expected>, got <what j is>".
     [[noreturn]] void fail(const std::string& pointer, const std::string& expected, const Json& got) const;
+    /// The same, followed by "; <hint>" (what would be accepted, where to look).
+    [[noreturn]] void fail(const std::string& pointer, const std::string& expected, const Json& got,
+                           const std::string& hint) const;
     [[noreturn]] void fail(const std::string& pointer, const std::string& message) const;
 
     void defer(std::function<void()> resolve) { deferred_.push_back(std::move(resolve)); }

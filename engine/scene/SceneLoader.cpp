@@ -273,7 +273,7 @@ void SceneLoader::applyBehaviours(GameObject& obj, const Json& list, LoadContext
         std::string typeName;
         readValue(typeName, b["type"], ctx, bptr + "/type");
         const TypeEntry* type = engine_.types().find(typeName);
-        if (!type) ctx.fail(bptr + "/type", "a registered behaviour type", b["type"]);
+        if (!type) failUnknownType(b["type"], ctx, bptr + "/type");
 
         Behaviour* target = nullptr;
         if (merge)
@@ -298,6 +298,14 @@ void SceneLoader::applyBehaviours(GameObject& obj, const Json& list, LoadContext
             field->read(*target, it.value(), ctx, fptr);
         }
     }
+}
+
+void SceneLoader::failUnknownType(const Json& type, const LoadContext& ctx, const std::string& ptr) const {
+    std::string all;
+    for (const std::string& n : engine_.types().names()) all += (all.empty() ? "" : ", ") + n;
+    ctx.fail(ptr, "a registered behaviour type", type,
+             "registered types: [" + all + "]; types are registered in engine/EngineTypes.cpp (registerEngineTypes) "
+             "and game/GameTypes.cpp (registerGameTypes)");
 }
 
 void SceneLoader::applyChildren(GameObject& obj, const Json& list, LoadContext& ctx, const std::string& ptr) {

@@ -55,6 +55,8 @@ private:
     void applyProperties(GameObject& obj, const Json& entry, LoadContext& ctx, const std::string& ptr, bool templated);
     void applyBehaviours(GameObject& obj, const Json& list, LoadContext& ctx, const std::string& ptr, bool merge);
     void applyChildren(GameObject& obj, const Json& list, LoadContext& ctx, const std::string& ptr);
+    /// Stops the load at an unknown behaviour type, listing the registered ones and where they come from.
+    [[noreturn]] void failUnknownType(const Json& type, const LoadContext& ctx, const std::string& ptr) const;
     void applyOverrides(GameObject& obj, const Json& overrides, LoadContext& ctx, const std::string& ptr);
     void discard(Tree& tree);
     static GameObject* findInTrees(const std::vector<GameObject*>& roots, const std::string& path);

@@ -7,7 +7,9 @@
 #include <typeindex>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/FieldCodec.h"
@@ -52,32 +54,27 @@ class TypeInfo {
 public:
     explicit TypeInfo(TypeEntry& entry) : entry_(entry) {}
 
+    /// A configurable field. An enum member is declared with enumField instead, so that its
+    /// values can be checked.
     template <class V, class C>
     TypeInfo& field(const char* name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        entry_.fields.push_back({name, [member](Behaviour& b, const Json& j, LoadContext& ctx, const std::string& ptr) {
-                                     readValue(static_cast<T&>(b).*member, j, ctx, ptr);
-                                 }});
-        return *this;
+        static_assert(!std::is_enum_v<V>, "declare an enum field with enumField and the names of its values");
+        return addField(name, [member](Behaviour& b, const Json& j, LoadContext& ctx, const std::string& ptr) {
+            readValue(static_cast<T&>(b).*member, j, ctx, ptr);
+        });
     }
 
-    /// An enum field written in content by the names of its values, in order.
+    /// An enum field, written in content by the name of one of its values or by that value's number.
+    /// `names` lists every value in order, the first naming 0; anything else is refused on load.
     template <class E, class C>
+        requires std::is_enum_v<E>
     TypeInfo& enumField(const char* name, E C::*member, std::vector<std::string> names) {
-        entry_.fields.push_back(
-            {name, [member, names](Behaviour& b, const Json& j, LoadContext& ctx, const std::string& ptr) {
-                 std::string s;
-                 readValue(s, j, ctx, ptr);
-                 for (size_t i = 0; i < names.size(); ++i)
-                     if (names[i] == s) {
-                         static_cast<T&>(b).*member = static_cast<E>(i);
-                         return;
-                     }
-                 std::string all;
-                 for (auto& n : names) all += (all.empty() ? "" : ", ") + n;
-                 ctx.fail(ptr, "one of [" + all + "]", j);
-             }});
-        return *this;
+        static_assert(std::is_base_of_v<C, T>);
+        EnumValues values{entry_.name + "." + name, std::move(names)};
+        return addField(name, [member, values](Behaviour& b, const Json& j, LoadContext& ctx, const std::string& ptr) {
+            static_cast<T&>(b).*member = static_cast<E>(values.read(j, ctx, ptr));
+        });
     }
 
     template <class C>
@@ -128,7 +125,14 @@ public:
     }
 
 private:
+    TypeInfo& addField(const char* name, decltype(FieldEntry::read) read) {
+        if (entry_.findField(name)) throw std::logic_error(entry_.name + ": field \"" + std::string(name) + "\" is registered twice");
+        entry_.fields.push_back({name, std::move(read)});
+        return *this;
+    }
     TypeInfo& addHandler(const char* name, ArgKind kind, std::function<void(Behaviour&, const HandlerArg&)> call) {
+        if (entry_.findHandler(name))
+            throw std::logic_error(entry_.name + ": handler \"" + std::string(name) + "\" is registered twice");
         entry_.handlers.push_back({name, kind, std::move(call)});
         return *this;
     }
@@ -137,9 +141,11 @@ private:
 
 class TypeRegistry {
 public:
-    /// Registers T under `name`; T must have `static void describe(TypeInfo<T>&)`.
+    /// Registers T under `name`; T must have `static void describe(TypeInfo<T>&)`. Throws
+    /// std::logic_error when the name is taken or describe declares a field or handler name twice.
     template <class T>
     void add(const std::string& name) {
+        if (byName_.count(name)) throw std::logic_error("behaviour type \"" + name + "\" is registered twice");
         auto entry = std::make_unique<TypeEntry>();
         entry->name = name;
         entry->create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
@@ -165,6 +171,7 @@ public:
     /// Gives a behaviour made in code (addBehaviour) its entry, so its handlers and execution
     /// order work.
     void attachEntry(Behaviour& b) const;
+    /// The registered type names, sorted.
     std::vector<std::string> names() const;
 
 private:

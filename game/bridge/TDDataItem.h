@@ -12,5 +12,7 @@ struct TDDataItem {
     TDDataType type{};
     std::string evtId;
 
-    static void describe(cc::StructInfo<TDDataItem>& s) { s.field("type", &TDDataItem::type).field("evtId", &TDDataItem::evtId); }
+    static void describe(cc::StructInfo<TDDataItem>& s) {
+        s.numberedEnumField("type", &TDDataItem::type).field("evtId", &TDDataItem::evtId);
+    }
 };

@@ -5,6 +5,7 @@
 #include "engine/services/SettingsStore.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/bridge/TIP.h"
+#include "game/core/NullAtColumn.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/PageItem.h"
 #include "game/scoring/GUIManager.h"
@@ -16,10 +17,8 @@
 namespace {
 
 void countUnlock() {
-    if (DataManager* data = DataManager::Instance.get())
-        data->AddVehicle(1);
-    else
-        cc::logWarning("null at column no DataManager to count the unlocked vehicle");
+    DataManager* data = DataManager::Instance.get();
+    if (present(data, "no DataManager to count the unlocked vehicle")) data->AddVehicle(1);
 }
 
 }  // namespace
@@ -72,10 +71,8 @@ void ItemVehicleScript::_Start() {
 void ItemVehicleScript::ClickUnlock() {
     if (!CoinManager::CheckBuy(price)) {
         cc::logDebug("Not Enough Coins");
-        if (TIP* tip = engine().findFirst<TIP>())
-            tip->ShowMessage("金币不足");
-        else
-            cc::logWarning("null at column no TIP in the scene to say \"金币不足\"");
+        TIP* tip = engine().findFirst<TIP>();
+        if (present(tip, "no TIP in the scene to say \"金币不足\"")) tip->ShowMessage("金币不足");
         return;
     }
     CoinManager::coin -= price;

@@ -2,12 +2,9 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "game/audio/SoundScript.h"
 #include "game/bridge/AdsMgr.h"
-#include "game/scoring/GUIManager.h"
+#include "game/core/CoinPayment.h"
 #include "game/scoring/ScoreEndGame.h"
-#include "game/storage/CoinManager.h"
-#include "game/storage/DataManager.h"
 
 namespace {
 
@@ -17,7 +14,9 @@ constexpr const char* kTwoCoins = "TwoCoinsByVedio";
 // the pause between videos is not over).
 constexpr const char* kNoVideoNow = "视频暂时无法播放，请稍后再试";
 
-void nullAtColumn(const std::string& what) { cc::logWarning("null at column " + what); }
+// The offers' payouts are counted for the achievements, and whatever a payout could not reach in
+// the scene is logged.
+constexpr CoinPayment kOfferPayout{.countsAsVideoPayout = "the payout", .reportMissing = true};
 
 }  // namespace
 
@@ -39,7 +38,7 @@ bool AdBtns::requestVideo(const char* offer) {
 }
 
 void AdBtns::CallBack() { payOffer(engine()); }
-void AdBtns::SetCoins(int c) { payCoins(engine(), c); }
+void AdBtns::SetCoins(int c) { payCoins(engine(), c, kOfferPayout); }
 
 void AdBtns::payOffer(cc::Engine& engine) {
     if (ClickType == kTwoCoins) {
@@ -48,26 +47,8 @@ void AdBtns::payOffer(cc::Engine& engine) {
         else
             cc::logError("AdBtns.CallBack: no end panel in the scene to pay the doubling; nothing paid");
     } else if (ClickType == kFreeCoins) {
-        payCoins(engine, 1000);
+        payCoins(engine, 1000, kOfferPayout);
     }
-}
-
-void AdBtns::payCoins(cc::Engine& engine, int c) {
-    CoinManager::Add(c);
-    CoinManager::UpCoin();
-
-    if (GUIManager* gui = engine.findFirst<GUIManager>())
-        gui->UpdateTextCoin();
-    else
-        nullAtColumn("no GUIManager in the scene to refresh the coin label");
-    if (SoundScript* sound = engine.findFirst<SoundScript>())
-        sound->SuccessSoundCallBack();
-    else
-        nullAtColumn("no SoundScript in the scene to play the coin chime");
-    if (DataManager* data = DataManager::Instance.get())
-        data->AddX2Coins(1);
-    else
-        nullAtColumn("no DataManager to count the payout");
 }
 
 void AdBtns::GetFreeCoins() {

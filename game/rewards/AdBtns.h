@@ -28,8 +28,8 @@ public:
     bool askForTwoCoinsVideo();
     /// The video's completion: pays the offer ClickType names.
     void CallBack();
-    /// Pays `c` coins: the balance is credited and stored first; the coin label and the payout
-    /// counter follow, each skipped with a log line when missing from the scene.
+    /// Pays `c` coins: the balance is credited and stored first; the coin label, the chime and the
+    /// payout counter follow, each skipped with a log line when missing from the scene.
     void SetCoins(int c);
     /// The free-coins panel's button: 200 coins, then the panel goes.
     void GetFreeCoins();
@@ -51,5 +51,4 @@ private:
     // The payout works on the scene current when the video completes, which need not be the one
     // this object belonged to; so it depends on the engine only.
     static void payOffer(cc::Engine& engine);
-    static void payCoins(cc::Engine& engine, int c);
 };

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/core/CoinPayment.h"
 #include "game/rewards/Daily.h"
-#include "game/rewards/RewardCoins.h"
 #include "game/storage/StoredKeys.h"
 
 namespace {
@@ -112,7 +112,7 @@ void DailyItem::On5maxClaimCallBack() {
     if (Daily* panel = dailyManager.get()) setActive(panel->rewardPanel, false);
 }
 
-void DailyItem::addCoins(int value) { payRewardCoins(engine(), value); }
+void DailyItem::addCoins(int value) { payCoins(engine(), value, {}); }
 
 void DailyItem::delayToshowClose() {
     Daily* panel = dailyManager.get();

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/bridge/AdsMgr.h"
-#include "game/rewards/RewardCoins.h"
+#include "game/core/CoinPayment.h"
 #include "game/storage/StoredKeys.h"
 
 namespace {
@@ -195,7 +195,7 @@ void Dial::reward5MaxCallBack() {
     setActive(rewardPanel.get(), false);
 }
 
-void Dial::addCoins(int value) { payRewardCoins(engine(), value); }
+void Dial::addCoins(int value) { payCoins(engine(), value, {}); }
 
 void Dial::delayToshowClose() {
     setActive(closeReward, true);

@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoinPayment.h"
 #include "game/rewards/RewardBurstAnimation.h"
-#include "game/rewards/RewardCoins.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ double RewardUIController::now() const {
 void RewardUIController::pay() {
     int coins = unpaid_;
     unpaid_ = 0;
-    if (coins > 0) payRewardCoins(engine(), coins);
+    if (coins > 0) payCoins(engine(), coins, {});
 }
 
 cc::Routine RewardUIController::rewardRoutine(int rewardValue) {

@@ -52,6 +52,13 @@ float vehicleBreaksOf(const PlayerMovement* figure) {
     return vehicle ? vehicle->countBreak : 0;
 }
 
+/// The vehicle whose rider the eject button threw out this round, if any.
+const VehiclesMovement* ejectingVehicleOf(const PlayerMovement* figure) {
+    if (!figure || !figure->withVehicles || !PlayerControlManager::Instance) return nullptr;
+    const VehiclesMovement* vehicle = PlayerControlManager::Instance->vehiclesMovement.get();
+    return vehicle && vehicle->ejectedAt >= 0 ? vehicle : nullptr;
+}
+
 }  // namespace
 
 void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
@@ -228,6 +235,10 @@ void GUIManager::printRoundEnd() const {
         .field("flips", figure ? int(figure->angleMove) : 0)
         .field("vehicleBreaks", int(vehicleBreaksOf(figure)))
         .rawField("firstHit", floatText(figure ? std::round(figure->firstHit * 100) / 100 : -1));
+    // A rider thrown out by the eject button: how far the body was from the vehicle's outline
+    // half a second later.
+    if (const VehiclesMovement* vehicle = ejectingVehicleOf(figure))
+        line.rawField("ejectGap", floatText(std::round(vehicle->ejectGap * 100) / 100));
     line.field("total", score->totalScore()).field("coins", score->coinEarned()).field("rows", score->texts());
     if (cc::PhysicsWorld* physics = engine().system<cc::PhysicsWorld>()) line.field("state", cc::physicsStateHash(*physics));
     line.print();

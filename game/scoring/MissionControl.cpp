@@ -4,9 +4,8 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Math.h"
 #include "game/bridge/AdsMgr.h"
-#include "game/scoring/GUIManager.h"
+#include "game/core/CoinPayment.h"
 #include "game/scoring/MissionManager.h"
-#include "game/storage/CoinManager.h"
 #include "game/storage/DataManager.h"
 
 namespace {
@@ -103,9 +102,7 @@ void MissionControl::checkMissionComplete() {
     } else {
         if (DataManager* data = DataManager::Instance.get()) data->AddMissions(1);
         cc::logDebug("Mission Complete");
-        CoinManager::Add(tempMission.coinCompleted);
-        CoinManager::UpCoin();
-        if (GUIManager* gui = GUIManager::Instance.get()) gui->UpdateTextCoin();
+        payCoins(engine(), tempMission.coinCompleted, {.chime = false});
         if (MissionManager* m = missionMan.get()) m->TickCompleted();
     }
 

@@ -4,11 +4,9 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "game/audio/SoundScript.h"
+#include "game/core/CoinPayment.h"
 #include "game/rewards/AdBtns.h"
-#include "game/scoring/GUIManager.h"
 #include "game/storage/CoinManager.h"
-#include "game/storage/DataManager.h"
 
 namespace {
 
@@ -19,9 +17,6 @@ void setText(const cc::Ref<cc::Text>& label, const std::string& text) {
 void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
     if (cc::GameObject* o = object.get()) o->setActive(active);
 }
-
-/// A guarded feedback step: when its object is missing the log says so and the caller goes on.
-void nullAtColumn(const std::string& what) { cc::logWarning("null at column " + what); }
 
 }  // namespace
 
@@ -109,23 +104,7 @@ void ScoreEndGame::DoubleCoinCallBack() {
 }
 
 void ScoreEndGame::SetCoins(int c) {
-    CoinManager::Add(c);
-    CoinManager::UpCoin();
-
-    if (GUIManager* gui = engine().findFirst<GUIManager>())
-        gui->UpdateTextCoin();
-    else
-        nullAtColumn("no GUIManager in the scene to refresh the coin label");
-
-    if (SoundScript* sound = engine().findFirst<SoundScript>())
-        sound->SuccessSoundCallBack();
-    else
-        nullAtColumn("no SoundScript in the scene to play the coin chime");
-
-    if (DataManager* data = DataManager::Instance.get())
-        data->AddX2Coins(1);
-    else
-        nullAtColumn("no DataManager to count the coin doubling");
+    payCoins(engine(), c, {.countsAsVideoPayout = "the coin doubling", .reportMissing = true});
 }
 
 void ScoreEndGame::setCoinBtn(bool b) {

@@ -41,8 +41,9 @@ public:
     /// Pays the doubling once the rewarded video has completed: the panel shows the round's coins
     /// and their double, and the double is credited.
     void DoubleCoinCallBack();
-    /// Credits `c` coins and stores the balance, then refreshes the HUD's coin label and counts one
-    /// doubling. The feedback steps are each guarded: a missing object is logged and skipped.
+    /// Credits `c` coins and stores the balance, then refreshes the HUD's coin label, plays the chime
+    /// and counts one doubling. The feedback steps are each guarded: a missing object is logged and
+    /// skipped.
     void SetCoins(int c);
     void setCoinBtn(bool b);
     /// Re-arms the double-coin offer for the next round.

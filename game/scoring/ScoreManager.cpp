@@ -6,11 +6,10 @@
 #include "engine/scene/Math.h"
 #include "engine/services/SettingsStore.h"
 #include "game/core/BadLogic.h"
-#include "game/scoring/GUIManager.h"
+#include "game/core/CoinPayment.h"
 #include "game/scoring/MissionControl.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreEndGame.h"
-#include "game/storage/CoinManager.h"
 #include "game/storage/StoredKeys.h"
 
 namespace {
@@ -87,9 +86,7 @@ void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, fl
 
     coinEarned_ = totalScore_ / 100;
     writeRow(CoinEarned, std::to_string(coinEarned_));
-    CoinManager::Add(coinEarned_);
-    CoinManager::UpCoin();
-    if (GUIManager* hud = GUIManager::Instance.get()) hud->UpdateTextCoin();
+    payCoins(engine(), coinEarned_, {.chime = false});
 
     // The best score and the coins come from the total: the HUD and the end panel show it.
     show(txtScore, std::to_string(totalScore_));

@@ -1,5 +1,7 @@
 #include "game/vehicles/VehiclesMovement.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
@@ -8,6 +10,7 @@
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/DustManager.h"
 #include "game/ragdoll/PlayerMovement.h"
+#include "game/vehicles/EjectClearance.h"
 #include "game/scoring/GUIManager.h"
 
 namespace {
@@ -17,6 +20,7 @@ constexpr float kDurationPerRatio = 10000;   // seconds: at full power the motor
 constexpr float kInertiaOutOfSeat = 0.05f;
 constexpr float kDustCooldown = 2.0f;        // seconds of game time between two landing dusts
 constexpr float kIntroTurn = -120;           // the intro's figure is seated turned
+constexpr double kEjectGapAfter = 0.5;       // game seconds after the eject at which the rider's gap is taken
 
 }  // namespace
 
@@ -115,7 +119,9 @@ void VehiclesMovement::_Eject() {
         return;
     }
     const cc::Vec2 d = directionEject[1]->transform().position() - directionEject[0]->transform().position();
-    if (playerMovenent) playerMovenent->_Eject(d);
+    if (!playerMovenent) return;
+    playerMovenent->_Eject(d);
+    if (ejectedAt < 0) ejectedAt = engine().time().time;
 }
 
 void VehiclesMovement::NextPose() { changePose(currentIndexPose + 1 < maxIndexPose ? currentIndexPose + 1 : 0); }
@@ -150,6 +156,8 @@ void VehiclesMovement::OutVehicle() { ignore_ = false; }
 void VehiclesMovement::update() {
     if (!playerExit) watchSeat();
     else afterExit();
+    if (ejectedAt >= 0 && ejectGap < 0 && playerMovenent && engine().time().time - ejectedAt >= kEjectGapAfter)
+        ejectGap = std::max(0.0f, riderClearance(gameObject(), *playerMovenent));
 }
 
 void VehiclesMovement::watchSeat() {

@@ -56,6 +56,8 @@ public:
     bool playerExit = false;
     cc::Ref<RigidbodyContact> rgTemp;        // the seated figure's hands
     bool showdust = false;                   // a landing dust was raised less than 2 s ago
+    double ejectedAt = -1;                   // game time of the eject, -1 before
+    float ejectGap = -1;                     // metres between the rider's body and the outline half a second after the eject
 
     /// Freezes the vehicle, readies the motors (switched off) and seats a figure.
     void _Start();

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/scoring/MissionControl.h"
@@ -75,6 +76,17 @@ TEST_F(MissionAndAdsScene, BannerShowsTheOpenMissionAtStartAndLeavesThreeRealSec
     EXPECT_EQ(bannerState(), "Shown");
     EXPECT_EQ(object(kBanner).getBehaviour<CanvasGroup>()->alpha, 1);
     EXPECT_FALSE(hostShows("横幅广告位 1200")) << "the ad banner comes only when the mission banner leaves";
+    // The banner stays up over the pause panel and keeps clear of its card.
+    std::vector<UiElement> ui;
+    collectUiElements(engine, ui);
+    UiRect banner{}, card{};
+    for (const UiElement& e : ui) {
+        if (e.object->path() == kBanner) banner = canvasBounds(e.frame);
+        if (e.object->path() == "Canvas/PauseLayer/PausePanel/Card") card = canvasBounds(e.frame);
+    }
+    ASSERT_GT(card.size.y, 0) << "no pause card";
+    UiRect overlap = banner.intersect(card);
+    EXPECT_TRUE(overlap.size.x <= 0 || overlap.size.y <= 0) << "the banner overlaps the pause card by " << overlap.size.y << " px";
 
     run(0.7);  // 3 s, then the hide clip
     EXPECT_FALSE(bannerUp());

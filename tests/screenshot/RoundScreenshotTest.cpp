@@ -7,7 +7,9 @@
 
 #include "GameWindowFixture.h"
 #include "PixelChecks.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/SlowMotionCue.h"
@@ -167,8 +169,8 @@ void PrintTo(const Flight& f, std::ostream* os) { *os << (*f.vehicle ? f.vehicle
 class FlightScreenshot : public RoundScreenshot, public ::testing::WithParamInterface<Flight> {};
 
 // In flight the camera keeps the figure at a size a player reads (10 % to 30 % of the view's
-// height) and the ground in the picture, on foot and on vehicles. The riders fly after their
-// crash into the barrier.
+// height) and the ground in the picture, on foot (at the flight's apex) and on vehicles. The
+// riders fly after their crash into the barrier.
 TEST_P(FlightScreenshot, TheFigureIsInTheBandAndTheGroundInView) {
     const Flight& f = GetParam();
     frames(2);
@@ -180,9 +182,13 @@ TEST_P(FlightScreenshot, TheFigureIsInTheBandAndTheGroundInView) {
         ASSERT_GE(figure()->firstHit, 0) << "the rider never hit anything";
     }
     frames(f.framesAfter);
-    RgbaImage img = shoot(std::string("round-flight-") + (*f.vehicle ? f.vehicle : "foot") + ".png");
     PlayerMovement* fig = figure();
     ASSERT_NE(fig, nullptr);
+    // On foot, the apex: the figure is highest above the ground there and the view at its widest.
+    if (!*f.vehicle) {
+        ASSERT_TRUE(runUntil([&] { return fig->rg2d->velocity().y <= 0; }, 4)) << "the figure never stopped rising";
+    }
+    RgbaImage img = shoot(std::string("round-flight-") + (*f.vehicle ? f.vehicle : "foot") + ".png");
     EXPECT_GT(fig->rg2d->velocity().length(), 2) << "the figure is flying";
 
     Vec2 root = Camera::main(engine)->worldToCanvas(fig->transform().position());
@@ -193,11 +199,76 @@ TEST_P(FlightScreenshot, TheFigureIsInTheBandAndTheGroundInView) {
     EXPECT_GT(countPixels(img, 0, 0, 1280, 720, ground), 3000) << "the ground is in view";
 }
 
+/// The figure's size as drawn (the larger side of the box round its body parts, each part taken
+/// reaching as far as hands, feet and head do) over the view's height.
+float figureShare(const PlayerMovement& fig, const Camera& camera) {
+    constexpr float kLimb = 0.55f;  // hands, feet and the head reach past their parts' centres
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const auto& part : fig.rg2dchils) {
+        if (!part) continue;
+        Vec2 p = part->transform().position();
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return (std::max(hi.x - lo.x, hi.y - lo.y) + kLimb) / (2 * camera.drawnHalfHeight());
+}
+
+/// Whether any of the course's ground lies in the view: straight down columns across it.
+bool groundInView(const Camera& camera) {
+    const unsigned ground = Layers::maskOf({"GROUND"});
+    const float half = camera.drawnHalfHeight(), halfWidth = half * camera.aspect();
+    const Vec2 centre = camera.drawnCentre();
+    for (int k = 0; k <= 16; ++k) {
+        Vec2 top{centre.x - halfWidth + 2 * halfWidth * k / 16, centre.y + half};
+        if (Physics::raycast(top, {0, -1}, 2 * half, ground)) return true;
+    }
+    return false;
+}
+
+/// Height of the figure's root above the ground under it (large over no ground).
+float heightAboveGround(const PlayerMovement& fig) {
+    Vec2 at = fig.transform().position();
+    auto hit = Physics::raycast(at, {0, -1}, 200, Layers::maskOf({"GROUND"}));
+    return hit ? at.y - hit->point.y : 200;
+}
+
+// Frame by frame, from the release to the round's end: the ground is never out of the view, and
+// while the figure is in the air it stays within the band.
+TEST_P(FlightScreenshot, EveryFrameOfTheRoundKeepsTheBandAndTheGround) {
+    const Flight& f = GetParam();
+    frames(2);
+    if (*f.vehicle) VehiclesManager::Instance->ChangeVehicle(f.vehicle);
+    launchAtFullPower();
+    const Camera& camera = *Camera::main(engine);
+    float least = 1, most = 0;
+    int airborne = 0, skyOnly = 0, limit = 60 * 30;
+    while (!BadLogic::pause && limit-- > 0) {
+        engine.frame(kFrame);
+        PlayerMovement* fig = figure();
+        if (!fig) continue;
+        skyOnly += groundInView(camera) ? 0 : 1;
+        const bool rider = *f.vehicle && fig->firstHit < 0;  // still in the seat
+        if (rider || heightAboveGround(*fig) < 1.0f) continue;
+        ++airborne;
+        least = std::min(least, figureShare(*fig, camera));
+        most = std::max(most, figureShare(*fig, camera));
+    }
+    ASSERT_TRUE(BadLogic::pause) << "the round never ended";
+    ASSERT_GT(airborne, 0) << "the figure never left the ground";
+    EXPECT_EQ(skyOnly, 0) << "frames of sky alone";
+    EXPECT_GE(least, 0.10f) << "smallest share of the view's height over " << airborne << " frames in the air";
+    EXPECT_LE(most, 0.30f) << "largest share of the view's height";
+    RecordProperty("leastShare", std::to_string(least));
+    RecordProperty("mostShare", std::to_string(most));
+    RecordProperty("framesWithoutGround", skyOnly);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnFootAndTwoVehicles, FlightScreenshot,
                          ::testing::Values(Flight{"", 30}, Flight{"吉普SUV", 12}, Flight{"小客车", 12}),
                          [](const auto& p) { return std::string(*p.param.vehicle ? "vehicle" : "foot") + std::to_string(p.index); });
 
-// Slow motion is seen: the screen's edges darken under the vignette while it runs.
+// Slow motion is seen: the screen's edges darken under the vignette while it runs, and the HUD
+// stays on top of it.
 TEST_F(RoundScreenshot, SlowMotionDarkensTheEdges) {
     launchAtFullPower();
     SlowMotionCue* cue = engine.findFirst<SlowMotionCue>();
@@ -208,6 +279,7 @@ TEST_F(RoundScreenshot, SlowMotionDarkensTheEdges) {
     RgbaImage img = shoot("round-slow-motion.png");
     double edge = brightness(img, 0, 200, 6, 520), inside = brightness(img, 300, 200, 306, 520);
     EXPECT_LT(edge, inside * 0.75) << "edge " << edge << ", inside " << inside;
+    EXPECT_GT(countPixels(img, 30, 24, 90, 80, gold), 400) << "the coin is drawn over the vignette, not under it";
 }
 
 }  // namespace

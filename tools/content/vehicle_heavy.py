@@ -148,7 +148,9 @@ def suv():
                  anchor=(0.3, 0)),
         ],
         seat_line=((0.0, 0.6), (-0.9, 2.3)),
-        eject=EJECT,
+        # The cabin has a roof over the driver: the rider leaves forward through the open front,
+        # past the roof's edge, at the usual speed.
+        eject=((0.0, 1.0), (1.4, 3.1)),
         shopcart="rack",
         seats=[
             Seat(seat, drive),

@@ -1,5 +1,6 @@
 #pragma once
-// Conversions between our types and Box2D's, and the packing of handles into Box2D user data.
+// Conversions between our types and Box2D's, and the behaviour a Box2D object's user data names
+// (a handle packed by packHandle).
 // Engine-internal: only physics sources include this.
 #include <box2d/box2d.h>
 
@@ -10,9 +11,6 @@ namespace cc {
 
 inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
-
-inline uintptr_t packHandle(Handle h) { return (uintptr_t(h.index) << 32) | uintptr_t(h.generation); }
-inline Handle unpackHandle(uintptr_t p) { return {uint32_t(p >> 32), uint32_t(p & 0xFFFFFFFFu)}; }
 
 /// The behaviour a Box2D object's user data names, or nullptr when it is gone.
 template <class T>

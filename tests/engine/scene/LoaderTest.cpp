@@ -14,6 +14,7 @@ namespace {
 
 class Linked : public Behaviour {
 public:
+    enum class Mode { Still, Rolling, Flying };
     float speed = 0;
     int count = 0;
     bool flag = false;
@@ -25,6 +26,7 @@ public:
     Ref<Recorder> recorder;
     TemplateRef spawn;
     std::vector<HandlerCall> onClick;
+    Mode mode = Mode::Still;
     static void describe(TypeInfo<Linked>& t) {
         t.field("speed", &Linked::speed)
             .field("count", &Linked::count)
@@ -36,7 +38,8 @@ public:
             .field("other", &Linked::other)
             .field("recorder", &Linked::recorder)
             .field("spawn", &Linked::spawn)
-            .field("onClick", &Linked::onClick);
+            .field("onClick", &Linked::onClick)
+            .enumField("mode", &Linked::mode, {"still", "rolling", "flying"});
     }
 };
 
@@ -108,6 +111,33 @@ TEST_F(Loader, GeneratedFilesMayNameTheirGeneratorAtTheTop) {
     EXPECT_NO_THROW(e->loader().validateFile((dir / "templates/Marked.json").string()));
 }
 
+TEST_F(Loader, EnumFieldTakesTheNameOrTheNumberOfOneOfItsValues) {
+    write("scenes/Modes.json", R"({"objects": [
+      {"name": "Named", "behaviours": [{"type": "Linked", "mode": "flying"}]},
+      {"name": "Numbered", "behaviours": [{"type": "Linked", "mode": 1}]}
+    ]})");
+    auto e = engine();
+    e->loadSceneNow("Modes");
+    EXPECT_EQ(e->find("Named")->getBehaviour<Linked>()->mode, Linked::Mode::Flying);
+    EXPECT_EQ(e->find("Numbered")->getBehaviour<Linked>()->mode, Linked::Mode::Rolling);
+}
+
+TEST_F(Loader, UnknownTypeListsTheRegisteredOnesAndWhereTheyAreRegistered) {
+    // In a template the message names the template's file.
+    write("templates/Odd.json", R"({"root": {"name": "Odd", "behaviours": [{"type": "Recorder"}, {"type": "Recoder"}]}})");
+    auto e = engine();
+    try {
+        e->instantiate("Odd");
+        FAIL() << "instantiated a template with an unknown type";
+    } catch (const LoadError& err) {
+        std::string m = err.what();
+        for (const char* part : {"Odd.json: /root/behaviours/1/type: expected a registered behaviour type, got string \"Recoder\"",
+                                 "registered types: [EarlyRecorder, Linked, Recorder]",
+                                 "engine/EngineTypes.cpp (registerEngineTypes)", "game/GameTypes.cpp (registerGameTypes)"})
+            EXPECT_NE(m.find(part), std::string::npos) << part << "\n in: " << m;
+    }
+}
+
 struct BrokenCase {
     const char* what;
     const char* scene;
@@ -164,6 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "the path of the script"},
         BrokenCase{"unknown layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", "/objects/0/layer",
                    "a defined layer"},
+        BrokenCase{"enum name outside its values",
+                   R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "mode": "hovering"}]}]})",
+                   "/objects/0/behaviours/0/mode", "one of [still, rolling, flying] (or 0 to 2) for Linked.mode, got string"},
+        BrokenCase{"enum number past its values", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "mode": 3}]}]})",
+                   "/objects/0/behaviours/0/mode", "one of [still, rolling, flying] (or 0 to 2) for Linked.mode, got number 3"},
+        BrokenCase{"negative enum number", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "mode": -1}]}]})",
+                   "/objects/0/behaviours/0/mode", "one of [still, rolling, flying] (or 0 to 2) for Linked.mode, got number -1"},
+        BrokenCase{"fraction for an enum", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "mode": 0.5}]}]})",
+                   "/objects/0/behaviours/0/mode", "(or 0 to 2) for Linked.mode, got number 0.5"},
         BrokenCase{"bad colour", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "tint": "red"}]}]})",
                    "/objects/0/behaviours/0/tint", "a colour"}),
     [](const auto& testParam) {

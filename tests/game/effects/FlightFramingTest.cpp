@@ -1,6 +1,7 @@
 // Ground framing on a bare course: a figure flying high gets a wider view that still shows the
 // ground's strip at the bottom, a resting one sits above the bottom edge instead of among the
-// dirt, and a figure too high for both keeps the figure in view.
+// dirt, a figure higher than the widest view holds with its headroom climbs into the headroom,
+// and a figure too high for both keeps the figure in view.
 #include <gtest/gtest.h>
 
 #include "../../engine/physics/PhysicsFixture.h"
@@ -57,6 +58,17 @@ TEST_F(Framing, KeepsTheGroundUnderAFlyingFigureAndLittleDirtUnderAResting) {
     auto [bottom, top] = viewAt(0.3f);
     EXPECT_NEAR(bottom, -framing->dirtShown, 1e-3f) << "a resting figure is not among the dirt";
     EXPECT_NEAR(top - bottom, 2 * camera->viewSize, 1e-3f) << "no wider than the plain view";
+}
+
+TEST_F(Framing, AtTheWidestTheFigureClimbsIntoTheHeadroomBeforeTheGroundGoes) {
+    const float widest = 2 * camera->viewSize / framing->maxZoomOut;
+    // Too high for the usual headroom at the widest view, low enough for the least one.
+    const float y = widest * (1 - (framing->headroom + framing->leastHeadroom) / 2) - framing->groundShown;
+    auto [bottom, top] = viewAt(y);
+    EXPECT_NEAR(top - bottom, widest, 1e-3f);
+    EXPECT_LE(bottom, -framing->groundShown + 1e-3f) << "the ground's strip";
+    EXPECT_GT(y, top - framing->headroom * widest) << "the figure is in the headroom";
+    EXPECT_LE(y, top - framing->leastHeadroom * widest + 1e-3f);
 }
 
 TEST_F(Framing, AFigureTooHighForBothStaysInViewAtTheWidest) {

@@ -1,6 +1,7 @@
 // The seat of a vehicle as the rider lives it: figure and vehicle ignore each other while the rider
 // sits, the rider is noticed out of the seat and they collide again, the re-check after a touch,
-// which body the hands hold in each seat pose, ejecting with and without hands, and the seat poses.
+// which body the hands hold in each seat pose, ejecting with and without hands (clear of the cabin's
+// roof), and the seat poses.
 #include <gtest/gtest.h>
 
 #include "VehicleWorld.h"
@@ -155,7 +156,8 @@ TEST_F(VehicleSeatTest, TheEjectButtonOneSecondAfterTheLaunchThrowsTheRiderOut) 
     ASSERT_FALSE(vehicle().playerExit);
     world.control->__OnClickEject();
     EXPECT_FALSE(button.activeSelf());
-    world.seconds(1.0);
+    world.seconds(2.0);  // slow motion may stretch the game's half second after the eject
+    EXPECT_GE(vehicle().ejectGap, 0.5f) << "half a second later the rider's body is clear of the cabin and its roof";
     EXPECT_TRUE(vehicle().playerExit);
     EXPECT_GT(Vec2::distance(rider().transform().position(), vehicle().rg2d->position()), 1.5f);
 }
