@@ -26,6 +26,7 @@
 namespace cc {
 
 void registerEngineTypes(TypeRegistry& registry) {
+    registry.noteRegisteredIn("engine/EngineTypes.cpp (registerEngineTypes)");
     registry.add<Rigidbody>("Rigidbody");
     registry.add<CircleCollider>("CircleCollider");
     registry.add<BoxCollider>("BoxCollider");

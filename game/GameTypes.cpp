@@ -47,6 +47,7 @@ void defineGameLayers() {
 }
 
 void registerGameTypes(cc::TypeRegistry& registry) {
+    registry.noteRegisteredIn("game/GameTypes.cpp (registerGameTypes)");
     defineGameLayers();
     registry.add<SlowMotionManager>("SlowMotionManager");
     registry.add<DataManager>("DataManager");

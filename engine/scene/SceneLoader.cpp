@@ -301,11 +301,11 @@ void SceneLoader::applyBehaviours(GameObject& obj, const Json& list, LoadContext
 }
 
 void SceneLoader::failUnknownType(const Json& type, const LoadContext& ctx, const std::string& ptr) const {
-    std::string all;
+    std::string all, where;
     for (const std::string& n : engine_.types().names()) all += (all.empty() ? "" : ", ") + n;
+    for (const std::string& w : engine_.types().registeredIn()) where += (where.empty() ? "" : " and ") + w;
     ctx.fail(ptr, "a registered behaviour type", type,
-             "registered types: [" + all + "]; types are registered in engine/EngineTypes.cpp (registerEngineTypes) "
-             "and game/GameTypes.cpp (registerGameTypes)");
+             "registered types: [" + all + "]" + (where.empty() ? "" : "; types are registered in " + where));
 }
 
 void SceneLoader::applyChildren(GameObject& obj, const Json& list, LoadContext& ctx, const std::string& ptr) {

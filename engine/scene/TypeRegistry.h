@@ -173,10 +173,15 @@ public:
     void attachEntry(Behaviour& b) const;
     /// The registered type names, sorted.
     std::vector<std::string> names() const;
+    /// Records where a set of types is registered ("game/GameTypes.cpp (registerGameTypes)"), so a
+    /// load that meets an unknown type can say where to add it.
+    void noteRegisteredIn(const std::string& where) { registeredIn_.push_back(where); }
+    const std::vector<std::string>& registeredIn() const { return registeredIn_; }
 
 private:
     std::map<std::string, std::unique_ptr<TypeEntry>> byName_;
     std::map<std::type_index, const TypeEntry*> byType_;
+    std::vector<std::string> registeredIn_;
 };
 
 }  // namespace cc

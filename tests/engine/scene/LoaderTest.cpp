@@ -59,6 +59,7 @@ protected:
         auto e = std::make_unique<Engine>(dir.string());
         registerTestTypes(*e);
         e->types().add<Linked>("Linked");
+        e->types().noteRegisteredIn("the test's engine()");
         return e;
     }
     std::filesystem::path dir;
@@ -133,7 +134,7 @@ TEST_F(Loader, UnknownTypeListsTheRegisteredOnesAndWhereTheyAreRegistered) {
         std::string m = err.what();
         for (const char* part : {"Odd.json: /root/behaviours/1/type: expected a registered behaviour type, got string \"Recoder\"",
                                  "registered types: [EarlyRecorder, Linked, Recorder]",
-                                 "engine/EngineTypes.cpp (registerEngineTypes)", "game/GameTypes.cpp (registerGameTypes)"})
+                                 "; types are registered in the test's engine()"})
             EXPECT_NE(m.find(part), std::string::npos) << part << "\n in: " << m;
     }
 }
