@@ -1,16 +1,10 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
+
 namespace cc {
 
 namespace {
-
-enum class TokenKind { Word, Space, Newline };
-
-struct Token {
-    std::string text;
-    Color color;
-    TokenKind kind;
-};
 
 size_t utf8Length(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -20,89 +14,126 @@ size_t utf8Length(unsigned char lead) {
     return 1;  // a stray continuation byte stands alone
 }
 
+}  // namespace
+
 /// Words are runs of ASCII letters and marks; every other character is a word of its own, so
 /// Chinese text can break between any two characters.
-std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
-    std::vector<Token> out;
-    for (const TextRun& run : runs) {
-        const std::string& s = run.text;
+void TextLayout::tokenize(std::span<const TextRun> runs) {
+    tokens_.clear();
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& s = runs[r].text;
         size_t i = 0;
         while (i < s.size()) {
             unsigned char ch = static_cast<unsigned char>(s[i]);
+            size_t n = 1;
+            TokenKind kind = TokenKind::Word;
             if (ch == '\n') {
-                out.push_back({"\n", run.color, TokenKind::Newline});
-                ++i;
+                kind = TokenKind::Newline;
             } else if (ch == ' ') {
-                out.push_back({" ", run.color, TokenKind::Space});
-                ++i;
+                kind = TokenKind::Space;
             } else if (ch < 0x80) {
                 size_t j = i;
                 while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80 && s[j] != ' ' && s[j] != '\n') ++j;
-                out.push_back({s.substr(i, j - i), run.color, TokenKind::Word});
-                i = j;
+                n = j - i;
             } else {
-                size_t n = std::min(utf8Length(ch), s.size() - i);
-                out.push_back({s.substr(i, n), run.color, TokenKind::Word});
-                i += n;
+                n = std::min(utf8Length(ch), s.size() - i);
             }
+            tokens_.push_back({r, i, n, kind});
+            i += n;
         }
     }
-    return out;
 }
 
-using Line = std::vector<Token>;
-
-std::vector<Line> breakLines(const std::vector<Token>& tokens, float maxWidth, bool wrap, const MeasureText& measure) {
-    std::vector<Line> lines(1);
+size_t TextLayout::breakLines(std::span<const TextRun> runs, float maxWidth, bool wrap, const MeasureText& measure) {
+    size_t line = 0;
+    size_t onLine = 0;  // tokens placed on the current line
     float width = 0;
-    for (const Token& t : tokens) {
+    for (Token& t : tokens_) {
         if (t.kind == TokenKind::Newline) {
-            lines.emplace_back();
+            t.dropped = true;
+            ++line;
+            onLine = 0;
             width = 0;
             continue;
         }
-        float w = measure(t.text);
-        if (wrap && !lines.back().empty() && width + w > maxWidth) {
-            lines.emplace_back();
+        float w = measure(std::string_view(runs[t.run].text).substr(t.begin, t.length));
+        if (wrap && onLine > 0 && width + w > maxWidth) {
+            ++line;
+            onLine = 0;
             width = 0;
-            if (t.kind == TokenKind::Space) continue;  // a break swallows the space it falls on
+            if (t.kind == TokenKind::Space) {  // a break swallows the space it falls on
+                t.dropped = true;
+                continue;
+            }
         }
-        lines.back().push_back(t);
+        t.line = line;
+        ++onLine;
         width += w;
     }
-    return lines;
+    return line + 1;
 }
 
-}  // namespace
+void TextLayout::dropTrailingSpaces() {
+    bool lineEnd = true;  // walking backwards: nothing kept seen yet on this line
+    size_t line = tokens_.empty() ? 0 : tokens_.back().line;
+    for (size_t i = tokens_.size(); i-- > 0;) {
+        Token& t = tokens_[i];
+        if (t.dropped) continue;
+        if (t.line != line) {
+            line = t.line;
+            lineEnd = true;
+        }
+        if (lineEnd && t.kind == TokenKind::Space) t.dropped = true;
+        else lineEnd = false;
+    }
+}
 
-std::vector<PlacedText> layoutText(const std::vector<TextRun>& runs, Vec2 box, TextAlign align, TextVAlign valign,
-                                   bool wrap, float lineHeight, const MeasureText& measure) {
-    std::vector<Line> lines = breakLines(tokenize(runs), box.x, wrap, measure);
-    float total = lineHeight * float(lines.size());
+PlacedText& TextLayout::nextPiece() {
+    if (used_ == pieces_.size()) pieces_.emplace_back();
+    PlacedText& p = pieces_[used_++];
+    p.text.clear();
+    return p;
+}
+
+std::span<const PlacedText> TextLayout::layout(std::span<const TextRun> runs, Vec2 box, TextAlign align,
+                                               TextVAlign valign, bool wrap, float lineHeight,
+                                               const MeasureText& measure) {
+    tokenize(runs);
+    size_t lines = breakLines(runs, box.x, wrap, measure);
+    dropTrailingSpaces();
+    float total = lineHeight * float(lines);
     float top = valign == TextVAlign::Top ? 0 : valign == TextVAlign::Middle ? (box.y - total) / 2 : box.y - total;
-    std::vector<PlacedText> out;
-    for (size_t li = 0; li < lines.size(); ++li) {
-        Line& line = lines[li];
-        while (!line.empty() && line.back().kind == TokenKind::Space) line.pop_back();
-        std::vector<PlacedText> pieces;
-        for (const Token& t : line) {
-            if (!pieces.empty() && pieces.back().color == t.color) pieces.back().text += t.text;
-            else pieces.push_back({t.text, t.color});
+    used_ = 0;
+    size_t next = 0;
+    for (size_t li = 0; li < lines; ++li) {
+        size_t firstPiece = used_;
+        for (; next < tokens_.size() && (tokens_[next].dropped || tokens_[next].line == li); ++next) {
+            const Token& t = tokens_[next];
+            if (t.dropped) continue;
+            std::string_view text = std::string_view(runs[t.run].text).substr(t.begin, t.length);
+            const Color& color = runs[t.run].color;
+            if (used_ > firstPiece && pieces_[used_ - 1].color == color) {
+                pieces_[used_ - 1].text += text;
+            } else {
+                PlacedText& p = nextPiece();
+                p.text += text;
+                p.color = color;
+            }
         }
         float x = 0;
-        for (PlacedText& p : pieces) {
+        for (size_t i = firstPiece; i < used_; ++i) {
+            PlacedText& p = pieces_[i];
             p.width = measure(p.text);
             p.x = x;
             x += p.width;
         }
         float shift = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (box.x - x) / 2 : box.x - x;
-        for (PlacedText& p : pieces) {
-            p.x += shift;
-            p.y = top + lineHeight * float(li);
-            out.push_back(std::move(p));
+        for (size_t i = firstPiece; i < used_; ++i) {
+            pieces_[i].x += shift;
+            pieces_[i].y = top + lineHeight * float(li);
         }
     }
-    return out;
+    return {pieces_.data(), used_};
 }
 
 }  // namespace cc

@@ -4,7 +4,9 @@
 // whole vertically. Works in the pixels of the font size the label is drawn at; the backend
 // supplies the measure of a piece of text in those pixels.
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -19,9 +21,34 @@ struct PlacedText {
     float x = 0, y = 0, width = 0;
 };
 
-using MeasureText = std::function<float(const std::string&)>;
+using MeasureText = std::function<float(std::string_view)>;
 
-std::vector<PlacedText> layoutText(const std::vector<TextRun>& runs, Vec2 boxPixels, TextAlign align, TextVAlign valign,
-                                   bool wrap, float lineHeight, const MeasureText& measure);
+/// Keeps its working memory between labels, so laying out again costs no allocation once it has
+/// seen labels as long as the new one.
+class TextLayout {
+public:
+    /// The pieces stay valid until the next call.
+    std::span<const PlacedText> layout(std::span<const TextRun> runs, Vec2 boxPixels, TextAlign align,
+                                       TextVAlign valign, bool wrap, float lineHeight, const MeasureText& measure);
+
+private:
+    enum class TokenKind { Word, Space, Newline };
+    struct Token {
+        size_t run = 0, begin = 0, length = 0;
+        TokenKind kind = TokenKind::Word;
+        size_t line = 0;
+        bool dropped = false;  // a space a wrap fell on, or one trailing its line
+    };
+
+    void tokenize(std::span<const TextRun> runs);
+    /// Gives each token its line; returns the number of lines.
+    size_t breakLines(std::span<const TextRun> runs, float maxWidth, bool wrap, const MeasureText& measure);
+    void dropTrailingSpaces();
+    PlacedText& nextPiece();
+
+    std::vector<Token> tokens_;
+    std::vector<PlacedText> pieces_;  // grows only; the first `used_` are this layout's
+    size_t used_ = 0;
+};
 
 }  // namespace cc

@@ -12,6 +12,8 @@ namespace cc {
 /// Splits a label's text into runs of one colour each (`base` outside any tag). Empty runs are
 /// dropped; neighbouring runs of the same colour are merged.
 std::vector<TextRun> parseRichText(const std::string& text, Color base);
+/// The same into `runs`, reusing the memory of the runs it held.
+void parseRichText(const std::string& text, Color base, std::vector<TextRun>& runs);
 
 /// The text without its colour tags: what the player reads.
 std::string plainText(const std::string& text);

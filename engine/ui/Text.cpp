@@ -6,7 +6,7 @@ namespace cc {
 
 const std::vector<TextRun>& Text::runs() const {
     if (parsed_ && parsedRich_ == richText && parsedColor_ == color && parsedText_ == text) return runs_;
-    if (richText) runs_ = parseRichText(text, color);
+    if (richText) parseRichText(text, color, runs_);
     else if (text.empty()) runs_.clear();
     else runs_.assign(1, TextRun{text, color});
     parsedText_ = text;

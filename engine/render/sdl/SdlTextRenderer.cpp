@@ -5,30 +5,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
-#include "engine/render/TextLayout.h"
 #include "engine/scene/Log.h"
 
 namespace cc {
 
 namespace {
 constexpr long kKeepFrames = 120;
-// A layout goes before the textures it holds: while it lives they are drawn, so they never expire first.
-constexpr long kKeepLayoutFrames = kKeepFrames / 2;
+// A layout goes before the textures it holds: while it lives they are drawn, so they never expire
+// first. It goes soon: laying a label out again from its cached textures is cheap, and a counter
+// that changes every frame then holds a few layouts rather than a second's worth.
+constexpr long kKeepLayoutFrames = 4;
+// Cache entries made ready at the start, enough for the textures of a counter changing every frame
+// for as long as they are kept, with room to spare.
+constexpr size_t kSpareEntries = 256;
+constexpr size_t kKeyCapacity = 64;
+// Layouts made ready at the start, enough for the labels on screen at once and those changing.
+constexpr size_t kPreparedLayouts = 64;
+constexpr size_t kLayoutTextCapacity = 128;
+constexpr int kMinPixelSize = 4, kMaxPixelSize = 400;
 
 uint8_t toByte(float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); }
-
-bool sameTexts(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].text != b[i].text) return false;
-    return true;
-}
 }  // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), fontPath_(std::move(fontPath)) {
-    layouts_.reserve(128);
+    fonts_.resize(kMaxPixelSize + 1);
+    layouts_.reserve(2 * kPreparedLayouts);
+    layouts_.resize(kPreparedLayouts);
+    for (Layout& l : layouts_) {
+        l.free = true;
+        l.texts.reserve(kLayoutTextCapacity);
+        l.runEnds.reserve(8);
+        l.pieces.reserve(16);
+    }
+    indexedRuns_.reserve(8);
+    cache_.reserve(2 * kSpareEntries);
+    spareEntries_.reserve(2 * kSpareEntries);
+    for (size_t i = 0; i < kSpareEntries; ++i) {
+        std::string key = std::to_string(i);
+        key.reserve(kKeyCapacity);
+        spareEntries_.push_back(cache_.extract(cache_.emplace(std::move(key), Cached{}).first));
+    }
+    key_.reserve(kKeyCapacity);
+    measured_.reserve(kKeyCapacity);
     if (TTF_Init() != 0) {
         logError(std::string("labels cannot be drawn: SDL_ttf: ") + TTF_GetError());
         return;
@@ -38,7 +60,7 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::string fontPath)
 
 SdlTextRenderer::~SdlTextRenderer() {
     for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
-    for (auto& [s, f] : fonts_)
+    for (OpenFont& f : fonts_)
         if (f.font) TTF_CloseFont(f.font);
     if (ttfReady_) TTF_Quit();
 }
@@ -46,16 +68,23 @@ SdlTextRenderer::~SdlTextRenderer() {
 const SdlTextRenderer::Layout& SdlTextRenderer::layout(const TextDraw& text, TTF_Font* f, int pixelSize, Vec2 box,
                                                        float lineHeight) {
     for (Layout& l : layouts_)
-        if (l.pixelSize == pixelSize && l.box == box && l.lineHeight == lineHeight && l.align == text.align &&
-            l.valign == text.valign && l.wrap == text.wrap && sameTexts(l.runs, text.runs)) {
+        if (!l.free && l.pixelSize == pixelSize && l.box == box && l.lineHeight == lineHeight &&
+            l.align == text.align && l.valign == text.valign && l.wrap == text.wrap && sameTexts(l, text.runs)) {
             l.lastUsed = frame_;
             return l;
         }
     // Laid out with each run coloured by its index, so the pieces remember their run and take its
     // colour of the moment when drawn: a label fading in keeps its layout.
-    Layout l;
-    l.runs = text.runs;
-    for (size_t i = 0; i < l.runs.size(); ++i) l.runs[i].color = Color{float(i), 0, 0, 1};
+    Layout& l = freeLayout();
+    l.texts.clear();
+    l.runEnds.clear();
+    if (indexedRuns_.size() < text.runs.size()) indexedRuns_.resize(text.runs.size());
+    for (size_t i = 0; i < text.runs.size(); ++i) {
+        l.texts += text.runs[i].text;
+        l.runEnds.push_back(l.texts.size());
+        indexedRuns_[i].text = text.runs[i].text;
+        indexedRuns_[i].color = Color{float(i), 0, 0, 1};
+    }
     l.pixelSize = pixelSize;
     l.box = box;
     l.lineHeight = lineHeight;
@@ -63,23 +92,42 @@ const SdlTextRenderer::Layout& SdlTextRenderer::layout(const TextDraw& text, TTF
     l.valign = text.valign;
     l.wrap = text.wrap;
     l.lastUsed = frame_;
-    auto measure = [&](const std::string& s) {
+    auto measure = [this, f](std::string_view s) {
+        measured_.assign(s);
         int w = 0, h = 0;
-        TTF_SizeUTF8(f, s.c_str(), &w, &h);
+        TTF_SizeUTF8(f, measured_.c_str(), &w, &h);
         return float(w);
     };
-    for (const PlacedText& p : layoutText(l.runs, box, text.align, text.valign, text.wrap, lineHeight, measure))
+    l.pieces.clear();
+    std::span<const TextRun> runs(indexedRuns_.data(), text.runs.size());
+    for (const PlacedText& p : textLayout_.layout(runs, box, text.align, text.valign, text.wrap, lineHeight, measure))
         l.pieces.push_back({p.x, p.y, size_t(p.color.r), texture(pixelSize, p.text)});
-    layouts_.push_back(std::move(l));
-    return layouts_.back();
+    return l;
+}
+
+bool SdlTextRenderer::sameTexts(const Layout& l, const std::vector<TextRun>& runs) {
+    if (l.runEnds.size() != runs.size()) return false;
+    size_t begin = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (std::string_view(l.texts).substr(begin, l.runEnds[i] - begin) != runs[i].text) return false;
+        begin = l.runEnds[i];
+    }
+    return true;
+}
+
+SdlTextRenderer::Layout& SdlTextRenderer::freeLayout() {
+    for (Layout& l : layouts_)
+        if (l.free) {
+            l.free = false;
+            return l;
+        }
+    return layouts_.emplace_back();
 }
 
 TTF_Font* SdlTextRenderer::font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.font;
-    }
+    OpenFont& slot = fonts_[size_t(pixelSize)];
+    slot.lastUsed = frame_;
+    if (slot.opened) return slot.font;
     TTF_Font* f = nullptr;
     if (ttfReady_ && !fontPath_.empty()) {
         f = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
@@ -88,13 +136,17 @@ TTF_Font* SdlTextRenderer::font(int pixelSize) {
             fontPath_.clear();
         }
     }
-    fonts_[pixelSize] = OpenFont{f, frame_};
+    slot.font = f;
+    slot.opened = true;
     return f;
 }
 
 SdlTextRenderer::Cached* SdlTextRenderer::texture(int pixelSize, const std::string& text) {
-    std::string key = std::to_string(pixelSize) + '\x1f' + text;
-    auto it = cache_.find(key);
+    char size[16];
+    int sizeLength = std::snprintf(size, sizeof size, "%d\x1f", pixelSize);
+    key_.assign(size, size_t(sizeLength));
+    key_ += text;
+    auto it = cache_.find(key_);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -111,12 +163,17 @@ SdlTextRenderer::Cached* SdlTextRenderer::texture(int pixelSize, const std::stri
     SDL_FreeSurface(s);
     if (!c.texture) return nullptr;
     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-    return &(cache_[key] = c);
+    if (spareEntries_.empty()) return &(cache_[key_] = c);
+    TextureCache::node_type entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    entry.key() = key_;
+    entry.mapped() = c;
+    return &cache_.insert(std::move(entry)).position->second;
 }
 
 void SdlTextRenderer::draw(const TextDraw& text) {
     float scale = text.toPixels.uniformScale();
-    int pixelSize = std::clamp(int(std::lround(text.fontSize * scale)), 4, 400);
+    int pixelSize = std::clamp(int(std::lround(text.fontSize * scale)), kMinPixelSize, kMaxPixelSize);
     TTF_Font* f = font(pixelSize);
     if (!f || scale <= 0) return;
     float k = float(pixelSize) / (text.fontSize * scale);  // font pixels per drawn pixel (about 1)
@@ -149,20 +206,20 @@ void SdlTextRenderer::draw(const TextDraw& text) {
 
 void SdlTextRenderer::endFrame() {
     ++frame_;
-    std::erase_if(layouts_, [this](const Layout& l) { return frame_ - l.lastUsed > kKeepLayoutFrames; });
+    for (Layout& l : layouts_)
+        if (frame_ - l.lastUsed > kKeepLayoutFrames) l.free = true;
     // A resized window asks for new pixel sizes; the old ones go once nothing draws with them.
-    for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (it->second.font && frame_ - it->second.lastUsed > kKeepFrames * 5) {
-            TTF_CloseFont(it->second.font);
-            it = fonts_.erase(it);
-        } else {
-            ++it;
+    for (OpenFont& f : fonts_)
+        if (f.font && frame_ - f.lastUsed > kKeepFrames * 5) {
+            TTF_CloseFont(f.font);
+            f = OpenFont{};
         }
-    }
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
+            auto next = std::next(it);
+            spareEntries_.push_back(cache_.extract(it));
+            it = next;
         } else {
             ++it;
         }

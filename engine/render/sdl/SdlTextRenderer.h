@@ -2,12 +2,14 @@
 // Draws labels with SDL2_ttf. Each piece of one colour is rendered once, in white, at the pixel
 // size it is shown at, and kept as a texture while it keeps being drawn; the run's colour tints
 // it through the vertex colours, so a colour or fade change costs no new texture. A label's layout
-// is kept too, with its pieces' textures, so a label drawn again as it was costs no memory.
-#include <map>
+// is kept too, with its pieces' textures, so a label drawn again as it was costs no memory; a
+// label whose text changes reuses the memory of layouts and textures no longer drawn.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -35,7 +37,8 @@ private:
     };
     // A laid-out label: what it was laid out from, and its pieces with their textures.
     struct Layout {
-        std::vector<TextRun> runs;  // texts only; colours are applied at drawing
+        std::string texts;            // the runs' texts one after another; colours are applied at drawing
+        std::vector<size_t> runEnds;  // where each run's text ends in `texts`
         int pixelSize = 0;
         Vec2 box;
         float lineHeight = 0;
@@ -49,19 +52,29 @@ private:
         };
         std::vector<Piece> pieces;
         long lastUsed = 0;
+        bool free = false;  // not drawn for a while: its memory waits for the next new label
     };
     TTF_Font* font(int pixelSize);
     Cached* texture(int pixelSize, const std::string& text);
     const Layout& layout(const TextDraw& text, TTF_Font* f, int pixelSize, Vec2 box, float lineHeight);
+    Layout& freeLayout();
+    static bool sameTexts(const Layout& l, const std::vector<TextRun>& runs);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
     struct OpenFont {
         TTF_Font* font = nullptr;
+        bool opened = false;  // tried: `font` stays null if the font could not be opened
         long lastUsed = 0;
     };
-    std::map<int, OpenFont> fonts_;  // by pixel size; sizes unused for a while are closed
-    std::unordered_map<std::string, Cached> cache_;
+    std::vector<OpenFont> fonts_;  // by pixel size; sizes unused for a while are closed
+    using TextureCache = std::unordered_map<std::string, Cached>;
+    TextureCache cache_;
+    std::vector<TextureCache::node_type> spareEntries_;  // expired entries, kept for their memory
+    std::string key_;       // the cache key being looked up
+    std::string measured_;  // a piece of text being measured, as the C string SDL_ttf reads
+    std::vector<TextRun> indexedRuns_;  // the label being laid out, each run coloured by its index
+    TextLayout textLayout_;
     std::vector<Layout> layouts_;
     long frame_ = 0;
     bool ttfReady_ = false;

@@ -9,7 +9,7 @@ namespace cc {
 namespace {
 
 // 10 px for each ASCII character, 20 px for each other character.
-float measure(const std::string& s) {
+float measure(std::string_view s) {
     float w = 0;
     for (unsigned char c : s) {
         if (c < 0x80) w += 10;
@@ -23,7 +23,9 @@ const Color kWhite{1, 1, 1, 1};
 const Color kRed{1, 0, 0, 1};
 
 std::vector<PlacedText> lay(const std::vector<TextRun>& runs, float width, TextAlign a, TextVAlign v, bool wrap) {
-    return layoutText(runs, {width, 100}, a, v, wrap, 25, measure);
+    TextLayout layout;
+    std::span<const PlacedText> pieces = layout.layout(runs, {width, 100}, a, v, wrap, 25, measure);
+    return {pieces.begin(), pieces.end()};
 }
 
 TEST(TextLayout, LinesAlignOnTheirOwnAndTheBlockSitsVertically) {
@@ -70,6 +72,18 @@ TEST(TextLayout, WrappingBreaksBeforeWhatOverflows) {
 
     auto unwrapped = lay({{"one two three", kWhite}}, 75, TextAlign::Left, TextVAlign::Top, false);
     EXPECT_EQ(unwrapped.size(), 1u) << "without wrap the line runs past the box";
+}
+
+TEST(TextLayout, ALayoutReusedForAShorterLabelHoldsOnlyThatLabel) {
+    TextLayout layout;
+    std::vector<TextRun> longLabel{{"one two three", kWhite}, {" 金币", kRed}}, shortLabel{{"ab", kRed}};
+    layout.layout(longLabel, {75, 100}, TextAlign::Left, TextVAlign::Top, true, 25, measure);
+    std::span<const PlacedText> out = layout.layout(shortLabel, {100, 100}, TextAlign::Right, TextVAlign::Top, false, 25, measure);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].text, "ab");
+    EXPECT_EQ(out[0].color, kRed);
+    EXPECT_FLOAT_EQ(out[0].x, 80);
+    EXPECT_FLOAT_EQ(out[0].width, 20);
 }
 
 }  // namespace
