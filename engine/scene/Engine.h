@@ -195,6 +195,9 @@ private:
 
     // ---- the object store (EngineObjects.cpp) ----
     void forgetBehaviour(Behaviour& b);
+    // Objects alive. The roots have room for all of them, so an object taken out of its parent
+    // during a round (a pooled effect set loose, a wheel breaking off) finds its place ready.
+    size_t objectCount_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     uint64_t nextSerial_ = 1;
 

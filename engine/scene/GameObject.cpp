@@ -11,13 +11,16 @@ Handle handleOf(const GameObject* o) { return o->handle(); }
 Handle handleOf(const Behaviour* b) { return b->handle(); }
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(engine), handle_(HandleTable::acquire(this)), name_(std::move(name)), transform_(*this) {}
+    : engine_(engine), handle_(HandleTable::acquire(this)), name_(std::move(name)), transform_(*this) {
+    if (++engine_.objectCount_ > engine_.roots_.capacity()) engine_.roots_.reserve(2 * engine_.objectCount_);
+}
 
 GameObject::~GameObject() {
     // Children and behaviours go first, so their handles are released while the parent still exists.
     children_.clear();
     behaviours_.clear();
     HandleTable::release(handle_);
+    --engine_.objectCount_;
 }
 
 void GameObject::setLayer(int layer) { layer_ = layer; }
