@@ -20,7 +20,10 @@ public:
     bool wrap = false;
     float lineSpacing = 1.0f;
 
-    Text() { raycastTarget = false; }
+    Text() {
+        raycastTarget = false;
+        runs_.reserve(1);  // a label left empty in the scene takes its first text in play without allocating
+    }
 
     /// The runs to draw, each in its own colour. Parsed again only when the text, its colour or
     /// the rich-text switch changed since the last call, so a label drawn every frame costs no memory.
