@@ -14,8 +14,8 @@ CHECK = ROOT / "tools" / "check-layers"
 
 def load_check():
     loader = importlib.machinery.SourceFileLoader("check_layers", str(CHECK))
-    spec = importlib.util.spec_from_loader("check_layers", loader)
-    module = importlib.util.module_from_spec(spec)
+    module_info = importlib.util.spec_from_loader("check_layers", loader)
+    module = importlib.util.module_from_spec(module_info)
     loader.exec_module(module)
     return module
 
