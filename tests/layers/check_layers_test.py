@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The layer check finds every kind of crossing, names the file and the wall, and passes clean trees."""
-import importlib.machinery
-import importlib.util
 import pathlib
+import runpy
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -13,11 +13,8 @@ CHECK = ROOT / "tools" / "check-layers"
 
 
 def load_check():
-    loader = importlib.machinery.SourceFileLoader("check_layers", str(CHECK))
-    module_info = importlib.util.spec_from_loader("check_layers", loader)
-    module = importlib.util.module_from_spec(module_info)
-    loader.exec_module(module)
-    return module
+    """The check's functions, read from its script (which has no .py suffix to import by)."""
+    return types.SimpleNamespace(**runpy.run_path(str(CHECK)))
 
 
 class Crossings(unittest.TestCase):

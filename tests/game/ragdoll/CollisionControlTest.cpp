@@ -37,7 +37,7 @@ namespace {
 constexpr double kFrame = 1.0 / 50;
 const Color kBruise = Color::rgba8(140, 20, 50);
 
-struct PartSpec {
+struct HangingPart {
     std::string name = "part";
     float mass = 100;
     float maxForce = 2000;
@@ -46,7 +46,7 @@ struct PartSpec {
 
 class HangingFigure {
 public:
-    explicit HangingFigure(std::vector<PartSpec> parts = {PartSpec{}}, bool withHud = true, bool seated = false) {
+    explicit HangingFigure(std::vector<HangingPart> parts = {HangingPart{}}, bool withHud = true, bool seated = false) {
         registerEngineTypes(engine.types());
         registerGameTypes(engine.types());
         BadLogic::playing = BadLogic::pause = false;
@@ -77,7 +77,7 @@ public:
         figure->rg2d = &anchor;
         figure->withVehicles = seated;
         float x = 0;
-        for (const PartSpec& entry : parts) {
+        for (const HangingPart& entry : parts) {
             GameObject& o = engine.createObject(entry.name, &root);
             o.setLayer(Layers::indexOf("Player"));
             o.transform().setLocalPosition({x, 0});
@@ -142,7 +142,7 @@ public:
 };
 
 TEST(CollisionControl, AtTheFirstFrameThePartTakesItsPaletteColourAndHidesItsOverlays) {
-    HangingFigure w({PartSpec{"near"}, PartSpec{"far", 100, 2000, true}});
+    HangingFigure w({HangingPart{"near"}, HangingPart{"far", 100, 2000, true}});
     EXPECT_EQ(w.parts[0]->sprMain->color, w.palette->colorNormal[0]);
     EXPECT_EQ(w.parts[1]->sprMain->color, w.palette->colorNormal[1]);
     for (size_t i = 0; i < 2; ++i) {
@@ -186,7 +186,7 @@ TEST(CollisionControl, ImpactsScoreBruiseAndBreakBonesByTheirHingeForce) {
 }
 
 TEST(CollisionControl, GentleImpactsOnlyBruise) {
-    HangingFigure w({PartSpec{"part", 15}});  // about 147 N, under the 200 N that scores
+    HangingFigure w({HangingPart{"part", 15}});  // about 147 N, under the 200 N that scores
     w.hit();
     EXPECT_EQ(w.damage(), 0);
     EXPECT_GT(w.overlayAlpha(), 0);
@@ -250,7 +250,7 @@ TEST(CollisionControl, ContactsThatAreNotImpacts) {
 }
 
 TEST(CollisionControl, AboveAMillionNewtonsTheWholeSkeletonFlashesAndNoBoneCounts) {
-    HangingFigure w({PartSpec{"a", 2.1e5f, 1000}, PartSpec{"b", 1, 1000}});
+    HangingFigure w({HangingPart{"a", 2.1e5f, 1000}, HangingPart{"b", 1, 1000}});
     const float f = w.force(0);
     ASSERT_GT(f, 1e6f);
     w.hit(0);
@@ -278,7 +278,7 @@ TEST(CollisionControl, AboveAMillionNewtonsTheWholeSkeletonFlashesAndNoBoneCount
 }
 
 TEST(CollisionControl, TheIntroFigureBruisesButNeverScoresOrSlowsTheGame) {
-    HangingFigure w({PartSpec{}}, /*withHud=*/false);
+    HangingFigure w({HangingPart{}}, /*withHud=*/false);
     EXPECT_TRUE(w.parts[0]->intro);
     w.parts[0]->maxForce = w.force() / 2;
     w.hit();
@@ -344,7 +344,7 @@ TEST(CollisionControl, HardImpactsBleedAndOnAPlatformRaiseDustWithAThump) {
 }
 
 TEST(CollisionControl, InTheIntroAHardLandingBleedsWhereThePartIsInsteadOfRaisingDust) {
-    HangingFigure w({PartSpec{}}, /*withHud=*/false);
+    HangingFigure w({HangingPart{}}, /*withHud=*/false);
     Splashes fx(w.engine);
     GameObject& ground = w.engine.createObject("Ground");
     ground.setTag("PLATFORM");
@@ -357,7 +357,7 @@ TEST(CollisionControl, InTheIntroAHardLandingBleedsWhereThePartIsInsteadOfRaisin
 }
 
 TEST(CollisionControl, TakeDameMarksEveryPartAtOnce) {
-    HangingFigure w({PartSpec{"a"}, PartSpec{"b"}, PartSpec{"c"}});
+    HangingFigure w({HangingPart{"a"}, HangingPart{"b"}, HangingPart{"c"}});
     w.parts[1]->_TakeDame();
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(w.parts[i]->blockdame) << i;
@@ -369,7 +369,7 @@ TEST(CollisionControl, TakeDameMarksEveryPartAtOnce) {
 }
 
 TEST(CollisionControl, TheSpinePartsBendFurtherThanTheirLimitsSay) {
-    HangingFigure w({PartSpec{"spine"}, PartSpec{"spine (1)"}, PartSpec{"spine (2)"}, PartSpec{"head"}});
+    HangingFigure w({HangingPart{"spine"}, HangingPart{"spine (1)"}, HangingPart{"spine (2)"}, HangingPart{"head"}});
     const float upper[] = {75, 80, 90, 60};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(w.parts[i]->angleNormal[1], upper[i]) << w.parts[i]->gameObject().name();
@@ -378,7 +378,7 @@ TEST(CollisionControl, TheSpinePartsBendFurtherThanTheirLimitsSay) {
 }
 
 TEST(CollisionControl, ASeatedPartIsHeldWithin10DegreesOfItsSeatAngle) {
-    HangingFigure w({PartSpec{}}, true, /*seated=*/true);
+    HangingFigure w({HangingPart{}}, true, /*seated=*/true);
     const float j = w.parts[0]->hingeJoint2D->jointAngle();
     EXPECT_NEAR(w.parts[0]->angleIdleWithVehicle[0], j - 10, 0.5f);
     EXPECT_NEAR(w.parts[0]->hingeJoint2D->limits().min, -10, 0.5f);
