@@ -9,11 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <vector>
 
+#include "OursAgainstPlain.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -47,14 +45,7 @@ float blastRadius(int step) {
 }
 bool blastOn(int step) { return blastRadius(step) < kBlastMax; }
 
-struct Timing {
-    std::vector<double> perStep;
-    double median() {
-        std::sort(perStep.begin(), perStep.end());
-        return perStep.empty() ? 0 : perStep[perStep.size() / 2];
-    }
-};
-Timing oursTiming, plainTiming;
+bench::StepTiming oursTiming, plainTiming;
 
 // ---------------------------------------------------------------- through our layer
 
@@ -146,11 +137,8 @@ void BM_OurLayer(benchmark::State& state) {
         state.PauseTiming();
         auto world = std::make_unique<OurWorld>();
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kSteps; ++i) world->step(i);
-        auto t1 = std::chrono::steady_clock::now();
+        oursTiming.timeRun(kSteps, [&](int i) { world->step(i); });
         state.PauseTiming();
-        oursTiming.perStep.push_back(std::chrono::duration<double>(t1 - t0).count() / kSteps);
         world.reset();
         state.ResumeTiming();
     }
@@ -264,11 +252,8 @@ void BM_PlainBox2D(benchmark::State& state) {
         state.PauseTiming();
         auto world = std::make_unique<PlainWorld>();
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kSteps; ++i) world->step(i);
-        auto t1 = std::chrono::steady_clock::now();
+        plainTiming.timeRun(kSteps, [&](int i) { world->step(i); });
         state.PauseTiming();
-        plainTiming.perStep.push_back(std::chrono::duration<double>(t1 - t0).count() / kSteps);
         world.reset();
         state.ResumeTiming();
     }
@@ -277,17 +262,5 @@ void BM_PlainBox2D(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Alternate the two a few times, so a slower or faster stretch of the machine hits both alike.
-    for (int round = 0; round < 3; ++round) {
-        benchmark::RegisterBenchmark("OurLayer", BM_OurLayer)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-        benchmark::RegisterBenchmark("PlainBox2D", BM_PlainBox2D)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    double ours = oursTiming.median(), plain = plainTiming.median();
-    std::printf("per step: ours %.1f us, plain %.1f us (median of %zu and %zu runs of %d steps)\n", ours * 1e6,
-                plain * 1e6, oursTiming.perStep.size(), plainTiming.perStep.size(), kSteps);
-    std::printf("ratio %.3f\n", plain > 0 ? ours / plain : 0.0);
-    return 0;
+    return bench::runOursAgainstPlain(argc, argv, BM_OurLayer, BM_PlainBox2D, oursTiming, plainTiming, kSteps);
 }

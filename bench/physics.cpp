@@ -9,11 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <vector>
 
+#include "OursAgainstPlain.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -82,14 +80,7 @@ const Vec2 kArrowVelocity{-12, 0};
 Vec2 ballStart(int i) { return {-5 + float(i) * 3, 15}; }
 float sensorX(int i) { return float(i) * 20; }
 
-struct Timing {
-    std::vector<double> perStep;  // seconds per step, one entry per iteration
-    double median() {
-        std::sort(perStep.begin(), perStep.end());
-        return perStep.empty() ? 0 : perStep[perStep.size() / 2];
-    }
-};
-Timing oursTiming, plainTiming;
+bench::StepTiming oursTiming, plainTiming;
 
 // ---------------------------------------------------------------- through our layer
 
@@ -204,11 +195,8 @@ void BM_OurLayer(benchmark::State& state) {
         auto world = std::make_unique<OurWorld>();
         PhysicsWorld& physics = PhysicsWorld::of(world->engine);
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kSteps; ++i) world->step();
-        auto t1 = std::chrono::steady_clock::now();
+        oursTiming.timeRun(kSteps, [&](int) { world->step(); });
         state.PauseTiming();
-        oursTiming.perStep.push_back(std::chrono::duration<double>(t1 - t0).count() / kSteps);
         profile = physics.profile();
         world.reset();
         state.ResumeTiming();
@@ -350,11 +338,8 @@ void BM_PlainBox2D(benchmark::State& state) {
         state.PauseTiming();
         auto world = std::make_unique<PlainWorld>();
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kSteps; ++i) world->step();
-        auto t1 = std::chrono::steady_clock::now();
+        plainTiming.timeRun(kSteps, [&](int) { world->step(); });
         state.PauseTiming();
-        plainTiming.perStep.push_back(std::chrono::duration<double>(t1 - t0).count() / kSteps);
         world.reset();
         state.ResumeTiming();
     }
@@ -363,17 +348,5 @@ void BM_PlainBox2D(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Alternate the two a few times, so a slower or faster stretch of the machine hits both alike.
-    for (int round = 0; round < 3; ++round) {
-        benchmark::RegisterBenchmark("OurLayer", BM_OurLayer)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-        benchmark::RegisterBenchmark("PlainBox2D", BM_PlainBox2D)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    double ours = oursTiming.median(), plain = plainTiming.median();
-    std::printf("per step: ours %.1f us, plain %.1f us (median of %zu and %zu runs of %d steps)\n", ours * 1e6,
-                plain * 1e6, oursTiming.perStep.size(), plainTiming.perStep.size(), kSteps);
-    std::printf("ratio %.3f\n", plain > 0 ? ours / plain : 0.0);
-    return 0;
+    return bench::runOursAgainstPlain(argc, argv, BM_OurLayer, BM_PlainBox2D, oursTiming, plainTiming, kSteps);
 }

@@ -1,0 +1,49 @@
+#pragma once
+// What the benchmarks that time our physics layer against plain Box2D on the same world share: the
+// per-step timing of a run, and a main that alternates the two and prints their medians and ratio.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+struct StepTiming {
+    std::vector<double> perStep;  // seconds per step, one entry per timed run
+    double median() {
+        std::sort(perStep.begin(), perStep.end());
+        return perStep.empty() ? 0 : perStep[perStep.size() / 2];
+    }
+
+    /// Times `steps` calls of step(i) and records the mean seconds per step.
+    template <class Step>
+    void timeRun(int steps, Step&& step) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < steps; ++i) step(i);
+        auto t1 = std::chrono::steady_clock::now();
+        perStep.push_back(std::chrono::duration<double>(t1 - t0).count() / steps);
+    }
+};
+
+/// Registers the two benchmarks three times over, alternating, so a slower or faster stretch of the
+/// machine hits both alike; runs them and prints "per step: ours …, plain …" and "ratio …".
+inline int runOursAgainstPlain(int argc, char** argv, void (*ours)(benchmark::State&),
+                               void (*plain)(benchmark::State&), StepTiming& oursTiming,
+                               StepTiming& plainTiming, int steps) {
+    for (int round = 0; round < 3; ++round) {
+        benchmark::RegisterBenchmark("OurLayer", ours)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+        benchmark::RegisterBenchmark("PlainBox2D", plain)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    double oursPerStep = oursTiming.median(), plainPerStep = plainTiming.median();
+    std::printf("per step: ours %.1f us, plain %.1f us (median of %zu and %zu runs of %d steps)\n", oursPerStep * 1e6,
+                plainPerStep * 1e6, oursTiming.perStep.size(), plainTiming.perStep.size(), steps);
+    std::printf("ratio %.3f\n", plainPerStep > 0 ? oursPerStep / plainPerStep : 0.0);
+    return 0;
+}
+
+}  // namespace bench
