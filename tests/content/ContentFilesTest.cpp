@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "TestNames.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneLoader.h"
@@ -32,11 +33,7 @@ TEST_P(ContentFile, LoadsStrictly) {
     EXPECT_NO_THROW(engine.loader().validateFile(std::string(CRASHCOURSE_CONTENT_DIR) + "/" + GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ContentFile, ::testing::ValuesIn(contentFiles()), [](const auto& testParam) {
-    std::string n = testParam.param;
-    for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(All, ContentFile, ::testing::ValuesIn(contentFiles()),
+                         [](const auto& testParam) { return testNameOf(testParam.param); });
 
 }  // namespace

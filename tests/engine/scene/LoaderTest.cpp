@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TestNames.h"
 #include "Recorder.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneLoader.h"
@@ -206,12 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "/objects/0/behaviours/0/mode", "(or 0 to 2) for Linked.mode, got number 0.5"},
         BrokenCase{"bad colour", R"({"objects": [{"name": "A", "behaviours": [{"type": "Linked", "tint": "red"}]}]})",
                    "/objects/0/behaviours/0/tint", "a colour"}),
-    [](const auto& testParam) {
-        std::string n = testParam.param.what;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    [](const auto& testParam) { return testNameOf(testParam.param.what); });
 
 }  // namespace
 }  // namespace cc::test

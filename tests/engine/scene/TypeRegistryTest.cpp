@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "TestNames.h"
 #include "Recorder.h"
 
 namespace cc::test {
@@ -94,12 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Row::describe(rows);
                 },
                 "record field \"a\" is registered twice", nullptr}),
-    [](const auto& testParam) {
-        std::string n = testParam.param.what;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    [](const auto& testParam) { return testNameOf(testParam.param.what); });
 
 }  // namespace
 }  // namespace cc::test
