@@ -39,6 +39,10 @@ bool Behaviour::hasHandler(const std::string& name) const { return type_ && type
 bool Behaviour::callHandler(const std::string& name, const HandlerArg& arg) {
     const HandlerEntry* h = type_ ? type_->findHandler(name) : nullptr;
     if (!h) return false;
+    if (handlerArgFits(arg, h->kind)) {
+        h->call(*this, arg);  // a text argument reaches the handler without a copy
+        return true;
+    }
     HandlerArg converted;
     if (!convertHandlerArg(arg, h->kind, converted)) return false;
     h->call(*this, converted);

@@ -26,7 +26,7 @@ Engine::Engine(std::string contentDir)
     Routine::reserveFrames();
     HandleTable::reserve(8192);
     invokes_.reserve(64);
-    messageBatch_.reserve(16);
+    prepareMessageSlots();
     destroyQueue_.reserve(64);
     destroyBehaviourQueue_.reserve(16);
     pendingStart_.reserve(256);

@@ -13,11 +13,11 @@
 //   5. render;
 //   6. routines waiting for the end of the frame; destroyed objects go; a requested scene loads.
 #include <array>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -118,7 +118,7 @@ public:
     // ---- messages and calls by name ----
     /// Queues "deliver operation `op` with `text` to the object named `objectName`" for the next
     /// frame's message step. Safe to call from any thread.
-    void postMessage(const std::string& objectName, const std::string& op, const std::string& text);
+    void postMessage(std::string_view objectName, std::string_view op, std::string_view text);
     /// Calls handler `op` on every behaviour of the object that has it, now. Returns how many ran.
     int sendMessage(GameObject& object, const std::string& op, const HandlerArg& arg = {});
 
@@ -217,11 +217,17 @@ private:
 
     // ---- messages (EngineMessages.cpp) ----
     struct Message {
-        std::string object, op, text;
+        std::string object, op;
+        HandlerArg text = std::string();  // the text, kept as the handlers' argument so it is never copied
     };
+    void prepareMessageSlots();
     void deliverMessages();
     std::mutex messagesMutex_;
-    std::deque<Message> messages_;
+    // The messages waiting for the next message step are the first messageCount_ slots. Slots are
+    // kept, with the memory of their texts, from one frame to the next: posting costs no allocation
+    // once a message of that length has been posted into the slot.
+    std::vector<Message> messages_;
+    size_t messageCount_ = 0;
     std::vector<Message> messageBatch_;  // the frame's messages while they are delivered
 
     // ---- the frame (EngineFrame.cpp) ----

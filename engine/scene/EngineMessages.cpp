@@ -14,9 +14,24 @@
 
 namespace cc {
 
-void Engine::postMessage(const std::string& objectName, const std::string& op, const std::string& text) {
+// Host answers come a few to a request and are short: room for a frame of them is set aside at
+// start.
+void Engine::prepareMessageSlots() {
+    constexpr size_t kPreparedMessages = 16;
+    constexpr size_t kPreparedMessageBytes = 128;
+    for (auto* slots : {&messages_, &messageBatch_}) {
+        slots->resize(kPreparedMessages);
+        for (auto& m : *slots) std::get<std::string>(m.text).reserve(kPreparedMessageBytes);
+    }
+}
+
+void Engine::postMessage(std::string_view objectName, std::string_view op, std::string_view text) {
     std::lock_guard<std::mutex> lock(messagesMutex_);
-    messages_.push_back({objectName, op, text});
+    if (messageCount_ == messages_.size()) messages_.emplace_back();
+    Message& m = messages_[messageCount_++];
+    m.object.assign(objectName);
+    m.op.assign(op);
+    std::get<std::string>(m.text).assign(text);
 }
 
 int Engine::sendMessage(GameObject& object, const std::string& op, const HandlerArg& arg) {
@@ -31,23 +46,25 @@ int Engine::sendMessage(GameObject& object, const std::string& op, const Handler
 }
 
 void Engine::deliverMessages() {
+    size_t count = 0;
     {
         std::lock_guard<std::mutex> lock(messagesMutex_);
-        if (messages_.empty()) return;
-        messageBatch_.assign(std::make_move_iterator(messages_.begin()), std::make_move_iterator(messages_.end()));
-        messages_.clear();
+        if (messageCount_ == 0) return;
+        // Messages a handler posts go into the other list and wait for the next frame.
+        messages_.swap(messageBatch_);
+        count = messageCount_;
+        messageCount_ = 0;
     }
-    // Messages a handler posts wait in messages_ for the next frame.
-    for (auto& m : messageBatch_) {
+    for (size_t i = 0; i < count; ++i) {
+        const Message& m = messageBatch_[i];
         GameObject* o = find(m.object);
         if (!o) {
             logWarning("message " + m.op + " for unknown object " + m.object + " ignored");
             continue;
         }
-        if (sendMessage(*o, m.op, HandlerArg(std::move(m.text))) == 0)
+        if (sendMessage(*o, m.op, m.text) == 0)
             logWarning("object " + m.object + " has no handler " + m.op + "; message ignored");
     }
-    messageBatch_.clear();
 }
 
 }  // namespace cc

@@ -1,9 +1,12 @@
 #pragma once
 // The debug log. Lines go to stderr (filtered by level), to the log file's sink when one is set,
 // and to any capture a test has open.
+#include <charconv>
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cc {
@@ -48,6 +51,34 @@ private:
     friend void warnUser(const std::string&);
     std::vector<std::string> lines_;
     LogCapture* previous_;
+};
+
+/// A line put together in memory kept from one line to the next, for lines logged during play:
+/// once it has held its longest line, building another costs no allocation.
+///   logInfo(line.join("显示贴片", param));
+/// The text returned is valid until the next join.
+class LogLine {
+public:
+    explicit LogLine(size_t capacity = 256) { text_.reserve(capacity); }
+
+    /// The parts one after the other: texts as they are, whole numbers in decimal.
+    template <class... Parts>
+    const std::string& join(const Parts&... parts) {
+        text_.clear();
+        (append(parts), ...);
+        return text_;
+    }
+
+private:
+    void append(std::string_view part) { text_.append(part); }
+    template <std::integral N>
+    void append(N number) {
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        text_.append(digits, end);
+    }
+
+    std::string text_;
 };
 
 /// "debug", "info", "warning" or "error".

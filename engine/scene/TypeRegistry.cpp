@@ -43,6 +43,17 @@ bool convertHandlerArg(const HandlerArg& in, ArgKind kind, HandlerArg& out) {
     return false;
 }
 
+bool handlerArgFits(const HandlerArg& arg, ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return true;
+        case ArgKind::Int: return std::holds_alternative<int>(arg);
+        case ArgKind::Float: return std::holds_alternative<float>(arg);
+        case ArgKind::Bool: return std::holds_alternative<bool>(arg);
+        case ArgKind::String: return std::holds_alternative<std::string>(arg);
+    }
+    return false;
+}
+
 const TypeEntry* TypeRegistry::find(const std::string& name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.get();

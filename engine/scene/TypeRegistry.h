@@ -48,6 +48,9 @@ public:
 /// Converts a handler argument to the kind the handler takes (int -> float allowed). False if it
 /// cannot.
 bool convertHandlerArg(const HandlerArg& in, ArgKind kind, HandlerArg& out);
+/// Whether `arg` already is of the kind the handler takes (a handler without argument takes any),
+/// so that it can be passed on as it is.
+bool handlerArgFits(const HandlerArg& arg, ArgKind kind);
 
 template <class T>
 class TypeInfo {

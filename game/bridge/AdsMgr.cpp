@@ -60,6 +60,9 @@ void AdsMgr::created() {
         return;
     }
     ins = this;
+    // Requests made in play reuse one call and one log line instead of building new ones.
+    request_.method.reserve(kLongestHostMethod);
+    request_.args.reserve(1);
     gameObject().setName("SDKManager");
     engine().dontDestroyOnLoad(&gameObject());
     if (cc::HostBridge* bridge = cc::HostBridge::of(engine()); bridge && bridge->options().demo) isDemoAPK = true;
@@ -90,7 +93,7 @@ void AdsMgr::update() {
 
 std::string AdsMgr::callHost(const cc::HostCall& call) {
     if (!ao) {
-        logError("AdsMgr: no host activity; " + call.method + " was not called");
+        logError(line_.join("AdsMgr: no host activity; ", call.method, " was not called"));
         return "";
     }
     return ao->call(call);
@@ -100,14 +103,17 @@ std::string AdsMgr::callHost(const cc::HostCall& call) {
 
 void AdsMgr::RequestAds(AdsType Type, int param) {
     if (isDemoAPK) return;
-    logError("OnAdRequest------Type: " + adsTypeName(Type) + " Param: " + std::to_string(param));
+    if (const char* name = adsTypeName(Type))
+        logError(line_.join("OnAdRequest------Type: ", name, " Param: ", param));
+    else
+        logError(line_.join("OnAdRequest------Type: ", int32_t(Type), " Param: ", param));
     if (isEditor || !ao) return;
     const char* method = adsTypeHostMethod(Type);
     if (!method) return;
-    if (Type == AdsType::ShowSplashAd)
-        callHost({method, {}});
-    else
-        callHost({method, {int32_t(param)}});
+    request_.method = method;
+    request_.args.clear();
+    if (Type != AdsType::ShowSplashAd) request_.args.emplace_back(int32_t(param));
+    callHost(request_);
 }
 
 cc::Routine AdsMgr::rewardCooldown() {
@@ -184,27 +190,27 @@ void AdsMgr::RequestNativeInterstitialAd3(Action onCloseCallBack) {
 }
 
 void AdsMgr::RequestWaterFallPatchAd(int param, Action onCloseCallBack) {
-    logInfo("显示贴片" + std::to_string(param));
+    logInfo(line_.join("显示贴片", param));
     if (!isEditor) {
         onAdCloseDic[param] = std::move(onCloseCallBack);
         RequestAds(AdsType::ShowWaterFallPatch, param);
     } else if (onCloseCallBack) {
         onCloseCallBack();
-        logInfo("关闭贴片" + std::to_string(param));
+        logInfo(line_.join("关闭贴片", param));
     }
 }
 
 void AdsMgr::ClosePatchAd(int param) {
-    logInfo("关闭贴片" + std::to_string(param));
+    logInfo(line_.join("关闭贴片", param));
     RequestAds(AdsType::CloseWaterFallPatch, param);
 }
 
 void AdsMgr::OnUpdateBannerPaused(bool pause, int param) {
     if (isDemoAPK) return;
-    logInfo(std::string(trueFalse(pause)) + "刷新banner" + std::to_string(param));
+    logInfo(line_.join(trueFalse(pause), "刷新banner", param));
     if (pause) {
         RequestAds(AdsType::CloseWaterFallBanner, param);
-        logInfo("关闭banner" + std::to_string(param));
+        logInfo(line_.join("关闭banner", param));
     } else {
         RequestAds(AdsType::ShowWaterFallBanner, param);
     }
@@ -312,7 +318,7 @@ void AdsMgr::hostCallback(const char* operation, F&& body) {
 bool AdsMgr::readCallback(const char* operation, const std::string& json, CallBackJson& out) {
     std::string error;
     if (CallBackJson::parse(json, out, error)) return true;
-    logError(std::string("AdsMgr.") + operation + ": payload ignored: " + error);
+    logError(line_.join("AdsMgr.", operation, ": payload ignored: ", error));
     return false;
 }
 
@@ -344,7 +350,7 @@ void AdsMgr::onAdReady(const std::string& json) {
 
 void AdsMgr::onAdShow(const std::string& json) {
     hostCallback("onAdShow", [&] {
-        logInfo("KQgorve_onAdShow:" + json);
+        logInfo(line_.join("KQgorve_onAdShow:", json));
         CallBackJson data;
         if (readCallback("onAdShow", json, data)) runStored(onAdShowDic, data.param, false);
     });
@@ -352,7 +358,7 @@ void AdsMgr::onAdShow(const std::string& json) {
 
 void AdsMgr::onAdClose(const std::string& json) {
     hostCallback("onAdClose", [&] {
-        logInfo("KQgorve_onAdClose:" + json);
+        logInfo(line_.join("KQgorve_onAdClose:", json));
         CallBackJson data;
         if (readCallback("onAdClose", json, data)) runStored(onAdCloseDic, data.param, true);
     });
@@ -360,7 +366,7 @@ void AdsMgr::onAdClose(const std::string& json) {
 
 void AdsMgr::onAdFailed(const std::string& json) {
     hostCallback("onAdFailed", [&] {
-        logInfo("KQgorve_onAdFailed:" + json);
+        logInfo(line_.join("KQgorve_onAdFailed:", json));
         CallBackJson data;
         if (!readCallback("onAdFailed", json, data)) return;
         if (data.param == std::to_string(m_RewardVideoAdParam)) ShowToast("暂无广告资源");
@@ -369,20 +375,20 @@ void AdsMgr::onAdFailed(const std::string& json) {
 }
 
 void AdsMgr::onAdClick(const std::string& json) {
-    hostCallback("onAdClick", [&] { logInfo("KQgorve_onAdClick:" + json); });
+    hostCallback("onAdClick", [&] { logInfo(line_.join("KQgorve_onAdClick:", json)); });
 }
 
 void AdsMgr::onAdComplete(const std::string& json) {
     hostCallback("onAdComplete", [&] {
-        logInfo("KQgorve_onAdComplete:" + json);
+        logInfo(line_.join("KQgorve_onAdComplete:", json));
         CallBackJson data;
         if (!readCallback("onAdComplete", json, data)) return;
-        logInfo("KQ :" + data.type);
-        logInfo("KQ :" + data.param);
-        logInfo("KQ :" + data.msg);
+        logInfo(line_.join("KQ :", data.type));
+        logInfo(line_.join("KQ :", data.param));
+        logInfo(line_.join("KQ :", data.msg));
         int32_t key = 0;
         if (!cc::parseDecimalInt32(data.param, key)) return;
-        logError("===>>>" + std::to_string(key));
+        logError(line_.join("===>>>", key));
         if (!onAdCompleteDic.count(key)) return;
         logError("===>>>1");
         logError("===>>>2");
@@ -398,8 +404,8 @@ void AdsMgr::logPayment(const char* prefix, const std::string& json) {
         logError(std::string("AdsMgr: payment payload ignored: ") + error);
         return;
     }
-    logInfo("KQ :" + data.param);
-    logInfo("KQ :" + data.msg);
+    logInfo(line_.join("KQ :", data.param));
+    logInfo(line_.join("KQ :", data.msg));
 }
 
 void AdsMgr::paySuccess(const std::string& json) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/services/host/HostCall.h"
 #include "game/bridge/AdsType.h"
@@ -161,4 +162,9 @@ private:
     /// payload or its param is unusable.
     bool readCallback(const char* operation, const std::string& json, CallBackJson& out);
     void logPayment(const char* prefix, const std::string& json);
+
+    /// The longest host method an ad request names ("showMultipleNativeInterstitialAd").
+    static constexpr size_t kLongestHostMethod = 32;
+    cc::HostCall request_;  // the ad request being made, reused from one to the next
+    cc::LogLine line_;      // the line being logged
 };

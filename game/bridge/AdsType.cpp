@@ -42,9 +42,9 @@ const AdsTypeEntry* entryOf(AdsType type) {
 
 }  // namespace
 
-std::string adsTypeName(AdsType type) {
+const char* adsTypeName(AdsType type) {
     const AdsTypeEntry* e = entryOf(type);
-    return e ? e->name : std::to_string(static_cast<int32_t>(type));
+    return e ? e->name : nullptr;
 }
 
 const char* adsTypeHostMethod(AdsType type) {

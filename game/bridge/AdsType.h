@@ -2,7 +2,6 @@
 // The kinds of low-level ad request, as the host numbers them. Each value but Null names one host
 // method; the game's own features use only the waterfall values (13 to 20).
 #include <cstdint>
-#include <string>
 
 enum class AdsType : int32_t {
     Null = 0,
@@ -28,9 +27,8 @@ enum class AdsType : int32_t {
     CloseWaterFallFloatIconAd = 20,
 };
 
-/// The value's name ("ShowWaterFallReward"); a number outside the enumeration reads as its
-/// decimal text.
-std::string adsTypeName(AdsType type);
+/// The value's name ("ShowWaterFallReward"), or nullptr for a number outside the enumeration.
+const char* adsTypeName(AdsType type);
 
 /// The host method the value calls, or nullptr for Null and numbers outside 1 to 20.
 const char* adsTypeHostMethod(AdsType type);

@@ -58,59 +58,59 @@ const char* adKindName(AdKind kind) {
 
 namespace {
 // Texts that go into JSON as they are: printable ASCII without quotes or backslashes.
-bool plainJsonText(const std::string& s) {
+bool plainJsonText(std::string_view s) {
     for (char ch : s)
         if (ch < 0x20 || ch > 0x7e || ch == '"' || ch == '\\') return false;
     return true;
 }
+
+// The answers, by the rule of the mode; every callback but a failure says it comes from a stand-in.
+const AdReply kFailed[] = {{"onAdFailed", "no ad"}};
+const AdReply kShown[] = {{"onAdShow"}};
+const AdReply kClosed[] = {{"onAdClose"}};
+const AdReply kShownAndClosed[] = {{"onAdShow"}, {"onAdClose"}};
+const AdReply kWatched[] = {{"onAdShow"}, {"onAdComplete"}, {"onAdClose"}};
 }  // namespace
 
-std::string adCallbackJson(AdKind kind, const std::string& param, const std::string& msg) {
-    if (!plainJsonText(param) || !plainJsonText(msg)) {
-        nlohmann::json j = {{"type", adKindName(kind)}, {"param", param}, {"msg", msg}};
-        return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    // The usual answer (a placement number, a fixed message) is put together directly, in one
-    // piece of memory, with the keys in the sorted order the JSON writer above uses.
+void writeAdCallbackJson(AdKind kind, std::string_view param, std::string_view msg, std::string& out) {
     const char* type = adKindName(kind);
-    std::string out;
-    out.reserve(32 + msg.size() + param.size() + std::char_traits<char>::length(type));
+    if (!plainJsonText(param) || !plainJsonText(msg)) {
+        nlohmann::json j = {{"type", type}, {"param", std::string(param)}, {"msg", std::string(msg)}};
+        out = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    // The usual answer (a placement number, a fixed message) is put together directly, with the
+    // keys in the sorted order the JSON writer above uses.
+    out.clear();
     out.append("{\"msg\":\"").append(msg).append("\",\"param\":\"").append(param);
     out.append("\",\"type\":\"").append(type).append("\"}");
-    return out;
 }
 
-HostMessage adCallback(const std::string& operation, AdKind kind, const std::string& param, const std::string& msg) {
-    return {operation, adCallbackJson(kind, param, msg)};
-}
-
-std::vector<HostMessage> AdAnswerer::answer(const HostCall& call) {
+AdAnswer AdAnswerer::answer(const HostCall& call) {
     AdMethod m = adMethodOf(call.method);
     if (m.kind == AdKind::None) return {};
-    bool hasParam = !call.args.empty();
     int32_t param = hostArgInt(call, 0);
-    std::string p = hasParam ? std::to_string(param) : "";
+    AdAnswer a{m.kind, call.args.empty() ? "" : std::to_string(param), {}};
 
     if (!m.shows) {
-        if (!shown_.erase({m.kind, param})) return {};
-        return {adCallback("onAdClose", m.kind, p)};
+        if (shown_.erase({m.kind, param})) a.callbacks = kClosed;
+        return a;
     }
     if (isFullScreen(m.kind)) {
         switch (mode_) {
-            case AdsAnswer::Person: return {};
-            case AdsAnswer::Fail: return {adCallback("onAdFailed", m.kind, p, "no ad")};
-            case AdsAnswer::Close: return {adCallback("onAdShow", m.kind, p), adCallback("onAdClose", m.kind, p)};
+            case AdsAnswer::Person: break;
+            case AdsAnswer::Fail: a.callbacks = kFailed; break;
+            case AdsAnswer::Close: a.callbacks = kShownAndClosed; break;
             case AdsAnswer::Complete:
-                if (m.kind == AdKind::Reward)
-                    return {adCallback("onAdShow", m.kind, p), adCallback("onAdComplete", m.kind, p),
-                            adCallback("onAdClose", m.kind, p)};
-                return {adCallback("onAdShow", m.kind, p), adCallback("onAdClose", m.kind, p)};
+                if (m.kind == AdKind::Reward) a.callbacks = kWatched;
+                else a.callbacks = kShownAndClosed;
+                break;
         }
-        return {};
+        return a;
     }
-    if (mode_ == AdsAnswer::Fail) return {adCallback("onAdFailed", m.kind, p, "no ad")};
-    if (!shown_.insert({m.kind, param}).second) return {};  // already up: the host refreshes it quietly
-    return {adCallback("onAdShow", m.kind, p)};
+    if (mode_ == AdsAnswer::Fail) a.callbacks = kFailed;
+    else if (shown_.insert({m.kind, param}).second) a.callbacks = kShown;  // already up: the host refreshes it quietly
+    return a;
 }
 
 }  // namespace cc

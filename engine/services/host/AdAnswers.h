@@ -9,8 +9,9 @@
 // be shown onAdFailed. Every callback carries the placement number of the request.
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/services/host/HostCall.h"
 #include "engine/services/host/HostOptions.h"
@@ -28,16 +29,26 @@ struct AdMethod {
 AdMethod adMethodOf(const std::string& method);
 const char* adKindName(AdKind kind);
 
-struct HostMessage {
-    std::string operation;
-    std::string json;
-    bool operator==(const HostMessage&) const = default;
+/// The message most callbacks of the stand-in hosts carry.
+inline constexpr std::string_view kStandInMessage = "desktop stand-in";
+
+/// One callback that answers an ad request; it carries the request's kind and placement.
+struct AdReply {
+    const char* operation;
+    std::string_view msg = kStandInMessage;
 };
 
-/// {"type":KIND,"param":"PARAM","msg":MSG} — the payload of every ad callback.
-std::string adCallbackJson(AdKind kind, const std::string& param, const std::string& msg);
-HostMessage adCallback(const std::string& operation, AdKind kind, const std::string& param,
-                       const std::string& msg = "desktop stand-in");
+/// The callbacks that answer one request, in the order they are sent.
+struct AdAnswer {
+    AdKind kind = AdKind::None;
+    /// The request's placement in decimal; "" when the request had none.
+    std::string param;
+    std::span<const AdReply> callbacks;
+};
+
+/// {"type":KIND,"param":"PARAM","msg":MSG} — the payload of every ad callback — written into `out`,
+/// replacing what it held; a text kept from one callback to the next costs no allocation.
+void writeAdCallbackJson(AdKind kind, std::string_view param, std::string_view msg, std::string& out);
 
 /// Answers ad requests at once by the rule of `mode`, and remembers which banners, patches and
 /// icons are up so that closing one answers onAdClose once.
@@ -47,7 +58,7 @@ public:
 
     /// The callbacks that answer `call` now. Full-screen ads (rewarded videos, interstitials) are
     /// answered only when the mode is not Person; banners, patches and icons in every mode.
-    std::vector<HostMessage> answer(const HostCall& call);
+    AdAnswer answer(const HostCall& call);
 
     /// Whether the banner, patch or icon of this kind and placement is up.
     bool isShown(AdKind kind, int32_t param) const { return shown_.count({kind, param}) != 0; }

@@ -2,7 +2,9 @@
 // A host app behind the bridge: the desktop stand-in, the scripted host of the tests, and later the
 // Android activity reached through JNI. The bridge owns its backend and forwards the frame to it.
 #include <string>
+#include <string_view>
 
+#include "engine/services/host/AdAnswers.h"
 #include "engine/services/host/HostCall.h"
 
 namespace cc {
@@ -12,6 +14,7 @@ class HostBridge;
 
 class HostBackend {
 public:
+    HostBackend() { callbackJson_.reserve(128); }
     virtual ~HostBackend() = default;
 
     /// Called once, when the bridge that owns this backend is installed. Messages for the game go
@@ -33,10 +36,16 @@ public:
 protected:
     HostBridge* bridge() const { return bridge_; }
     /// Sends a message to the game's host object (the usual address of every host message).
-    void sendToGame(const std::string& operation, const std::string& json);
+    void sendToGame(std::string_view operation, std::string_view json);
+    /// Sends one ad callback about the placement `param` of an ad of that kind.
+    void sendAdCallback(const char* operation, AdKind kind, std::string_view param,
+                        std::string_view msg = kStandInMessage);
+    /// Sends every callback of an answer, in order.
+    void sendAdAnswer(const AdAnswer& answer);
 
 private:
     HostBridge* bridge_ = nullptr;
+    std::string callbackJson_;  // the payload being sent, its memory kept from one callback to the next
 };
 
 }  // namespace cc

@@ -6,8 +6,17 @@
 
 namespace cc {
 
-void HostBackend::sendToGame(const std::string& operation, const std::string& json) {
-    if (bridge_) bridge_->receive(std::string(kHostObjectName), operation, json);
+void HostBackend::sendToGame(std::string_view operation, std::string_view json) {
+    if (bridge_) bridge_->receive(kHostObjectName, operation, json);
+}
+
+void HostBackend::sendAdCallback(const char* operation, AdKind kind, std::string_view param, std::string_view msg) {
+    writeAdCallbackJson(kind, param, msg, callbackJson_);
+    sendToGame(operation, callbackJson_);
+}
+
+void HostBackend::sendAdAnswer(const AdAnswer& answer) {
+    for (const AdReply& r : answer.callbacks) sendAdCallback(r.operation, answer.kind, answer.param, r.msg);
 }
 
 HostBridge::HostBridge(Engine& engine, std::unique_ptr<HostBackend> backend, HostOptions options)
@@ -21,7 +30,7 @@ HostBridge* HostBridge::of(Engine& engine) { return engine.system<HostBridge>();
 
 std::string HostBridge::call(const HostCall& call) { return backend_->call(call); }
 
-bool HostBridge::receive(const std::string& object, const std::string& operation, const std::string& text) {
+bool HostBridge::receive(std::string_view object, std::string_view operation, std::string_view text) {
     std::string refusal;
     if (text.size() > kHostMessageMaxBytes)
         refusal = "host message " + printableExcerpt(operation, 40) + " carries " + std::to_string(text.size()) +

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/EngineSystem.h"
@@ -41,7 +42,7 @@ public:
     /// A message from the host. Safe from any thread. Dropped, with a warning in the log at the next
     /// frame, when the text is over kHostMessageMaxBytes or the object and operation are not one of
     /// the host's messages. Returns whether it was queued.
-    bool receive(const std::string& object, const std::string& operation, const std::string& text);
+    bool receive(std::string_view object, std::string_view operation, std::string_view text);
 
     const HostOptions& options() const { return options_; }
     HostBackend& backend() { return *backend_; }

@@ -1,12 +1,34 @@
 #include "engine/services/host/HostPayload.h"
 
-#include <algorithm>
 #include <charconv>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "engine/services/host/HostProtocol.h"
 
 namespace cc {
+
+// The payload's wanted members, for the readers below.
+class PayloadFields {
+public:
+    static void start(HostPayload& p, std::span<const std::string_view> names) {
+        if (names.size() > HostPayload::kMaxFields)
+            throw std::invalid_argument("a host payload is read for at most " +
+                                        std::to_string(HostPayload::kMaxFields) + " members");
+        p.fieldCount_ = names.size();
+        for (size_t i = 0; i < names.size(); ++i) p.fields_[i].name = names[i];
+    }
+    /// The member named `key` if it is wanted, else nullptr.
+    static HostPayload::Field* wanted(HostPayload& p, std::string_view key) {
+        for (size_t i = 0; i < p.fieldCount_; ++i)
+            if (p.fields_[i].name == key) return &p.fields_[i];
+        return nullptr;
+    }
+    static void clear(HostPayload& p) {
+        for (auto& f : p.fields_) f.present = false;
+    }
+    static std::string& error(HostPayload& p) { return p.error_; }
+};
 
 namespace {
 
@@ -16,9 +38,7 @@ using Json = nlohmann::json;
 // is refused, and keeps only the wanted text members of the top-level object.
 class PayloadReader {
 public:
-    PayloadReader(const std::vector<std::string>& wanted, std::map<std::string, std::string>& fields,
-                  std::string& error)
-        : wanted_(wanted), fields_(fields), error_(error) {}
+    explicit PayloadReader(HostPayload& payload) : payload_(payload), error_(PayloadFields::error(payload)) {}
 
     bool null() { return scalar("null", nullptr); }
     bool boolean(bool) { return scalar("a boolean", nullptr); }
@@ -44,15 +64,15 @@ public:
     }
 
 private:
-    bool isWanted() const { return std::find(wanted_.begin(), wanted_.end(), key_) != wanted_.end(); }
-
     bool scalar(const char* kind, const std::string* text) {
         if (depth_ == 0) return fail(std::string("expected a JSON object, got ") + kind);
-        if (depth_ != 1 || !isWanted()) return true;
+        auto* field = depth_ == 1 ? PayloadFields::wanted(payload_, key_) : nullptr;
+        if (!field) return true;
         if (text) {
-            fields_[key_] = *text;
+            field->value = *text;
+            field->present = true;
         } else if (std::string_view(kind) == "null") {
-            fields_.erase(key_);
+            field->present = false;
         } else {
             return fail("member \"" + key_ + "\" is " + kind + ", expected a text");
         }
@@ -62,7 +82,8 @@ private:
     bool open(const char* kind) {
         if (depth_ == 0 && std::string_view(kind) != "an object")
             return fail(std::string("expected a JSON object, got ") + kind);
-        if (depth_ == 1 && isWanted()) return fail("member \"" + key_ + "\" is " + kind + ", expected a text");
+        if (depth_ == 1 && PayloadFields::wanted(payload_, key_))
+            return fail("member \"" + key_ + "\" is " + kind + ", expected a text");
         if (++depth_ > kHostPayloadMaxDepth)
             return fail("nested deeper than " + std::to_string(kHostPayloadMaxDepth) + " levels");
         return true;
@@ -78,23 +99,88 @@ private:
         return false;
     }
 
-    const std::vector<std::string>& wanted_;
-    std::map<std::string, std::string>& fields_;
+    HostPayload& payload_;
     std::string& error_;
     int depth_ = 0;
     std::string key_;
 };
 
+// The usual payload, one flat object whose members are all texts of printable ASCII without
+// escapes, read directly. Anything else (another value, an escape, a byte outside that range,
+// nesting) makes it give up, and the full reader above reads the text instead; on what this one
+// accepts the two agree.
+class PlainObjectReader {
+public:
+    PlainObjectReader(std::string_view text, HostPayload& payload) : text_(text), payload_(payload) {}
+
+    bool read() {
+        space();
+        if (!take('{')) return false;
+        space();
+        if (!take('}')) {
+            do {
+                std::string_view key, value;
+                space();
+                if (!plainText(key)) return false;
+                space();
+                if (!take(':')) return false;
+                space();
+                if (!plainText(value)) return false;
+                if (auto* field = PayloadFields::wanted(payload_, key)) {
+                    field->value.assign(value);
+                    field->present = true;
+                }
+                space();
+            } while (take(','));
+            if (!take('}')) return false;
+        }
+        space();
+        return at_ == text_.size();
+    }
+
+private:
+    void space() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
+            ++at_;
+    }
+    bool take(char c) {
+        if (at_ >= text_.size() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+    bool plainText(std::string_view& out) {
+        if (!take('"')) return false;
+        size_t begin = at_;
+        for (; at_ < text_.size() && text_[at_] != '"'; ++at_) {
+            char c = text_[at_];
+            if (c < 0x20 || c > 0x7e || c == '\\') return false;
+        }
+        if (at_ >= text_.size()) return false;
+        out = text_.substr(begin, at_ - begin);
+        ++at_;
+        return true;
+    }
+
+    std::string_view text_;
+    HostPayload& payload_;
+    size_t at_ = 0;
+};
+
+const std::string kNoText;
+
 }  // namespace
 
-HostPayload HostPayload::parse(std::string_view text, const std::vector<std::string>& textFields) {
+HostPayload HostPayload::parse(std::string_view text, std::span<const std::string_view> textFields) {
     HostPayload p;
+    PayloadFields::start(p, textFields);
     if (text.size() > kHostMessageMaxBytes) {
         p.error_ = "payload of " + std::to_string(text.size()) + " bytes is over the limit of " +
                    std::to_string(kHostMessageMaxBytes);
         return p;
     }
-    PayloadReader reader(textFields, p.fields_, p.error_);
+    if (PlainObjectReader(text, p).read()) return p;
+    PayloadFields::clear(p);
+    PayloadReader reader(p);
     try {
         bool ok = Json::sax_parse(text.data(), text.data() + text.size(), &reader);
         if (!ok && p.error_.empty()) p.error_ = "not valid JSON";
@@ -103,13 +189,20 @@ HostPayload HostPayload::parse(std::string_view text, const std::vector<std::str
     } catch (...) {
         p.error_ = "not valid JSON";
     }
-    if (!p.ok()) p.fields_.clear();
+    if (!p.ok()) PayloadFields::clear(p);
     return p;
 }
 
-std::string HostPayload::text(const std::string& field) const {
-    auto it = fields_.find(field);
-    return it == fields_.end() ? std::string() : it->second;
+const std::string& HostPayload::text(std::string_view field) const {
+    for (size_t i = 0; i < fieldCount_; ++i)
+        if (fields_[i].name == field) return fields_[i].present ? fields_[i].value : kNoText;
+    return kNoText;
+}
+
+bool HostPayload::has(std::string_view field) const {
+    for (size_t i = 0; i < fieldCount_; ++i)
+        if (fields_[i].name == field) return fields_[i].present;
+    return false;
 }
 
 bool parseDecimalInt32(std::string_view text, int32_t& out) {

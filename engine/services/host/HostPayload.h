@@ -2,29 +2,46 @@
 // Reading the one JSON text a host message carries. The text is outside input: it is parsed with
 // a depth limit, every kind of JSON failure (syntax, bad UTF-8, a number too large for a double)
 // becomes an error text, and nothing here throws.
+#include <array>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace cc {
 
 class HostPayload {
 public:
-    /// Parses `text`, which must be one JSON object. The members named in `textFields` must be
-    /// texts or null when present (null reads as absent); other members may be anything and are
-    /// skipped. On failure ok() is false and error() says what was wrong.
-    static HostPayload parse(std::string_view text, const std::vector<std::string>& textFields);
+    /// The most members a payload is read for.
+    static constexpr size_t kMaxFields = 4;
+
+    /// Parses `text`, which must be one JSON object. The members named in `textFields` (at most
+    /// kMaxFields; the names must outlive the payload) must be texts or null when present (null
+    /// reads as absent); other members may be anything and are skipped. On failure ok() is false
+    /// and error() says what was wrong. The usual payload, a flat object of short plain texts, is
+    /// read without allocating.
+    static HostPayload parse(std::string_view text, std::span<const std::string_view> textFields);
+    static HostPayload parse(std::string_view text, std::initializer_list<std::string_view> textFields) {
+        return parse(text, std::span(textFields.begin(), textFields.size()));
+    }
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     /// The text of a member named in textFields; "" when it was absent or null.
-    std::string text(const std::string& field) const;
-    bool has(const std::string& field) const { return fields_.count(field) != 0; }
+    const std::string& text(std::string_view field) const;
+    bool has(std::string_view field) const;
 
 private:
-    std::map<std::string, std::string> fields_;
+    struct Field {
+        std::string_view name;
+        bool present = false;
+        std::string value;
+    };
+    friend class PayloadFields;
+
+    std::array<Field, kMaxFields> fields_;
+    size_t fieldCount_ = 0;
     std::string error_;
 };
 

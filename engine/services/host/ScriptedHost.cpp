@@ -14,8 +14,7 @@ std::string ScriptedHost::call(const HostCall& call) {
     calls_.push_back(call);
     logInfo("host call " + call.toString());
     if (failing_.count(call.method)) throw HostCallError("the scripted host has no method " + call.method);
-    if (answerer_.mode() != AdsAnswer::Person)
-        for (auto& m : answerer_.answer(call)) sendToGame(m.operation, m.json);
+    if (answerer_.mode() != AdsAnswer::Person) sendAdAnswer(answerer_.answer(call));
     auto it = results_.find(call.method);
     return it == results_.end() ? std::string() : it->second;
 }
@@ -28,7 +27,7 @@ std::vector<HostCall> ScriptedHost::callsTo(const std::string& method) const {
 }
 
 bool ScriptedHost::send(const std::string& operation, const std::string& json) {
-    return bridge() && bridge()->receive(std::string(kHostObjectName), operation, json);
+    return bridge() && bridge()->receive(kHostObjectName, operation, json);
 }
 
 bool ScriptedHost::sendTo(const std::string& object, const std::string& operation, const std::string& json) {

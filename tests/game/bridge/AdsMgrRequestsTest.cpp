@@ -47,11 +47,12 @@ TEST_F(AdsMgrFixture, RequestAdsCallsTheMethodOfEachTypeAndNothingForNullOrOutOf
         } else {
             EXPECT_THAT(host->calls(), ElementsAre(HostCall{method, {77}})) << "type " << v;
         }
-        std::string name = v >= 0 && v <= 20 ? adsTypeName(AdsType(v)) : std::to_string(v);
+        std::string name = v >= 0 && v <= 20 ? std::string(adsTypeName(AdsType(v))) : std::to_string(v);
         EXPECT_TRUE(log.contains("OnAdRequest------Type: " + name + " Param: 77")) << "type " << v;
     }
-    EXPECT_EQ(adsTypeName(AdsType::Null), "Null");
-    EXPECT_EQ(adsTypeName(AdsType::ShowWaterFallReward), "ShowWaterFallReward");
+    EXPECT_STREQ(adsTypeName(AdsType::Null), "Null");
+    EXPECT_STREQ(adsTypeName(AdsType::ShowWaterFallReward), "ShowWaterFallReward");
+    EXPECT_EQ(adsTypeName(AdsType(21)), nullptr);
 }
 
 TEST_F(AdsMgrFixture, BeforeStartUpRequestsStayInsideTheGame) {

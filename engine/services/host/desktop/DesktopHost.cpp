@@ -85,13 +85,13 @@ void DesktopHost::requestAd(const HostCall& c, AdMethod ad) {
     std::string param = c.args.empty() ? "" : std::to_string(hostArgInt(c, 0));
     bool fullScreen = ad.kind == AdKind::Reward || ad.kind == AdKind::Interstitial;
     bool drawn = ad.kind == AdKind::Reward || options_.adsPreview;
-    if (options_.ads != AdsAnswer::Person) return answer(answerer_.answer(c));
+    if (options_.ads != AdsAnswer::Person) return sendAdAnswer(answerer_.answer(c));
     if (!drawn) {
-        if (ad.shows) answer({adCallback("onAdFailed", ad.kind, param, "no fill")});
+        if (ad.shows) sendAdCallback("onAdFailed", ad.kind, param, "no fill");
         return;
     }
-    if (!fullScreen) return answer(answerer_.answer(c));
-    if (ad_) return answer({adCallback("onAdFailed", ad.kind, param, "another ad is on screen")});
+    if (!fullScreen) return sendAdAnswer(answerer_.answer(c));
+    if (ad_) return sendAdCallback("onAdFailed", ad.kind, param, "another ad is on screen");
     showFullScreen(ad.kind, param);
 }
 
@@ -107,20 +107,16 @@ void DesktopHost::payment(const HostCall& c) {
     dialogs_.push_back({DialogKind::Pay, body, param});
 }
 
-void DesktopHost::answer(const std::vector<HostMessage>& messages) {
-    for (const auto& msg : messages) sendToGame(msg.operation, msg.json);
-}
-
 void DesktopHost::showFullScreen(AdKind kind, const std::string& param) {
     ad_ = FullScreenAd{kind, param, kind == AdKind::Reward ? kRewardSeconds : kInterstitialSeconds, false};
-    answer({adCallback("onAdShow", kind, param)});
+    sendAdCallback("onAdShow", kind, param);
 }
 
 void DesktopHost::closeFullScreen() {
     if (!ad_) return;
     FullScreenAd closed = *ad_;
     ad_.reset();
-    answer({adCallback("onAdClose", closed.kind, closed.param)});
+    sendAdCallback("onAdClose", closed.kind, closed.param);
 }
 
 // ---------------------------------------------------------------- frame
@@ -180,7 +176,7 @@ void DesktopHost::lateFrame(Engine& engine) {
         if (ad_->remaining <= 0) {
             ad_->remaining = 0;
             ad_->watched = true;
-            if (ad_->kind == AdKind::Reward) answer({adCallback("onAdComplete", AdKind::Reward, ad_->param)});
+            if (ad_->kind == AdKind::Reward) sendAdCallback("onAdComplete", AdKind::Reward, ad_->param);
         }
     }
     for (auto& t : toasts_) t.remaining -= dt;
@@ -233,12 +229,12 @@ void DesktopHost::clickPersistent(const std::string& action) {
     auto kind = AdKind(std::stoi(action.substr(first + 1, second - first - 1)));
     int32_t param = std::stoi(action.substr(second + 1));
     if (what == "click") {
-        answer({adCallback("onAdClick", kind, std::to_string(param))});
+        sendAdCallback("onAdClick", kind, std::to_string(param));
     } else if (what == "close") {
         const char* closer = kind == AdKind::Patch ? "closeWaterFallPatchAd"
                              : kind == AdKind::Banner ? "closeWaterFallBannerAd"
                                                       : "closeWaterFallFloatIconAd";
-        answer(answerer_.answer({closer, {param}}));
+        sendAdAnswer(answerer_.answer({closer, {param}}));
     }
 }
 

@@ -90,7 +90,6 @@ private:
     void requestAd(const HostCall& call, AdMethod ad);
     void showFullScreen(AdKind kind, const std::string& param);
     void closeFullScreen();
-    void answer(const std::vector<HostMessage>& messages);
     void payment(const HostCall& call);
     void closeDialog(Engine& engine, bool confirmed);
     void clickPersistent(const std::string& action);

@@ -11,7 +11,7 @@ namespace {
 
 using testing::HasSubstr;
 
-const std::vector<std::string> kAdFields = {"type", "param", "msg"};
+const std::string_view kAdFields[] = {"type", "param", "msg"};
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
