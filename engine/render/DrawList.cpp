@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/VectorSprite.h"
+
 namespace cc {
 
 namespace {
@@ -21,6 +23,14 @@ void DrawList::clear() {
     textCount_ = 0;
     clipStack_.clear();
     fills_ = 0;
+}
+
+void DrawList::reserve(size_t vertices, size_t texts) {
+    vertices_.reserve(vertices);
+    indices_.reserve(3 * vertices);
+    items_.reserve(2 * texts + 64);
+    texts_.reserve(texts);
+    scratch_.reserve(kMostRoundOutlinePoints);
 }
 
 DrawList::Item& DrawList::meshItem() {

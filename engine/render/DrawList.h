@@ -62,6 +62,9 @@ public:
     };
 
     void clear();
+    /// Sets room aside for a frame of that many vertices and labels, so that a frame drawing more
+    /// than the ones before it does not allocate.
+    void reserve(size_t vertices, size_t texts);
     /// A convex polygon in pixels, counter- or clockwise.
     void fillConvex(const Vec2* points, size_t n, Color color);
     /// A convex polygon in local units, mapped to pixels.

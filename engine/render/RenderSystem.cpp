@@ -8,6 +8,7 @@ namespace cc {
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
     : engine_(engine), backend_(std::move(backend)), world_(engine) {
+    if (backend_->draws()) list_.reserve(kPreparedVertices, kPreparedLabels);
     addPainter(kWorldLayer, [this](DrawList& list, const Letterbox& view) { world_.paint(list, view); });
 }
 

@@ -10,7 +10,7 @@ int arcSegments(float radiusPixels, float arcRadians) {
     if (radiusPixels <= kTolerance) return 2;
     float step = 2.0f * std::acos(1.0f - kTolerance / radiusPixels);
     int n = int(std::ceil(arcRadians / std::max(step, 0.01f)));
-    return std::clamp(n, 2, 128);
+    return std::clamp(n, 2, kMostArcSegments);
 }
 
 namespace {

@@ -36,6 +36,10 @@ void shapeOutline(const SpriteShape& shape, float pixelsPerUnit, std::vector<Vec
 
 /// Points on a circle arc that keep the chord error below a quarter pixel.
 int arcSegments(float radiusPixels, float arcRadians);
+/// The most segments an arc is drawn with, and so the most points the outline of a round shape has
+/// (a box's four corners): room for that much lets an outline be made without allocating.
+inline constexpr int kMostArcSegments = 128;
+inline constexpr size_t kMostRoundOutlinePoints = 4 * (kMostArcSegments + 1);
 
 /// The points with repeats of the same point (one after the other, or last = first) left out.
 std::vector<Vec2> withoutRepeatedPoints(const std::vector<Vec2>& points);

@@ -6,6 +6,7 @@
 #include "engine/render/DrawnPose.h"
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/scene/Engine.h"
 
 #if __has_include("engine/render/particles/ParticleSystem.h")
@@ -37,6 +38,16 @@ void paintParticles(DrawList& list, const ParticleSystem& system, const Affine2&
 #endif
 
 }  // namespace
+
+// Room for a course's sprites and the particle systems of its effects, set aside at start so that
+// what a crash adds to the picture does not allocate.
+WorldPainter::WorldPainter(Engine& engine) : engine_(engine) {
+    constexpr size_t kSprites = 1024, kParticleSystems = 128;
+    items_.reserve(kSprites + kParticleSystems);
+    sprites_.reserve(kSprites);
+    particles_.reserve(kParticleSystems);
+    outline_.reserve(kMostRoundOutlinePoints);
+}
 
 void WorldPainter::collect() {
     items_.clear();

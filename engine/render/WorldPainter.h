@@ -14,7 +14,7 @@ class SpriteRenderer;
 
 class WorldPainter {
 public:
-    explicit WorldPainter(Engine& engine) : engine_(engine) {}
+    explicit WorldPainter(Engine& engine);
     void paint(DrawList& list, const Letterbox& view);
 
 private:
