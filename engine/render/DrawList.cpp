@@ -26,11 +26,15 @@ void DrawList::clear() {
 }
 
 void DrawList::reserve(size_t vertices, size_t texts) {
+    // Most labels are one run of a short text: each slot has room for one, and a label copied
+    // into a slot reuses it.
+    constexpr size_t kRunTextBytes = 128;
     vertices_.reserve(vertices);
     indices_.reserve(3 * vertices);
     items_.reserve(2 * texts + 64);
-    texts_.reserve(texts);
     scratch_.reserve(kMostRoundOutlinePoints);
+    texts_.reserve(texts);
+    while (texts_.size() < texts) texts_.emplace_back().runs.emplace_back().text.reserve(kRunTextBytes);
 }
 
 DrawList::Item& DrawList::meshItem() {

@@ -22,7 +22,7 @@ public:
     static constexpr int kUiLayer = 100;
     static constexpr int kOverlayLayer = 200;
     /// The drawing of a busy frame, set aside when the backend draws.
-    static constexpr size_t kPreparedVertices = 16384;
+    static constexpr size_t kPreparedVertices = 32768;
     static constexpr size_t kPreparedLabels = 256;
 
     using Painter = std::function<void(DrawList&, const Letterbox&)>;

@@ -23,7 +23,7 @@ constexpr long kKeepLayoutFrames = 4;
 constexpr size_t kSpareEntries = 256;
 constexpr size_t kKeyCapacity = 64;
 // Layouts made ready at the start, enough for the labels on screen at once and those changing.
-constexpr size_t kPreparedLayouts = 64;
+constexpr size_t kPreparedLayouts = 128;
 constexpr size_t kLayoutTextCapacity = 128;
 constexpr int kMinPixelSize = 4, kMaxPixelSize = 400;
 
