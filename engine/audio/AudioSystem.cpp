@@ -13,7 +13,10 @@ namespace cc {
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
     : engine_(engine),
       clips_(AudioClipLibrary::fromFile(AudioClipLibrary::contentFile(engine.contentDir()))),
-      backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
+      backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {
+    // Room for every sound of a busy course, so a player enabled in play does not allocate.
+    players_.reserve(256);
+}
 
 AudioSystem::~AudioSystem() {
     // Players outliving the system (an engine tearing down) must not reach back into it.

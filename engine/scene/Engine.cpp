@@ -28,7 +28,9 @@ Engine::Engine(std::string contentDir)
     invokes_.reserve(64);
     prepareMessageSlots();
     destroyQueue_.reserve(64);
+    destroyBatch_.reserve(64);
     destroyBehaviourQueue_.reserve(16);
+    destroyBehaviourBatch_.reserve(16);
     pendingStart_.reserve(256);
     startBatch_.reserve(256);
     startDue_.reserve(256);

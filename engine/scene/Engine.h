@@ -208,6 +208,7 @@ private:
     void releaseTree(GameObject& object);
     std::vector<Handle> destroyQueue_;
     std::vector<Handle> destroyBehaviourQueue_;
+    std::vector<Handle> destroyBatch_, destroyBehaviourBatch_;  // the queues while they are drained
 
     // ---- scene loading (EngineSceneLoad.cpp) ----
     void unloadScene();

@@ -92,15 +92,16 @@ void Engine::destroyBehaviourNow(Behaviour* b) {
 
 void Engine::flushDestroyed() {
     // Destruction can queue more destruction (onDestroy handlers); drain until quiet.
+    // The queues and the batches trade places, so both keep their memory from frame to frame.
     while (!destroyQueue_.empty() || !destroyBehaviourQueue_.empty()) {
-        std::vector<Handle> behaviours;
-        behaviours.swap(destroyBehaviourQueue_);
-        for (Handle h : behaviours)
+        destroyBehaviourBatch_.swap(destroyBehaviourQueue_);
+        for (Handle h : destroyBehaviourBatch_)
             if (auto* b = static_cast<Behaviour*>(HandleTable::resolve(h))) destroyBehaviourNow(b);
-        std::vector<Handle> objects;
-        objects.swap(destroyQueue_);
-        for (Handle h : objects)
+        destroyBehaviourBatch_.clear();
+        destroyBatch_.swap(destroyQueue_);
+        for (Handle h : destroyBatch_)
             if (auto* o = static_cast<GameObject*>(HandleTable::resolve(h))) destroyNow(o);
+        destroyBatch_.clear();
     }
 }
 

@@ -19,13 +19,18 @@ void EffectTNT::describe(cc::TypeInfo<EffectTNT>& t) {
         .handler("Play", &EffectTNT::Play);
 }
 
+// Room for the systems of a burst, so that a bang in play does not allocate.
+void EffectTNT::created() { parts_.reserve(16); }
+
 void EffectTNT::Play() {
     // The burst plays with the systems under it (smoke, sparks).
-    if (cc::ParticleSystem* p = parS.get())
-        for (cc::ParticleSystem* part : p->gameObject().getBehavioursInChildren<cc::ParticleSystem>()) {
+    if (cc::ParticleSystem* p = parS.get()) {
+        p->gameObject().getBehavioursInChildren(parts_);
+        for (cc::ParticleSystem* part : parts_) {
             part->clear();
             part->play();
         }
+    }
     // Crates and meteors are made after the scene's switches were applied: the bang asks itself.
     const bool effectsMuted = SoundScript::Instance && SoundScript::Instance->muteSound;
     if (cc::SoundPlayer* s = ads.get(); s && !effectsMuted) s->play();

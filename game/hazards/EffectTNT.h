@@ -5,6 +5,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 
+#include <vector>
+
 /// An explosion: a particle burst, a bang and a solid blast circle that grows by 0.1 every
 /// physics step from its configured radius to `maxRadius`, then switches off. Bodies the blast
 /// reaches are pushed out of it by the physics and thrown away from its centre. The effect's
@@ -35,6 +37,11 @@ public:
 protected:
     void fixedUpdate() override;
 
+protected:
+    void created() override;
+
 private:
     cc::Routine removeAfter(float realSeconds);
+
+    std::vector<cc::ParticleSystem*> parts_;  // the burst's systems, found again at each bang
 };

@@ -1,5 +1,7 @@
 #include "engine/services/host/AdAnswers.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace cc {
@@ -86,6 +88,24 @@ void writeAdCallbackJson(AdKind kind, std::string_view param, std::string_view m
     out.append("\",\"type\":\"").append(type).append("\"}");
 }
 
+bool AdAnswerer::isShown(AdKind kind, int32_t param) const {
+    return std::binary_search(shown_.begin(), shown_.end(), Placement{kind, param});
+}
+
+bool AdAnswerer::show(Placement p) {
+    auto at = std::lower_bound(shown_.begin(), shown_.end(), p);
+    if (at != shown_.end() && *at == p) return false;
+    shown_.insert(at, p);
+    return true;
+}
+
+bool AdAnswerer::close(Placement p) {
+    auto at = std::lower_bound(shown_.begin(), shown_.end(), p);
+    if (at == shown_.end() || *at != p) return false;
+    shown_.erase(at);
+    return true;
+}
+
 AdAnswer AdAnswerer::answer(const HostCall& call) {
     AdMethod m = adMethodOf(call.method);
     if (m.kind == AdKind::None) return {};
@@ -93,7 +113,7 @@ AdAnswer AdAnswerer::answer(const HostCall& call) {
     AdAnswer a{m.kind, call.args.empty() ? "" : std::to_string(param), {}};
 
     if (!m.shows) {
-        if (shown_.erase({m.kind, param})) a.callbacks = kClosed;
+        if (close({m.kind, param})) a.callbacks = kClosed;
         return a;
     }
     if (isFullScreen(m.kind)) {
@@ -109,7 +129,7 @@ AdAnswer AdAnswerer::answer(const HostCall& call) {
         return a;
     }
     if (mode_ == AdsAnswer::Fail) a.callbacks = kFailed;
-    else if (shown_.insert({m.kind, param}).second) a.callbacks = kShown;  // already up: the host refreshes it quietly
+    else if (show({m.kind, param})) a.callbacks = kShown;  // already up: the host refreshes it quietly
     return a;
 }
 

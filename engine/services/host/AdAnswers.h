@@ -8,10 +8,11 @@
 // floating icon onAdShow when it appears and onAdClose when the game closes it; any ad that cannot
 // be shown onAdFailed. Every callback carries the placement number of the request.
 #include <cstdint>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/services/host/HostCall.h"
 #include "engine/services/host/HostOptions.h"
@@ -54,21 +55,25 @@ void writeAdCallbackJson(AdKind kind, std::string_view param, std::string_view m
 /// icons are up so that closing one answers onAdClose once.
 class AdAnswerer {
 public:
-    explicit AdAnswerer(AdsAnswer mode) : mode_(mode) {}
+    explicit AdAnswerer(AdsAnswer mode) : mode_(mode) { shown_.reserve(16); }
 
     /// The callbacks that answer `call` now. Full-screen ads (rewarded videos, interstitials) are
     /// answered only when the mode is not Person; banners, patches and icons in every mode.
     AdAnswer answer(const HostCall& call);
 
+    using Placement = std::pair<AdKind, int32_t>;
     /// Whether the banner, patch or icon of this kind and placement is up.
-    bool isShown(AdKind kind, int32_t param) const { return shown_.count({kind, param}) != 0; }
-    /// Every banner, patch and icon that is up, by kind and placement.
-    const std::set<std::pair<AdKind, int32_t>>& shown() const { return shown_; }
+    bool isShown(AdKind kind, int32_t param) const;
+    /// Every banner, patch and icon that is up, ordered by kind and placement.
+    const std::vector<Placement>& shown() const { return shown_; }
     AdsAnswer mode() const { return mode_; }
 
 private:
+    bool show(Placement p);   // false when it was up already
+    bool close(Placement p);  // false when it was not up
+
     AdsAnswer mode_;
-    std::set<std::pair<AdKind, int32_t>> shown_;
+    std::vector<Placement> shown_;  // sorted; a few at most, in memory set aside at start
 };
 
 }  // namespace cc
