@@ -25,6 +25,9 @@ class ShapeBuilder;
 
 class Collider : public Behaviour {
 public:
+    // Room for the usual one fixture, so a collider first switched on in play (a blast) builds
+    // without allocating.
+    Collider() { fixtures_.reserve(1); }
     ~Collider() override;
 
     static void describe(TypeInfo<Collider>& t);

@@ -58,6 +58,11 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
     seenMatrixVersion_ = Physics::matrixVersion();
+    // Room for what a round adds as it goes (colliders built, parts breaking off), set aside now.
+    colliders_.reserve(1024);
+    pendingColliders_.reserve(64);
+    flushingColliders_.reserve(64);  // the two lists trade places at each flush
+    brokenJoints_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -374,7 +379,13 @@ void PhysicsWorld::syncBeforeStep() {
 }
 
 void PhysicsWorld::sortBodiesByDepth() {
-    std::stable_sort(bodies_.begin(), bodies_.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+    // Stable and in place: the list is nearly in order already, and this sort needs no buffer.
+    for (size_t i = 1; i < bodies_.size(); ++i) {
+        Rigidbody* body = bodies_[i];
+        size_t j = i;
+        for (; j > 0 && bodies_[j - 1]->depth_ > body->depth_; --j) bodies_[j] = bodies_[j - 1];
+        bodies_[j] = body;
+    }
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->listIndex_ = i;
     depthDirty_ = false;
 }

@@ -19,7 +19,7 @@ void WheelScript::update() {
 }
 
 void WheelScript::announceBreak() {
-    cc::logDebug("vehicle part broke off: " + gameObject().name());
+    if (cc::logWanted(cc::LogLevel::Debug)) cc::logDebug("vehicle part broke off: " + gameObject().name());
     if (!SoundScript::Instance) return;
     SoundScript::Instance->_playClipBreakVehicle();
     if (GearEffectMan::Instance) GearEffectMan::Instance->play(transform().position());

@@ -24,12 +24,12 @@ void ShapeBuilder::addCircle(Vec2 localCenter, float localRadius) {
     b2CircleShape c;
     c.m_p = toB2(toBody(localCenter));
     c.m_radius = std::max(localRadius * radiusScale_, b2_linearSlop);
-    circles_.push_back(c);
+    circles_.add(c);
 }
 
-static float signedArea(const std::vector<b2Vec2>& p) {
+static float signedArea(const b2Vec2* p, size_t n) {
     float a = 0;
-    for (size_t i = 0; i < p.size(); ++i) a += b2Cross(p[i], p[(i + 1) % p.size()]);
+    for (size_t i = 0; i < n; ++i) a += b2Cross(p[i], p[(i + 1) % n]);
     return 0.5f * a;
 }
 
@@ -38,15 +38,16 @@ void ShapeBuilder::addPolygon(const std::vector<Vec2>& localPoints) {
         logError(object_.path() + ": a polygon collider needs 3 to 8 points, has " + std::to_string(localPoints.size()));
         return;
     }
-    std::vector<b2Vec2> pts;
-    for (Vec2 p : localPoints) pts.push_back(toB2(toBody(p)));
-    if (std::fabs(signedArea(pts)) < 1e-5f) {
+    b2Vec2 pts[b2_maxPolygonVertices];
+    size_t n = 0;
+    for (Vec2 p : localPoints) pts[n++] = toB2(toBody(p));
+    if (std::fabs(signedArea(pts, n)) < 1e-5f) {
         logError(object_.path() + ": a polygon collider's points enclose no area; collider skipped");
         return;
     }
     b2PolygonShape poly;
-    poly.Set(pts.data(), int32(pts.size()));
-    polygons_.push_back(poly);
+    poly.Set(pts, int32(n));
+    polygons_.add(poly);
 }
 
 void ShapeBuilder::addEdge(Vec2 a, Vec2 b) {
@@ -54,7 +55,7 @@ void ShapeBuilder::addEdge(Vec2 a, Vec2 b) {
     if (b2DistanceSquared(pa, pb) < b2_linearSlop * b2_linearSlop) return;  // Box2D rejects tiny segments
     b2EdgeShape e;
     e.SetTwoSided(pa, pb);
-    edges_.push_back(e);
+    edges_.add(e);
 }
 
 void ShapeBuilder::createOn(b2Body* body, uintptr_t userData, std::vector<b2Fixture*>& out) const {
@@ -65,9 +66,9 @@ void ShapeBuilder::createOn(b2Body* body, uintptr_t userData, std::vector<b2Fixt
         def.shape = &shape;
         out.push_back(body->CreateFixture(&def));
     };
-    for (auto& c : circles_) add(c);
-    for (auto& p : polygons_) add(p);
-    for (auto& e : edges_) add(e);
+    circles_.each(add);
+    polygons_.each(add);
+    edges_.each(add);
 }
 
 }  // namespace cc

@@ -3,6 +3,7 @@
 // that owns it. The body frame is the owning object's world pose (without scale); the collider's
 // own transform (position, rotation, scale under that object) is baked into the shapes.
 // Engine-internal.
+#include <optional>
 #include <vector>
 
 #include "engine/physics/detail/Box2DConvert.h"
@@ -36,9 +37,25 @@ private:
     float bodyRotation_;
     float radiusScale_;
     b2FixtureDef base_;
-    std::vector<b2CircleShape> circles_;
-    std::vector<b2PolygonShape> polygons_;
-    std::vector<b2EdgeShape> edges_;
+    // Most colliders are one shape, so the first of each kind is kept in place and building one
+    // allocates nothing; further ones go into a list, in the order they were added.
+    template <class Shape>
+    struct Shapes {
+        std::optional<Shape> first;
+        std::vector<Shape> more;
+        void add(const Shape& s) {
+            if (first) more.push_back(s);
+            else first = s;
+        }
+        template <class F>
+        void each(F&& f) const {
+            if (first) f(*first);
+            for (const Shape& s : more) f(s);
+        }
+    };
+    Shapes<b2CircleShape> circles_;
+    Shapes<b2PolygonShape> polygons_;
+    Shapes<b2EdgeShape> edges_;
 };
 
 }  // namespace cc
