@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -80,6 +81,73 @@ std::string settingsChecksumOf(std::string_view valuesJson) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a64(valuesJson)));
     return hex;
+}
+
+namespace {
+
+// Keys and texts the JSON writer writes as they are.
+bool plainText(std::string_view text) {
+    for (char c : text)
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    return true;
+}
+
+bool onlyPlainTexts(const SettingsValues& values) {
+    for (const auto& [key, value] : values) {
+        if (!plainText(key)) return false;
+        if (auto* text = std::get_if<std::string>(&value); text && !plainText(*text)) return false;
+    }
+    return true;
+}
+
+void appendValue(std::string& out, const SettingsValue& value) {
+    if (auto* text = std::get_if<std::string>(&value)) {
+        out.append(1, '"').append(*text).append(1, '"');
+        return;
+    }
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, std::get<int>(value)).ptr);
+}
+
+// The compact "values" text the checksum is taken of.
+void appendCompactValues(std::string& out, const SettingsValues& values) {
+    out += '{';
+    for (const auto& [key, value] : values) {
+        if (out.size() > 1) out += ',';
+        out.append(1, '"').append(key).append("\":");
+        appendValue(out, value);
+    }
+    out += '}';
+}
+
+// The file as the JSON writer lays it out, indented by two.
+void appendFile(std::string& out, const SettingsValues& values, std::string_view checksum) {
+    out.append("{\n  \"checksum\": \"").append(checksum).append("\",\n  \"values\": {");
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        out.append(first ? "\n    \"" : ",\n    \"").append(key).append("\": ");
+        appendValue(out, value);
+        first = false;
+    }
+    out.append(first ? "}" : "\n  }").append(",\n  \"version\": ");
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, settingsFormatVersion).ptr);
+    out.append("\n}\n");
+}
+
+}  // namespace
+
+void encodeSettingsFile(const SettingsValues& values, std::string& out) {
+    if (!onlyPlainTexts(values)) {
+        out = encodeSettingsFile(values);
+        return;
+    }
+    out.clear();
+    appendCompactValues(out, values);
+    char checksum[17];
+    std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(fnv1a64(out)));
+    out.clear();
+    appendFile(out, values, checksum);
 }
 
 std::string encodeSettingsFile(const SettingsValues& values) {

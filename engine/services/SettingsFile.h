@@ -29,6 +29,10 @@ std::uint64_t fnv1a64(std::string_view bytes);
 std::string settingsChecksumOf(std::string_view valuesJson);
 
 std::string encodeSettingsFile(const SettingsValues& values);
+// The same into `out`, replacing what it held. When every key and text is printable ASCII without
+// quotes or backslashes (what the game stores), the file is written straight into `out`, so a
+// text kept from one save to the next costs no allocation.
+void encodeSettingsFile(const SettingsValues& values, std::string& out);
 
 struct DecodedSettings {
     std::optional<SettingsValues> values;  // empty when the text is not a valid settings file

@@ -30,6 +30,36 @@ void SettingsStore::warnOnStderr(const std::string& line) {
 SettingsStore::SettingsStore(std::filesystem::path dataDir, FileOps& files, WarningSink warn)
     : dir_(std::move(dataDir)), file_(dir_ / fileName), files_(&files), warn_(std::move(warn)) {
     load();
+    prepareForPlay();
+}
+
+// A save in play writes into kept memory, and a key set for the first time in play takes an entry
+// made ready here.
+void SettingsStore::prepareForPlay() {
+    constexpr size_t kFileBytes = 8192, kSpareKeys = 16, kKeyBytes = 48;
+    encoded_.reserve(kFileBytes);
+    SettingsValues made;
+    for (size_t i = 0; i < kSpareKeys; ++i) made.emplace(std::to_string(i), 0);
+    while (!made.empty()) {
+        spareEntries_.push_back(made.extract(made.begin()));
+        spareEntries_.back().key().reserve(kKeyBytes);
+    }
+}
+
+template <class V>
+void SettingsStore::put(std::string_view key, V&& value) {
+    if (auto found = values_.find(key); found != values_.end()) {
+        found->second = std::forward<V>(value);
+    } else if (!spareEntries_.empty()) {
+        auto entry = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+        entry.key().assign(key);
+        entry.mapped() = std::forward<V>(value);
+        values_.insert(std::move(entry));
+    } else {
+        values_.emplace(std::string(key), std::forward<V>(value));
+    }
+    unsaved_ = true;
 }
 
 int SettingsStore::getInt(std::string_view key, int fallback) const {
@@ -50,15 +80,9 @@ bool SettingsStore::hasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
-void SettingsStore::setInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
-    unsaved_ = true;
-}
+void SettingsStore::setInt(std::string_view key, int value) { put(key, value); }
 
-void SettingsStore::setString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
-    unsaved_ = true;
-}
+void SettingsStore::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
 
 void SettingsStore::deleteAll() {
     values_.clear();
@@ -70,7 +94,8 @@ bool SettingsStore::save() {
         warn_("settings: not saving " + quoted(file_) + ": " + whyNotSaving_);
         return false;
     }
-    const auto result = writeFileAtomically(*files_, file_, encodeSettingsFile(values_));
+    encodeSettingsFile(values_, encoded_);
+    const auto result = writeFileAtomically(*files_, file_, encoded_);
     if (!result) {
         warn_("settings: could not save " + quoted(file_) + ": failed to " + result.step + " (" +
               result.error.message() + ")");

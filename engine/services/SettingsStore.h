@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace cc {
@@ -64,13 +65,18 @@ public:
 
 private:
     void load();
+    void prepareForPlay();
     void keepDamagedFileAside(const std::string& problem);
+    template <class V>
+    void put(std::string_view key, V&& value);
 
     std::filesystem::path dir_;
     std::filesystem::path file_;
     FileOps* files_;
     WarningSink warn_;
     SettingsValues values_;
+    std::string encoded_;  // the file being saved, its memory kept from one save to the next
+    std::vector<SettingsValues::node_type> spareEntries_;  // entries ready for keys new in play
     std::string whyNotSaving_;  // empty while saves are allowed
     bool unsaved_ = false;
 };
