@@ -75,13 +75,21 @@ void removeStaleTemporaries(FileOps& files, const std::filesystem::path& target)
     }
 }
 
+AtomicWriteTarget::AtomicWriteTarget(std::filesystem::path f)
+    : file(std::move(f)), folder(folderOf(file)), temporary(temporaryPathFor(file, long(::getpid()), nextSerial())) {}
+
 AtomicWriteResult writeFileAtomically(FileOps& files, const std::filesystem::path& target,
                                       std::string_view contents) {
-    std::filesystem::path temporary;
+    AtomicWriteTarget names(target);
+    return writeFileAtomically(files, names, contents);
+}
+
+AtomicWriteResult writeFileAtomically(FileOps& files, AtomicWriteTarget& target, std::string_view contents) {
+    const std::filesystem::path& temporary = target.temporary;
     FileOps::Handle handle{};
-    std::error_code created = std::make_error_code(std::errc::file_exists);
-    for (unsigned tries = 0; created == std::errc::file_exists && tries < maxTemporaryNameTries; ++tries) {
-        temporary = temporaryPathFor(target, long(::getpid()), nextSerial());
+    std::error_code created = files.createFile(temporary, handle);
+    for (unsigned tries = 1; created == std::errc::file_exists && tries < maxTemporaryNameTries; ++tries) {
+        target.temporary = temporaryPathFor(target.file, long(::getpid()), nextSerial());
         created = files.createFile(temporary, handle);
     }
     if (created) return {created, "create the temporary file"};
@@ -95,11 +103,11 @@ AtomicWriteResult writeFileAtomically(FileOps& files, const std::filesystem::pat
         files.remove(temporary);
         return {error, "close the temporary file"};
     }
-    if (auto error = files.rename(temporary, target)) {
+    if (auto error = files.rename(temporary, target.file)) {
         files.remove(temporary);
         return {error, "rename the temporary file into place"};
     }
-    if (auto error = files.syncDir(folderOf(target))) return {error, "sync the folder"};
+    if (auto error = files.syncDir(target.folder)) return {error, "sync the folder"};
     return {};
 }
 

@@ -32,4 +32,14 @@ struct AtomicWriteResult {
 AtomicWriteResult writeFileAtomically(FileOps& files, const std::filesystem::path& target,
                                       std::string_view contents);
 
+// The names a file that is saved again and again is written under, worked out once: its folder
+// and a temporary name of this process. Writing through it builds no path, unless the temporary
+// name turns out to be taken and another is chosen.
+struct AtomicWriteTarget {
+    explicit AtomicWriteTarget(std::filesystem::path file);
+    std::filesystem::path file, folder, temporary;
+};
+
+AtomicWriteResult writeFileAtomically(FileOps& files, AtomicWriteTarget& target, std::string_view contents);
+
 } // namespace cc

@@ -28,7 +28,7 @@ void SettingsStore::warnOnStderr(const std::string& line) {
 }
 
 SettingsStore::SettingsStore(std::filesystem::path dataDir, FileOps& files, WarningSink warn)
-    : dir_(std::move(dataDir)), file_(dir_ / fileName), files_(&files), warn_(std::move(warn)) {
+    : dir_(std::move(dataDir)), file_(dir_ / fileName), saveNames_(file_), files_(&files), warn_(std::move(warn)) {
     load();
     prepareForPlay();
 }
@@ -95,7 +95,7 @@ bool SettingsStore::save() {
         return false;
     }
     encodeSettingsFile(values_, encoded_);
-    const auto result = writeFileAtomically(*files_, file_, encoded_);
+    const auto result = writeFileAtomically(*files_, saveNames_, encoded_);
     if (!result) {
         warn_("settings: could not save " + quoted(file_) + ": failed to " + result.step + " (" +
               result.error.message() + ")");

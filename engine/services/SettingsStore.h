@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/services/AtomicWrite.h"
 #include "engine/services/FileOps.h"
 #include "engine/services/PosixFileOps.h"
 #include "engine/services/SettingsFile.h"
@@ -72,6 +73,7 @@ private:
 
     std::filesystem::path dir_;
     std::filesystem::path file_;
+    AtomicWriteTarget saveNames_;
     FileOps* files_;
     WarningSink warn_;
     SettingsValues values_;
