@@ -147,7 +147,7 @@ private:
     void openLog(const std::filesystem::path& dir) {
         log_ = std::make_unique<LogFile>(dir);
         if (!log_->ok()) warnUser(log_->error());
-        setLogSink([file = log_.get()](LogLevel level, const std::string& text) { file->write(level, text); });
+        setLogSink([file = log_.get()](LogLevel level, std::string_view text) { file->write(level, text); });
         setStderrLogLevel(options_.log ? std::optional(LogLevel::Info) : std::nullopt);
     }
 

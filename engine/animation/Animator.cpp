@@ -79,6 +79,8 @@ void Animator::setController(std::shared_ptr<const AnimatorController> c) {
     ensureReady();
 }
 
+void Animator::created() { ensureReady(); }
+
 void Animator::ensureReady() {
     if (machine() && machine() != prepared_) restart();
 }

@@ -60,6 +60,8 @@ public:
     static void describe(TypeInfo<Animator>& t);
 
 protected:
+    /// Prepares the controller's state now, at load, rather than at its first use in play.
+    void created() override;
     void update() override;
 
 private:

@@ -10,9 +10,9 @@ LogSink sink;
 LogLevel sinkLevel = LogLevel::Info;
 LogCapture* activeCapture = nullptr;
 
-void writeOut(LogLevel level, const std::string& text, bool toStderr) {
+void writeOut(LogLevel level, std::string_view text, bool toStderr) {
     if (sink && level >= sinkLevel) sink(level, text);
-    if (toStderr) std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
+    if (toStderr) std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), int(text.size()), text.data());
 }
 }  // namespace
 
@@ -26,8 +26,8 @@ const char* logLevelName(LogLevel level) {
     return "?";
 }
 
-void log(LogLevel level, const std::string& text) {
-    for (LogCapture* c = activeCapture; c; c = c->previous_) c->lines_.push_back(text);
+void log(LogLevel level, std::string_view text) {
+    for (LogCapture* c = activeCapture; c; c = c->previous_) c->lines_.emplace_back(text);
     writeOut(level, text, stderrLevel && level >= *stderrLevel);
 }
 
@@ -35,8 +35,8 @@ bool logWanted(LogLevel level) {
     return activeCapture || (sink && level >= sinkLevel) || (stderrLevel && level >= *stderrLevel);
 }
 
-void warnUser(const std::string& text) {
-    for (LogCapture* c = activeCapture; c; c = c->previous_) c->lines_.push_back(text);
+void warnUser(std::string_view text) {
+    for (LogCapture* c = activeCapture; c; c = c->previous_) c->lines_.emplace_back(text);
     writeOut(LogLevel::Warning, text, true);
 }
 

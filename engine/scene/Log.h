@@ -13,23 +13,23 @@ namespace cc {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
-void log(LogLevel level, const std::string& text);
+void log(LogLevel level, std::string_view text);
 /// Whether a line at `level` would go anywhere (a capture, the sink, stderr); lets a caller skip
 /// building a costly line nobody reads.
 bool logWanted(LogLevel level);
-inline void logDebug(const std::string& text) { log(LogLevel::Debug, text); }
-inline void logInfo(const std::string& text) { log(LogLevel::Info, text); }
-inline void logWarning(const std::string& text) { log(LogLevel::Warning, text); }
-inline void logError(const std::string& text) { log(LogLevel::Error, text); }
+inline void logDebug(std::string_view text) { log(LogLevel::Debug, text); }
+inline void logInfo(std::string_view text) { log(LogLevel::Info, text); }
+inline void logWarning(std::string_view text) { log(LogLevel::Warning, text); }
+inline void logError(std::string_view text) { log(LogLevel::Error, text); }
 /// A warning the player has to act on (a damaged save was set aside): logged like any warning and
 /// written to stderr even when the log is kept off the terminal.
-void warnUser(const std::string& text);
+void warnUser(std::string_view text);
 
 /// Lines below this level are not written to stderr; with no level, no line is except warnUser's
 /// (captures and the sink still see every line).
 void setStderrLogLevel(std::optional<LogLevel> level);
 
-using LogSink = std::function<void(LogLevel, const std::string&)>;
+using LogSink = std::function<void(LogLevel, std::string_view)>;
 /// Sends every line at or above `level` to `sink` as well (the game's log file); an empty sink
 /// stops that.
 void setLogSink(LogSink sink, LogLevel level = LogLevel::Info);
@@ -47,8 +47,8 @@ public:
     void clear() { lines_.clear(); }
 
 private:
-    friend void log(LogLevel, const std::string&);
-    friend void warnUser(const std::string&);
+    friend void log(LogLevel, std::string_view);
+    friend void warnUser(std::string_view);
     std::vector<std::string> lines_;
     LogCapture* previous_;
 };

@@ -64,7 +64,7 @@ void LogFile::rotate() {
     open();
 }
 
-void LogFile::write(LogLevel level, const std::string& text) {
+void LogFile::write(LogLevel level, std::string_view text) {
     if (!file_) return;
     // Written in pieces rather than joined into one text, so logging during a round costs no memory.
     char prefix[64];

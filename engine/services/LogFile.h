@@ -23,7 +23,7 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    void write(LogLevel level, const std::string& text);
+    void write(LogLevel level, std::string_view text);
 
     bool ok() const { return file_ != nullptr; }
     const std::string& error() const { return error_; }

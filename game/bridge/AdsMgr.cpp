@@ -71,6 +71,17 @@ void AdsMgr::created() {
 void AdsMgr::start() {
     if (isDemoAPK) return;
     isEditor = false;
+    // Every placement the game asks for in play has its entries from the start, so a request only
+    // fills them in. (Completions are left out: whether one was asked for is read from them.)
+    for (int patch : {m_PatchAdParam1, m_PatchAdParam2, m_PatchAdParam3, m_PatchAdParam4, m_PatchAdParam5,
+                      m_PatchAdParam6, m_PatchAdParam7, m_PatchAdParam8, m_PatchAdParam9, m_PatchAdParam10})
+        onAdCloseDic[patch];
+    for (int interstitial : {m_InterstitialAdParam, m_InterstitialAdParam2, m_InterstitialAdParam3}) {
+        onAdShowDic[interstitial];
+        onAdFailedDic[interstitial];
+        onAdCloseDic[interstitial];
+    }
+    onAdFailedDic[m_RewardVideoAdParam2];
     ac = cc::HostBridge::of(engine());
     ao = ac;
     if (!ao) cc::logWarning("AdsMgr: no host bridge in this run; nothing will reach a host");

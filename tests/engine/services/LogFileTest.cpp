@@ -18,7 +18,7 @@ TEST(LogFile, WritesEachLineWithItsLevelThroughTheLogSink) {
     {
         LogFile file(dir.path() / "new-folder");
         ASSERT_TRUE(file.ok()) << file.error();
-        setLogSink([&](LogLevel level, const std::string& text) { file.write(level, text); });
+        setLogSink([&](LogLevel level, std::string_view text) { file.write(level, text); });
         logDebug("not kept: too chatty for the file");
         logInfo("初始化广告");
         logError("OnAdRequest------Type: ShowWaterFallBanner Param: 1200");
