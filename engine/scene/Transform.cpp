@@ -1,11 +1,18 @@
 #include "engine/scene/Transform.h"
 
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
 
 namespace cc {
 
 void Transform::setLocalPosition(Vec2 p) { localPosition_ = p; touch(); }
-void Transform::setLocalRotation(float deg) { localRotation_ = deg; touch(); }
+void Transform::setLocalRotation(float deg) {
+    localRotation_ = deg;
+    cos_ = std::cos(deg * kDegToRad);
+    sin_ = std::sin(deg * kDegToRad);
+    touch();
+}
 void Transform::setLocalScale(Vec2 s) { localScale_ = s; touch(); }
 
 Vec2 Transform::position() const {
@@ -27,7 +34,7 @@ Vec2 Transform::lossyScale() const {
 
 Vec2 Transform::transformPoint(Vec2 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
-    Vec2 inParent = localPosition_ + rotateDeg(scaled, localRotation_);
+    Vec2 inParent = localPosition_ + rotatedLocally(scaled);
     const GameObject* p = owner_.parent();
     return p ? p->transform().transformPoint(inParent) : inParent;
 }
@@ -35,7 +42,7 @@ Vec2 Transform::transformPoint(Vec2 local) const {
 Vec2 Transform::inverseTransformPoint(Vec2 world) const {
     const GameObject* p = owner_.parent();
     Vec2 inParent = p ? p->transform().inverseTransformPoint(world) : world;
-    Vec2 v = rotateDeg(inParent - localPosition_, -localRotation_);
+    Vec2 v = unrotatedLocally(inParent - localPosition_);
     return {localScale_.x != 0 ? v.x / localScale_.x : 0, localScale_.y != 0 ? v.y / localScale_.y : 0};
 }
 

@@ -42,9 +42,14 @@ public:
 
 private:
     void touch() { ++version_; }
+    /// v turned by the local rotation, and back; the same arithmetic as rotateDeg, without the
+    /// sine and cosine that every walk up a chain of parents would otherwise compute again.
+    Vec2 rotatedLocally(Vec2 v) const { return {v.x * cos_ - v.y * sin_, v.x * sin_ + v.y * cos_}; }
+    Vec2 unrotatedLocally(Vec2 v) const { return {v.x * cos_ + v.y * sin_, -(v.x * sin_) + v.y * cos_}; }
     GameObject& owner_;
     Vec2 localPosition_{};
     float localRotation_ = 0;
+    float cos_ = 1, sin_ = 0;  // of localRotation_
     Vec2 localScale_{1, 1};
     uint64_t version_ = 1;
 };

@@ -18,8 +18,9 @@ T* resolveAs(Handle h) {
 /// The active, enabled behaviours of the object whose class handles `callback`.
 void listEnabled(const GameObject& o, PhysicsCallback callback, std::vector<Handle>& out) {
     if (!o.listensTo(callback)) return;
-    for (auto& b : o.behaviours())
-        if (b->listensTo(callback) && b->isActiveAndEnabled()) out.push_back(b->handle());
+    o.forEachPhysicsListener([&](Behaviour& b) {
+        if (b.listensTo(callback) && b.isActiveAndEnabled()) out.push_back(b.handle());
+    });
 }
 
 Collision collisionFor(const ContactTracker::ContactRecord& r, Collider& ours, Collider& theirs, bool oursIsA) {
