@@ -9,9 +9,15 @@ namespace cc {
 void Transform::setLocalPosition(Vec2 p) { localPosition_ = p; touch(); }
 void Transform::setLocalRotation(float deg) {
     localRotation_ = deg;
-    cos_ = std::cos(deg * kDegToRad);
-    sin_ = std::sin(deg * kDegToRad);
+    turnKnown_ = false;
     touch();
+}
+
+void Transform::updateTurn() const {
+    if (turnKnown_) return;
+    cos_ = std::cos(localRotation_ * kDegToRad);
+    sin_ = std::sin(localRotation_ * kDegToRad);
+    turnKnown_ = true;
 }
 void Transform::setLocalScale(Vec2 s) { localScale_ = s; touch(); }
 

@@ -43,13 +43,22 @@ public:
 private:
     void touch() { ++version_; }
     /// v turned by the local rotation, and back; the same arithmetic as rotateDeg, without the
-    /// sine and cosine that every walk up a chain of parents would otherwise compute again.
-    Vec2 rotatedLocally(Vec2 v) const { return {v.x * cos_ - v.y * sin_, v.x * sin_ + v.y * cos_}; }
-    Vec2 unrotatedLocally(Vec2 v) const { return {v.x * cos_ + v.y * sin_, -(v.x * sin_) + v.y * cos_}; }
+    /// sine and cosine that every walk up a chain of parents would otherwise compute again. They
+    /// are found on first use after a change: most bodies are written every step, read less.
+    Vec2 rotatedLocally(Vec2 v) const {
+        updateTurn();
+        return {v.x * cos_ - v.y * sin_, v.x * sin_ + v.y * cos_};
+    }
+    Vec2 unrotatedLocally(Vec2 v) const {
+        updateTurn();
+        return {v.x * cos_ + v.y * sin_, -(v.x * sin_) + v.y * cos_};
+    }
+    void updateTurn() const;
     GameObject& owner_;
     Vec2 localPosition_{};
     float localRotation_ = 0;
-    float cos_ = 1, sin_ = 0;  // of localRotation_
+    mutable float cos_ = 1, sin_ = 0;  // of localRotation_, once turnKnown_
+    mutable bool turnKnown_ = true;
     Vec2 localScale_{1, 1};
     uint64_t version_ = 1;
 };
