@@ -73,7 +73,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     if (it == from.end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
-    parent_ = newParent;
+    setParentLink(newParent);
     (newParent ? newParent->children_ : engine_.roots_).push_back(std::move(self));
 
     if (keepWorldPose) {

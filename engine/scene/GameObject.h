@@ -105,6 +105,11 @@ private:
     friend class Behaviour;
     friend class SceneLoader;
     void updateActiveInHierarchy(bool parentActive);
+    /// Sets the parent (nullptr: a root), and the parent its transform composes with.
+    void setParentLink(GameObject* parent) {
+        parent_ = parent;
+        transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    }
     void refreshListening();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
