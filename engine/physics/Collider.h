@@ -44,7 +44,8 @@ public:
 
     /// The body this collider is a shape of; nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;
-    /// Whether this collider touches any collider whose object's layer is in `mask`.
+    /// Whether this collider touches any collider whose object's layer is in `mask`. A trigger
+    /// overlap counts only while a behaviour on one side hears trigger callbacks.
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
     /// Whether its shapes are in the simulation now.
     bool inSimulation() const { return !fixtures_.empty(); }
