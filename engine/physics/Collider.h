@@ -86,7 +86,7 @@ private:
     b2Body* staticBody_ = nullptr;  // our own static body when no Rigidbody owns us
     Rigidbody* rigidbody_ = nullptr;
     int layer_ = 0;                 // the layer the fixtures were filtered with
-    uint8_t heard_ = 0;             // the callbacks heard when the world last looked (before each step)
+    uint8_t heard_ = 0;             // the callbacks heard when the world last looked, as its fixtures hold it
     bool pending_ = false;          // waits in the world's build queue
     // Kept by the world:
     size_t listIndex_ = SIZE_MAX;

@@ -252,7 +252,7 @@ bool PhysicsWorld::buildCollider(Collider& c) {
     def.restitution = c.bounciness_;
     def.density = c.density_;
     def.isSensor = c.isTrigger_;
-    def.filter = ContactTracker::filterFor(c.layer_, c.heard_ & ContactTracker::kTriggerCallbacks);
+    def.filter = ContactTracker::filterFor(c.layer_, c.heard_);
     ShapeBuilder shapes(c.gameObject(), framePos, frameRot, def);
     c.buildShapes(shapes);
     shapes.createOn(body, packHandle(c.handle()), c.fixtures_);
@@ -358,17 +358,16 @@ void PhysicsWorld::refilterColliders(bool matrixMoved) {
         Collider& c = *colliders_[i];
         int layer = c.gameObject().layer();
         uint8_t heard = c.heardCallbacks();
-        bool triggersHeard = (heard & ContactTracker::kTriggerCallbacks) != 0;
-        bool triggersHeardBefore = (c.heard_ & ContactTracker::kTriggerCallbacks) != 0;
+        bool triggersHeardChanged = ((heard ^ c.heard_) & ContactTracker::kTriggerCallbacks) != 0;
+        bool pairsChange = layer != c.layer_ || triggersHeardChanged ||
+                           (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_);
+        if (!pairsChange && heard == c.heard_) continue;
+        c.layer_ = layer;
         c.heard_ = heard;
-        if (layer != c.layer_ || triggersHeard != triggersHeardBefore ||
-            (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_)) {
-            c.layer_ = layer;
-            b2Filter filter = ContactTracker::filterFor(layer, triggersHeard);
-            for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);  // refilters its contacts
-            if (std::find(refilteredBodies_.begin(), refilteredBodies_.end(), c.body_) == refilteredBodies_.end())
-                refilteredBodies_.push_back(c.body_);
-        }
+        b2Filter filter = ContactTracker::filterFor(layer, heard);
+        for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);  // refilters its contacts
+        if (pairsChange && std::find(refilteredBodies_.begin(), refilteredBodies_.end(), c.body_) == refilteredBodies_.end())
+            refilteredBodies_.push_back(c.body_);
     }
     // Re-placing a refiltered body where it is makes Box2D look for its pairs at the start of the
     // step, so contacts allowed again begin in this very step.
