@@ -43,7 +43,7 @@ public:
     void setOffset(Vec2 offset);
 
     /// The body this collider is a shape of; nullptr for a static collider.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* attachedRigidbody() const { return pending_ ? builtRigidbody() : rigidbody_; }
     /// Whether this collider touches any collider whose object's layer is in `mask`. A trigger
     /// overlap counts only while a behaviour on one side hears trigger callbacks.
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
@@ -70,6 +70,8 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
+    /// attachedRigidbody() of a collider waiting to be built: builds what waits first.
+    Rigidbody* builtRigidbody() const;
     /// The callbacks the behaviours that hear this collider's contacts handle, now.
     uint8_t heardCallbacks() const;
     friend class Rigidbody;

@@ -143,7 +143,10 @@ void PhysicsWorld::removeCollider(Collider& c, bool keepPairs) {
         tracker_->setKeepPairs(false);
     }
     c.fixtures_.clear();
-    if (c.staticBody_) world_->DestroyBody(c.staticBody_);
+    if (c.staticBody_) {
+        world_->DestroyBody(c.staticBody_);
+        std::erase(staticColliders_, &c);
+    }
     if (c.rigidbody_) markMassDirty(*c.rigidbody_);
     c.staticBody_ = nullptr;
     c.body_ = nullptr;
@@ -243,6 +246,7 @@ bool PhysicsWorld::buildCollider(Collider& c) {
         def.position = toB2(framePos);
         def.angle = frameRot * kDegToRad;
         body = c.staticBody_ = world_->CreateBody(&def);
+        staticColliders_.push_back(&c);
     }
     c.rigidbody_ = rb;
     c.layer_ = c.gameObject().layer();
@@ -338,9 +342,8 @@ void PhysicsWorld::syncColliders() {
     if (matrixMoved || GameObject::layerChanges() != seenLayerChanges_ ||
         GameObject::listeningChanges() != seenListeningChanges_)
         refilterColliders(matrixMoved);
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        if (!c.staticBody_) continue;
+    for (size_t i = 0; i < staticColliders_.size(); ++i) {
+        Collider& c = *staticColliders_[i];
         uint64_t v = c.transform().version();
         if (v == c.syncedVersion_) continue;
         c.syncedVersion_ = v;
