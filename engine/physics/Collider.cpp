@@ -76,9 +76,18 @@ void Collider::setOffset(Vec2 offset) {
     shapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    if (world_ && pending_) world_->flushPending();
+Rigidbody* Collider::builtRigidbody() const {
+    if (world_) world_->flushPending();
     return rigidbody_;
+}
+
+bool Collider::contactsHeardBy(uint8_t callbacks) const { return (heardCallbacks() & callbacks) != 0; }
+
+uint8_t Collider::heardCallbacks() const {
+    uint8_t heard = gameObject().listening();
+    const Rigidbody* body = rigidbody_;
+    if (body && &body->gameObject() != &gameObject()) heard |= body->gameObject().listening();
+    return heard;
 }
 
 bool Collider::isTouchingLayers(LayerMask mask) const {

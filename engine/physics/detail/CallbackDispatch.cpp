@@ -18,8 +18,9 @@ T* resolveAs(Handle h) {
 /// The active, enabled behaviours of the object whose class handles `callback`.
 void listEnabled(const GameObject& o, PhysicsCallback callback, std::vector<Handle>& out) {
     if (!o.listensTo(callback)) return;
-    for (auto& b : o.behaviours())
-        if (b->listensTo(callback) && b->isActiveAndEnabled()) out.push_back(b->handle());
+    o.forEachPhysicsListener([&](Behaviour& b) {
+        if (b.listensTo(callback) && b.isActiveAndEnabled()) out.push_back(b.handle());
+    });
 }
 
 Collision collisionFor(const ContactTracker::ContactRecord& r, Collider& ours, Collider& theirs, bool oursIsA) {
@@ -57,21 +58,22 @@ std::vector<Handle>& CallbackDispatch::scratch() {
 template <class Call>
 void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Handle other, Call&& call) {
     auto* mine = resolveAs<Collider>(ours);
-    if (!mine || !resolveAs<Collider>(other)) return;
+    if (!mine) return;
     Rigidbody* body = mine->attachedRigidbody();
     bool bodyApart = body && &body->gameObject() != &mine->gameObject();
     if (!mine->gameObject().listensTo(callback) && !(bodyApart && body->gameObject().listensTo(callback))) return;
+    auto* theirs = resolveAs<Collider>(other);
+    if (!theirs) return;
     std::vector<Handle>& listeners = scratch();
     listEnabled(mine->gameObject(), callback, listeners);
     if (bodyApart) listEnabled(body->gameObject(), callback, listeners);
     if (listeners.empty()) return;
     ++depth_;
     for (size_t i = 0; i < listeners.size(); ++i) {
-        auto* me = resolveAs<Collider>(ours);
-        auto* them = resolveAs<Collider>(other);
-        if (!me || !them) break;
+        // From the second listener on, an earlier callback may have destroyed either collider.
+        if (i > 0 && (!(mine = resolveAs<Collider>(ours)) || !(theirs = resolveAs<Collider>(other)))) break;
         auto* b = resolveAs<Behaviour>(listeners[i]);
-        if (b && b->isActiveAndEnabled()) call(*b, *me, *them);
+        if (b && b->isActiveAndEnabled()) call(*b, *mine, *theirs);
     }
     --depth_;
 }
