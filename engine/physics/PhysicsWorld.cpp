@@ -60,6 +60,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     seenMatrixVersion_ = Physics::matrixVersion();
     // Room for what a round adds as it goes (colliders built, parts breaking off), set aside now.
     colliders_.reserve(1024);
+    staticColliders_.reserve(1024);
     pendingColliders_.reserve(64);
     flushingColliders_.reserve(64);  // the two lists trade places at each flush
     brokenJoints_.reserve(64);

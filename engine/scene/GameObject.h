@@ -47,6 +47,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    /// Sets room aside for `count` children in all, so that objects attached in play (arrows
+    /// sticking into it) do not allocate.
+    void reserveChildren(size_t count) { children_.reserve(count); }
     /// Position among the parent's children (or among the roots).
     int siblingIndex() const;
     /// Moves this object to the end of its parent's children (or of the roots): the UI draws it

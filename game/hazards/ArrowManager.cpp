@@ -20,10 +20,20 @@ void ArrowManager::created() {
     for (size_t i = 0; i < arrows.size(); ++i) ready(i);
 }
 
+namespace {
+// Whatever holds arrows can end up with every arrow of a volley: room for them is set aside at
+// start.
+void roomForArrowsIn(cc::GameObject& o, size_t arrows) {
+    if (ArrowScript::holdsArrows(o)) o.reserveChildren(o.childCount() + arrows);
+    for (const auto& c : o.children()) roomForArrowsIn(*c, arrows);
+}
+}  // namespace
+
 void ArrowManager::start() {
     Instance = this;
     posStart = transform().position();
     count = 0;
+    for (const auto& root : engine().roots()) roomForArrowsIn(*root, kMaxArrows);
 }
 
 cc::GameObject& ArrowManager::ready(size_t index) {

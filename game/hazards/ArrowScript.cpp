@@ -8,11 +8,12 @@
 namespace {
 constexpr float kStuckTilt = 10.0f;  // degrees
 
-bool holdsArrows(const cc::GameObject& o) {
+}  // namespace
+
+bool ArrowScript::holdsArrows(const cc::GameObject& o) {
     static const int playerLayer = cc::Layers::indexOf("Player");
     return o.layer() == playerLayer || o.compareTag("PLATFORM");
 }
-}  // namespace
 
 void ArrowScript::describe(cc::TypeInfo<ArrowScript>& t) {
     t.field("moveSpeed", &ArrowScript::moveSpeed).field("rg2d", &ArrowScript::rg2d).field("target", &ArrowScript::target);

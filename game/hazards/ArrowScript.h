@@ -30,6 +30,8 @@ public:
     /// Pulls the arrow out of whatever it is stuck in and parks it under `holder`.
     void park(cc::GameObject& holder);
 
+    /// Whether an arrow hitting this object sticks into it (the figure's parts and platforms).
+    static bool holdsArrows(const cc::GameObject& o);
     static void describe(cc::TypeInfo<ArrowScript>& t);
     void onCollisionEnter(const cc::Collision& collision) override;
 
