@@ -14,6 +14,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/ProcessAge.h"
+#include "engine/platform/ProcessAge.h"
 #include "engine/platform/Presentation.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/WindowSettings.h"
@@ -250,6 +252,8 @@ private:
                 break;
             }
             if (window_) window_->present();
+            if (frames == 1) profiler_.setFirstFrameMs(ProcessAge::milliseconds());
+            if (frames == 1) profiler_.setFirstFrameMs(ProcessAge::milliseconds());
             if (options_.launch && !script_ && options_.headless && events_.roundOver()) break;
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }
