@@ -19,6 +19,7 @@
 #include "engine/platform/Presentation.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/WindowSettings.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/Clock.h"
@@ -80,6 +81,7 @@ public:
         std::filesystem::path dir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
         if (!takeDataDir(dir)) return 1;
         dataDir_ = dir;
+        SpriteLibrary::readAhead(engine_);  // read while the window opens
         openLog(dir);
         store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), warnUser);
         engine_.setHeadless(options_.headless);

@@ -1,10 +1,12 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonDocument.h"
@@ -120,7 +122,8 @@ SpriteLibrary& SpriteLibrary::of(Engine& engine) {
     SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
     if (!lib.loaded_) {
         try {
-            lib.loadDirectory(engine.contentDir() + "/sprites");
+            if (lib.ahead_.valid()) lib.addDirectory(lib.ahead_.get());
+            else lib.loadDirectory(engine.contentDir() + "/sprites");
         } catch (...) {
             lib.sprites_.clear();
             lib.fileOf_.clear();
@@ -131,44 +134,99 @@ SpriteLibrary& SpriteLibrary::of(Engine& engine) {
     return lib;
 }
 
-void SpriteLibrary::loadDirectory(const std::string& dir) {
+void SpriteLibrary::readAhead(Engine& engine) {
+    SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
+    if (lib.loaded_ || lib.ahead_.valid()) return;
+    lib.ahead_ = std::async(std::launch::async, [dir = engine.contentDir() + "/sprites"] { return readFiles(jsonFilesOf(dir)); });
+}
+
+void SpriteLibrary::loadDirectory(const std::string& dir) { addDirectory(readFiles(jsonFilesOf(dir))); }
+
+void SpriteLibrary::loadFile(const std::string& path) { add(readFile(path)); }
+
+void SpriteLibrary::loadText(const std::string& file, const std::string& text) { add(readText(file, text)); }
+
+std::vector<std::string> SpriteLibrary::jsonFilesOf(const std::string& dir) {
     namespace fs = std::filesystem;
-    if (!fs::is_directory(dir)) return;
     std::vector<std::string> files;
+    if (!fs::is_directory(dir)) return files;
     for (auto& e : fs::directory_iterator(dir))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
-    for (auto& f : files) loadFile(f);
+    return files;
 }
 
-void SpriteLibrary::loadFile(const std::string& path) {
+std::vector<SpriteLibrary::FileRead> SpriteLibrary::readFiles(const std::vector<std::string>& paths) {
+    // Reading a file is nearly all JSON parsing, which does not share anything between files.
+    std::vector<FileRead> read(paths.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < paths.size();) read[i] = readFile(paths[i]);
+    };
+    size_t helpers = std::min<size_t>({paths.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    return read;
+}
+
+SpriteLibrary::FileRead SpriteLibrary::readFile(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)");
+    if (!in) {
+        FileRead unreadable{path, {}, {}, {}};
+        unreadable.fault = std::make_exception_ptr(
+            LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)"));
+        return unreadable;
+    }
     std::stringstream ss;
     ss << in.rdbuf();
-    loadText(path, ss.str());
+    return readText(path, ss.str());
 }
 
-void SpriteLibrary::loadText(const std::string& file, const std::string& text) {
-    LoadContext ctx(file);
-    JsonDocument parsed = readJsonDocument(text);
-    if (!parsed.value) throw LoadError(file + ": " + parsed.where());
-    const json& doc = *parsed.value;
-    if (!doc.is_object()) ctx.fail("", "an object {\"sprites\": {...}}", doc);
-    onlyTopLevelKey(doc, ctx, "sprites");
-    const json& sprites = member(doc, "sprites", ctx, "");
-    if (!sprites.is_object()) ctx.fail("/sprites", "an object of named sprites", sprites);
-    std::map<std::string, std::unique_ptr<VectorSprite>> read;
-    for (auto it = sprites.begin(); it != sprites.end(); ++it) {
-        std::string ptr = jsonPointerAppend("/sprites", it.key());
-        auto known = fileOf_.find(it.key());
-        if (known != fileOf_.end()) ctx.fail(ptr, "a sprite name not used already, but " + known->second + " has \"" + it.key() + "\"");
-        read[it.key()] = readSprite(it.key(), it.value(), ctx, ptr);
+SpriteLibrary::FileRead SpriteLibrary::readText(const std::string& file, const std::string& text) {
+    FileRead read{file, {}, {}, {}};
+    try {
+        LoadContext ctx(file);
+        JsonDocument parsed = readJsonDocument(text);
+        if (!parsed.value) throw LoadError(file + ": " + parsed.where());
+        const json& doc = *parsed.value;
+        if (!doc.is_object()) ctx.fail("", "an object {\"sprites\": {...}}", doc);
+        onlyTopLevelKey(doc, ctx, "sprites");
+        const json& sprites = member(doc, "sprites", ctx, "");
+        if (!sprites.is_object()) ctx.fail("/sprites", "an object of named sprites", sprites);
+        for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+            read.faultySprite = it.key();
+            read.sprites.emplace_back(it.key(), readSprite(it.key(), it.value(), ctx, jsonPointerAppend("/sprites", it.key())));
+        }
+        read.faultySprite.clear();
+    } catch (...) {
+        read.fault = std::current_exception();
     }
-    for (auto& [name, sprite] : read) {
-        fileOf_[name] = file;
+    return read;
+}
+
+void SpriteLibrary::add(FileRead&& read) {
+    LoadContext ctx(read.file);
+    auto refuseTaken = [&](const std::string& name) {
+        auto known = fileOf_.find(name);
+        if (known != fileOf_.end())
+            ctx.fail(jsonPointerAppend("/sprites", name),
+                     "a sprite name not used already, but " + known->second + " has \"" + name + "\"");
+    };
+    for (auto& [name, sprite] : read.sprites) refuseTaken(name);
+    if (read.fault) {
+        if (!read.faultySprite.empty()) refuseTaken(read.faultySprite);  // the name is checked before the sprite
+        std::rethrow_exception(read.fault);
+    }
+    for (auto& [name, sprite] : read.sprites) {
+        fileOf_[name] = read.file;
         sprites_[name] = std::move(sprite);
     }
+}
+
+void SpriteLibrary::addDirectory(std::vector<FileRead>&& files) {
+    for (FileRead& f : files) add(std::move(f));
 }
 
 const VectorSprite* SpriteLibrary::find(const std::string& name) const {
