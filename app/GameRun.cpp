@@ -81,7 +81,7 @@ public:
         std::filesystem::path dir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
         if (!takeDataDir(dir)) return 1;
         dataDir_ = dir;
-        SpriteLibrary::readAhead(engine_);  // read while the window opens
+        if (!options_.headless) SpriteLibrary::readAhead(engine_);  // read while the window opens
         openLog(dir);
         store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), warnUser);
         engine_.setHeadless(options_.headless);

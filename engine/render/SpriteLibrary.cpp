@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <thread>
 
 #include "engine/scene/Engine.h"
@@ -116,6 +114,116 @@ std::unique_ptr<VectorSprite> readSprite(const std::string& name, const json& j,
     return sprite;
 }
 
+/// Reads over JSON text without building anything: enough to find the names in a sprite file.
+class Skimmer {
+public:
+    explicit Skimmer(std::string_view text) : text_(text) {}
+
+    bool take(char c) {
+        if (!next(c)) return false;
+        ++at_;
+        return true;
+    }
+    bool next(char c) {
+        at_ = std::min(text_.find_first_not_of(" \t\r\n", at_), text_.size());
+        return at_ < text_.size() && text_[at_] == c;
+    }
+    bool atEnd() {
+        at_ = std::min(text_.find_first_not_of(" \t\r\n", at_), text_.size());
+        return at_ == text_.size();
+    }
+    /// A string with no escapes in it (names never need them).
+    bool plainString(std::string_view& out) {
+        if (!take('"')) return false;
+        size_t end = text_.find_first_of("\"\\", at_);
+        if (end == std::string_view::npos || text_[end] != '"') return false;
+        out = text_.substr(at_, end - at_);
+        at_ = end + 1;
+        return true;
+    }
+    /// Skips a value of any kind, brackets balanced; what the scalars hold is not looked at.
+    bool skipValue() {
+        if (atEnd()) return false;
+        if (text_[at_] != '{' && text_[at_] != '[') return skipScalar();
+        std::string closers;
+        do {
+            char c = text_[at_];
+            if (c == '"') {
+                if (!skipString()) return false;
+                continue;
+            }
+            if (c == '{' || c == '[') closers.push_back(c == '{' ? '}' : ']');
+            else if (c == '}' || c == ']') {
+                if (closers.empty() || closers.back() != c) return false;
+                closers.pop_back();
+                if (closers.empty()) {
+                    ++at_;
+                    return true;
+                }
+            }
+            at_ = std::min(text_.find_first_of("\"[]{}", at_ + 1), text_.size());
+        } while (at_ < text_.size());
+        return false;
+    }
+
+private:
+    bool skipString() {
+        for (size_t i = at_ + 1; i < text_.size(); ++i) {
+            if (text_[i] == '\\') ++i;
+            else if (text_[i] == '"') {
+                at_ = i + 1;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool skipScalar() {
+        if (text_[at_] == '"') return skipString();
+        size_t end = std::min(text_.find_first_of(",}] \t\r\n", at_), text_.size());
+        if (end == at_) return false;
+        at_ = end;
+        return true;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+/// The names of a sprite file's sprites, its shapes skipped over; nothing when the text is not
+/// plainly a sprite file, for the full reading to say what is wrong with it.
+std::optional<std::vector<std::string>> skimSpriteNames(std::string_view text) {
+    Skimmer s(text);
+    std::optional<std::vector<std::string>> names;
+    if (!s.take('{')) return std::nullopt;
+    do {
+        std::string_view key;
+        if (!s.plainString(key) || !s.take(':')) return std::nullopt;
+        if (key == kGeneratorKey) {
+            if (!s.next('"') || !s.skipValue()) return std::nullopt;
+            continue;
+        }
+        if (key != "sprites" || names || !s.take('{')) return std::nullopt;
+        names.emplace();
+        if (s.take('}')) continue;
+        do {
+            std::string_view name;
+            if (!s.plainString(name) || !s.take(':') || !s.skipValue()) return std::nullopt;
+            names->emplace_back(name);
+        } while (s.take(','));
+        if (!s.take('}')) return std::nullopt;
+    } while (s.take(','));
+    if (!s.take('}') || !s.atEnd()) return std::nullopt;
+    return names;
+}
+
+LoadError unreadableFile(const std::string& path) {
+    return LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)");
+}
+
+[[noreturn]] void refuseTakenName(const LoadContext& ctx, const std::string& name, const std::string& owner) {
+    ctx.fail(jsonPointerAppend("/sprites", name), "a sprite name not used already, but " + owner + " has \"" + name + "\"");
+}
+
 }  // namespace
 
 SpriteLibrary& SpriteLibrary::of(Engine& engine) {
@@ -123,10 +231,11 @@ SpriteLibrary& SpriteLibrary::of(Engine& engine) {
     if (!lib.loaded_) {
         try {
             if (lib.ahead_.valid()) lib.addDirectory(lib.ahead_.get());
-            else lib.loadDirectory(engine.contentDir() + "/sprites");
+            else lib.indexDirectory(engine.contentDir() + "/sprites");
         } catch (...) {
             lib.sprites_.clear();
             lib.fileOf_.clear();
+            lib.unread_.clear();
             throw;
         }
         lib.loaded_ = true;
@@ -172,16 +281,13 @@ std::vector<SpriteLibrary::FileRead> SpriteLibrary::readFiles(const std::vector<
 }
 
 SpriteLibrary::FileRead SpriteLibrary::readFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::optional<std::string> text = readFileText(path);
+    if (!text) {
         FileRead unreadable{path, {}, {}, {}};
-        unreadable.fault = std::make_exception_ptr(
-            LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)"));
+        unreadable.fault = std::make_exception_ptr(unreadableFile(path));
         return unreadable;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return readText(path, ss.str());
+    return readText(path, *text);
 }
 
 SpriteLibrary::FileRead SpriteLibrary::readText(const std::string& file, const std::string& text) {
@@ -209,10 +315,8 @@ SpriteLibrary::FileRead SpriteLibrary::readText(const std::string& file, const s
 void SpriteLibrary::add(FileRead&& read) {
     LoadContext ctx(read.file);
     auto refuseTaken = [&](const std::string& name) {
-        auto known = fileOf_.find(name);
-        if (known != fileOf_.end())
-            ctx.fail(jsonPointerAppend("/sprites", name),
-                     "a sprite name not used already, but " + known->second + " has \"" + name + "\"");
+        const std::string* owner = fileWith(name);
+        if (owner && *owner != read.file) refuseTakenName(ctx, name, *owner);
     };
     for (auto& [name, sprite] : read.sprites) refuseTaken(name);
     if (read.fault) {
@@ -229,8 +333,40 @@ void SpriteLibrary::addDirectory(std::vector<FileRead>&& files) {
     for (FileRead& f : files) add(std::move(f));
 }
 
-const VectorSprite* SpriteLibrary::find(const std::string& name) const {
+void SpriteLibrary::indexDirectory(const std::string& dir) {
+    for (const std::string& path : jsonFilesOf(dir)) {
+        std::optional<std::string> text = readFileText(path);
+        if (!text) throw unreadableFile(path);
+        std::optional<std::vector<std::string>> names = skimSpriteNames(*text);
+        if (!names) {
+            add(readText(path, *text));  // not plainly a sprite file: the full reading says what is wrong
+            continue;
+        }
+        LoadContext ctx(path);
+        for (const std::string& name : *names)
+            if (const std::string* owner = fileWith(name)) refuseTakenName(ctx, name, *owner);
+        for (const std::string& name : *names) unread_[name] = path;
+    }
+}
+
+void SpriteLibrary::readIndexed(std::string path) {
+    add(readFile(path));
+    for (auto it = unread_.begin(); it != unread_.end();) it = it->second == path ? unread_.erase(it) : std::next(it);
+}
+
+const std::string* SpriteLibrary::fileWith(const std::string& name) const {
+    if (auto read = fileOf_.find(name); read != fileOf_.end()) return &read->second;
+    if (auto unread = unread_.find(name); unread != unread_.end()) return &unread->second;
+    return nullptr;
+}
+
+const VectorSprite* SpriteLibrary::find(const std::string& name) {
     auto it = sprites_.find(name);
+    if (it != sprites_.end()) return it->second.get();
+    auto unread = unread_.find(name);
+    if (unread == unread_.end()) return nullptr;
+    readIndexed(unread->second);
+    it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : it->second.get();
 }
 
@@ -242,6 +378,8 @@ const VectorSprite& SpriteLibrary::adopt(std::unique_ptr<VectorSprite> sprite) {
 std::vector<std::string> SpriteLibrary::names() const {
     std::vector<std::string> out;
     for (auto& [n, s] : sprites_) out.push_back(n);
+    for (auto& [n, file] : unread_) out.push_back(n);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/JsonDocument.h"
 
+#include <fstream>
 #include <vector>
 
 #include "engine/scene/LoadContext.h"
@@ -122,6 +123,17 @@ JsonDocument readJsonDocument(std::string_view text, int maxDepth) {
     }
     doc.value = std::move(root);
     return doc;
+}
+
+std::optional<std::string> readFileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(size_t(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 }  // namespace cc
