@@ -60,7 +60,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
     backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (backend->device_ == 0) {
         logWarning(std::string("no sound: cannot open an audio device (") + SDL_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL audio stays up until the process ends: stopping it waits for SDL's device watcher
+        // thread to wake from its tenth-of-a-second nap, and that wait would fall on the start.
         return nullptr;
     }
     SDL_PauseAudioDevice(backend->device_, 0);
