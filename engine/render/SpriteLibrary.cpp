@@ -31,8 +31,10 @@ const json& member(const json& j, const char* key, LoadContext& ctx, const std::
     return j[key];
 }
 
+bool isPoint(const json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+
 Vec2 readPoint(const json& j, LoadContext& ctx, const std::string& ptr) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) ctx.fail(ptr, "a point [x, y]", j);
+    if (!isPoint(j)) ctx.fail(ptr, "a point [x, y]", j);
     return {j[0].get<float>(), j[1].get<float>()};
 }
 
@@ -44,7 +46,12 @@ float readPositive(const json& j, LoadContext& ctx, const std::string& ptr) {
 void readPolygon(SpriteShape& s, const json& j, LoadContext& ctx, const std::string& ptr) {
     if (!j.is_array() || j.size() < 3) ctx.fail(ptr, "a polygon of at least 3 points", j);
     s.kind = ShapeKind::Polygon;
-    for (size_t i = 0; i < j.size(); ++i) s.points.push_back(readPoint(j[i], ctx, jsonPointerAppend(ptr, std::to_string(i))));
+    s.points.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        const json& p = j[i];  // its pointer is only written out for a failure: polygons have many points
+        if (!isPoint(p)) ctx.fail(jsonPointerAppend(ptr, std::to_string(i)), "a point [x, y]", p);
+        s.points.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
     if (!isConvexPolygon(s.points)) ctx.fail(ptr, "a convex polygon with non-zero area", j);
     s.points = withoutRepeatedPoints(s.points);
     float area = 0;
@@ -161,12 +168,20 @@ public:
                     return true;
                 }
             }
-            at_ = std::min(text_.find_first_of("\"[]{}", at_ + 1), text_.size());
+            at_ = nextBracketOrQuote(at_ + 1);
         } while (at_ < text_.size());
         return false;
     }
 
 private:
+    // A plain loop over the bytes: most of a sprite file is numbers, and this runs over all of them.
+    size_t nextBracketOrQuote(size_t from) const {
+        for (size_t i = from; i < text_.size(); ++i) {
+            char c = text_[i];
+            if (c == '"' || c == '[' || c == ']' || c == '{' || c == '}') return i;
+        }
+        return text_.size();
+    }
     bool skipString() {
         for (size_t i = at_ + 1; i < text_.size(); ++i) {
             if (text_[i] == '\\') ++i;
