@@ -81,6 +81,15 @@ Rigidbody* Collider::attachedRigidbody() const {
     return rigidbody_;
 }
 
+bool Collider::contactsHeardBy(uint8_t callbacks) const { return (heardCallbacks() & callbacks) != 0; }
+
+uint8_t Collider::heardCallbacks() const {
+    uint8_t heard = gameObject().listening();
+    const Rigidbody* body = rigidbody_;
+    if (body && &body->gameObject() != &gameObject()) heard |= body->gameObject().listening();
+    return heard;
+}
+
 bool Collider::isTouchingLayers(LayerMask mask) const {
     if (world_ && pending_) world_->flushPending();
     for (b2Fixture* f : fixtures_)

@@ -48,6 +48,9 @@ public:
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
     /// Whether its shapes are in the simulation now.
     bool inSimulation() const { return !fixtures_.empty(); }
+    /// Whether an enabled behaviour that hears this collider's contacts (on its own object or on
+    /// its body's) handles one of `callbacks` (PhysicsCallback bits).
+    bool contactsHeardBy(uint8_t callbacks) const;
 
 protected:
     void onEnable() override;
@@ -65,6 +68,9 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+
+    /// The callbacks the behaviours that hear this collider's contacts handle, now.
+    uint8_t heardCallbacks() const;
     friend class Rigidbody;
 
     bool isTrigger_ = false;
@@ -79,6 +85,7 @@ private:
     b2Body* staticBody_ = nullptr;  // our own static body when no Rigidbody owns us
     Rigidbody* rigidbody_ = nullptr;
     int layer_ = 0;                 // the layer the fixtures were filtered with
+    uint8_t heard_ = 0;             // the callbacks heard when the world last looked (before each step)
     bool pending_ = false;          // waits in the world's build queue
     // Kept by the world:
     size_t listIndex_ = SIZE_MAX;

@@ -40,6 +40,8 @@ void checkPair(std::vector<float>& pair, const char* field, const cc::GameObject
 void CollisionControl::created() {
     hingeJoint2D = gameObject().getBehaviour<cc::HingeJoint>();
     movement = gameObject().getBehaviourInParent<PlayerMovement>();
+    playerLayer_ = cc::Layers::indexOf("Player");
+    vehicleLayer_ = cc::Layers::indexOf("VEHICLES");
     withVehicles = movement && movement->withVehicles;
     checkPair(angleNormal, "angleNormal", gameObject());
     checkPair(angleOnJump, "angleOnJump", gameObject());
@@ -92,8 +94,7 @@ void CollisionControl::showStatus() {
 void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     if (!movement || !movement->dame) return;
     totalTemp = 0;
-    const int playerLayer = cc::Layers::indexOf("Player");
-    if ((collision.gameObject && collision.gameObject->layer() == playerLayer) || blockdame) return;
+    if ((collision.gameObject && collision.gameObject->layer() == playerLayer_) || blockdame) return;
     blockdame = true;
 
     const float force = hingeJoint2D ? hingeJoint2D->reactionForce().length() : 0.0f;
@@ -126,8 +127,7 @@ void CollisionControl::splash(const ImpactMeasure& impact, const cc::Collision& 
 }
 
 void CollisionControl::onCollisionStay(const cc::Collision& collision) {
-    const int vehicleLayer = cc::Layers::indexOf("VEHICLES");
-    if (intro || !collision.gameObject || collision.gameObject->layer() != vehicleLayer) return;
+    if (intro || !collision.gameObject || collision.gameObject->layer() != vehicleLayer_) return;
     if (PlayerControlManager::Instance) PlayerControlManager::Instance->OutVehicle();
 }
 

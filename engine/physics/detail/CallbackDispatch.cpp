@@ -18,8 +18,9 @@ T* resolveAs(Handle h) {
 /// The active, enabled behaviours of the object whose class handles `callback`.
 void listEnabled(const GameObject& o, PhysicsCallback callback, std::vector<Handle>& out) {
     if (!o.listensTo(callback)) return;
-    for (auto& b : o.behaviours())
-        if (b->listensTo(callback) && b->isActiveAndEnabled()) out.push_back(b->handle());
+    o.forEachPhysicsListener([&](Behaviour& b) {
+        if (b.listensTo(callback) && b.isActiveAndEnabled()) out.push_back(b.handle());
+    });
 }
 
 Collision collisionFor(const ContactTracker::ContactRecord& r, Collider& ours, Collider& theirs, bool oursIsA) {
@@ -57,10 +58,11 @@ std::vector<Handle>& CallbackDispatch::scratch() {
 template <class Call>
 void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Handle other, Call&& call) {
     auto* mine = resolveAs<Collider>(ours);
-    if (!mine || !resolveAs<Collider>(other)) return;
+    if (!mine) return;
     Rigidbody* body = mine->attachedRigidbody();
     bool bodyApart = body && &body->gameObject() != &mine->gameObject();
     if (!mine->gameObject().listensTo(callback) && !(bodyApart && body->gameObject().listensTo(callback))) return;
+    if (!resolveAs<Collider>(other)) return;
     std::vector<Handle>& listeners = scratch();
     listEnabled(mine->gameObject(), callback, listeners);
     if (bodyApart) listEnabled(body->gameObject(), callback, listeners);

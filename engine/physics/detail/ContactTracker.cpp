@@ -28,19 +28,28 @@ ContactTracker::PairKey ContactTracker::keyOf(Handle a, Handle b) {
     return pa < pb ? PairKey{pa, pb} : PairKey{pb, pa};
 }
 
-bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-    auto* a = resolvePacked<Collider>(fa->GetUserData().pointer);
-    auto* b = resolvePacked<Collider>(fb->GetUserData().pointer);
-    if (!a || !b) return false;
-    return !Physics::getIgnoreLayerCollision(a->layer_, b->layer_);
+namespace {
+constexpr uint16_t kTriggersHeardBit = 1;
 }
 
-bool ContactTracker::heard(const Collider* c, uint8_t callback) {
-    if (!c) return false;
-    if (c->gameObject().listensTo(callback)) return true;
-    const Rigidbody* body = c->rigidbody_;
-    return body && &body->gameObject() != &c->gameObject() && body->gameObject().listensTo(callback);
+b2Filter ContactTracker::filterFor(int layer, bool triggersHeard) {
+    b2Filter f;
+    f.categoryBits = uint16_t(layer);
+    f.maskBits = triggersHeard ? kTriggersHeardBit : 0;
+    return f;
 }
+
+bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    if (!resolvePacked<Collider>(fa->GetUserData().pointer) || !resolvePacked<Collider>(fb->GetUserData().pointer))
+        return false;
+    const b2Filter& a = fa->GetFilterData();
+    const b2Filter& b = fb->GetFilterData();
+    if (Physics::getIgnoreLayerCollision(a.categoryBits, b.categoryBits)) return false;
+    bool trigger = fa->IsSensor() || fb->IsSensor();
+    return !trigger || ((a.maskBits | b.maskBits) & kTriggersHeardBit) != 0;
+}
+
+bool ContactTracker::heard(const Collider* c, uint8_t callback) { return c && (c->heard_ & callback) != 0; }
 
 bool ContactTracker::heardByEither(b2Contact* contact, uint8_t callback) {
     return heard(resolvePacked<Collider>(contact->GetFixtureA()->GetUserData().pointer), callback) ||

@@ -1,6 +1,7 @@
 // Callbacks reach exactly the behaviours that handle them, however the listeners come and go: added
 // mid-overlap, disabled and enabled again, destroyed beside another, or on the body's object of a
-// child shape. Several listeners on one object hear in the order they were added.
+// child shape. Several listeners on one object hear in the order they were added. A trigger
+// overlap nobody hears is not even a contact.
 #include <algorithm>
 #include <functional>
 
@@ -105,6 +106,34 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"FirstDestroyed", [](Ear& f, Ear&) { f.engine().destroy(&f); }, 1, 4},
         Change{"SecondDestroyedAtOnce", [](Ear&, Ear& s) { s.engine().destroyImmediate(&s); }, 4, 0}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Listeners, AnOverlapNobodyHearsIsNoContactUntilSomebodyListens) {
+    auto touchingPerStep = [this] {
+        uint64_t before = world().profile().contacts;
+        steps(1);
+        return world().profile().contacts - before;
+    };
+    EXPECT_EQ(touchingPerStep(), 1u) << "the ball on its shelf, not the ball in the area";
+    Ear& e = ear(*area, "a");
+    steps(1);
+    EXPECT_EQ(touchingPerStep(), 2u);
+    e.setEnabled(false);
+    steps(1);
+    EXPECT_EQ(touchingPerStep(), 1u);
+    EXPECT_EQ(countFrom("a", "tstay"), 2);
+}
+
+TEST_F(Listeners, ManyListenersOnOneObjectAllHearInOrder) {
+    std::vector<Ear*> ears;
+    for (const char* label : {"e1", "e2", "e3", "e4", "e5"}) ears.push_back(&ear(*area, label));
+    ears[1]->setEnabled(false);
+    steps(1);
+    EXPECT_EQ(heard(), (std::vector<std::string>{at("e1", 0), at("e3", 0), at("e4", 0), at("e5", 0)}));
+    heard().clear();
+    for (size_t i : {0, 2, 3}) ears[i]->setEnabled(false);
+    steps(1);
+    EXPECT_EQ(heard(), (std::vector<std::string>{at("e5", 0)})) << "one left: listed again, and heard";
+}
 
 TEST_F(Listeners, AListenerOnTheBodysObjectHearsItsChildShape) {
     // The visitor gets a second, trigger-free shape on a child; a listener on the body's object
