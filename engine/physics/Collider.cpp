@@ -76,8 +76,8 @@ void Collider::setOffset(Vec2 offset) {
     shapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    if (world_ && pending_) world_->flushPending();
+Rigidbody* Collider::builtRigidbody() const {
+    if (world_) world_->flushPending();
     return rigidbody_;
 }
 

@@ -43,8 +43,9 @@ public:
     void setOffset(Vec2 offset);
 
     /// The body this collider is a shape of; nullptr for a static collider.
-    Rigidbody* attachedRigidbody() const;
-    /// Whether this collider touches any collider whose object's layer is in `mask`.
+    Rigidbody* attachedRigidbody() const { return pending_ ? builtRigidbody() : rigidbody_; }
+    /// Whether this collider touches any collider whose object's layer is in `mask`. A trigger
+    /// overlap counts only while a behaviour on one side hears trigger callbacks.
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
     /// Whether its shapes are in the simulation now.
     bool inSimulation() const { return !fixtures_.empty(); }
@@ -69,6 +70,8 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
+    /// attachedRigidbody() of a collider waiting to be built: builds what waits first.
+    Rigidbody* builtRigidbody() const;
     /// The callbacks the behaviours that hear this collider's contacts handle, now.
     uint8_t heardCallbacks() const;
     friend class Rigidbody;
@@ -85,7 +88,7 @@ private:
     b2Body* staticBody_ = nullptr;  // our own static body when no Rigidbody owns us
     Rigidbody* rigidbody_ = nullptr;
     int layer_ = 0;                 // the layer the fixtures were filtered with
-    uint8_t heard_ = 0;             // the callbacks heard when the world last looked (before each step)
+    uint8_t heard_ = 0;             // the callbacks heard when the world last looked, as its fixtures hold it
     bool pending_ = false;          // waits in the world's build queue
     // Kept by the world:
     size_t listIndex_ = SIZE_MAX;

@@ -143,7 +143,10 @@ void PhysicsWorld::removeCollider(Collider& c, bool keepPairs) {
         tracker_->setKeepPairs(false);
     }
     c.fixtures_.clear();
-    if (c.staticBody_) world_->DestroyBody(c.staticBody_);
+    if (c.staticBody_) {
+        world_->DestroyBody(c.staticBody_);
+        std::erase(staticColliders_, &c);
+    }
     if (c.rigidbody_) markMassDirty(*c.rigidbody_);
     c.staticBody_ = nullptr;
     c.body_ = nullptr;
@@ -243,6 +246,7 @@ bool PhysicsWorld::buildCollider(Collider& c) {
         def.position = toB2(framePos);
         def.angle = frameRot * kDegToRad;
         body = c.staticBody_ = world_->CreateBody(&def);
+        staticColliders_.push_back(&c);
     }
     c.rigidbody_ = rb;
     c.layer_ = c.gameObject().layer();
@@ -252,7 +256,7 @@ bool PhysicsWorld::buildCollider(Collider& c) {
     def.restitution = c.bounciness_;
     def.density = c.density_;
     def.isSensor = c.isTrigger_;
-    def.filter = ContactTracker::filterFor(c.layer_, c.heard_ & ContactTracker::kTriggerCallbacks);
+    def.filter = ContactTracker::filterFor(c.layer_, c.heard_);
     ShapeBuilder shapes(c.gameObject(), framePos, frameRot, def);
     c.buildShapes(shapes);
     shapes.createOn(body, packHandle(c.handle()), c.fixtures_);
@@ -338,9 +342,8 @@ void PhysicsWorld::syncColliders() {
     if (matrixMoved || GameObject::layerChanges() != seenLayerChanges_ ||
         GameObject::listeningChanges() != seenListeningChanges_)
         refilterColliders(matrixMoved);
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        if (!c.staticBody_) continue;
+    for (size_t i = 0; i < staticColliders_.size(); ++i) {
+        Collider& c = *staticColliders_[i];
         uint64_t v = c.transform().version();
         if (v == c.syncedVersion_) continue;
         c.syncedVersion_ = v;
@@ -358,17 +361,16 @@ void PhysicsWorld::refilterColliders(bool matrixMoved) {
         Collider& c = *colliders_[i];
         int layer = c.gameObject().layer();
         uint8_t heard = c.heardCallbacks();
-        bool triggersHeard = (heard & ContactTracker::kTriggerCallbacks) != 0;
-        bool triggersHeardBefore = (c.heard_ & ContactTracker::kTriggerCallbacks) != 0;
+        bool triggersHeardChanged = ((heard ^ c.heard_) & ContactTracker::kTriggerCallbacks) != 0;
+        bool pairsChange = layer != c.layer_ || triggersHeardChanged ||
+                           (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_);
+        if (!pairsChange && heard == c.heard_) continue;
+        c.layer_ = layer;
         c.heard_ = heard;
-        if (layer != c.layer_ || triggersHeard != triggersHeardBefore ||
-            (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_)) {
-            c.layer_ = layer;
-            b2Filter filter = ContactTracker::filterFor(layer, triggersHeard);
-            for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);  // refilters its contacts
-            if (std::find(refilteredBodies_.begin(), refilteredBodies_.end(), c.body_) == refilteredBodies_.end())
-                refilteredBodies_.push_back(c.body_);
-        }
+        b2Filter filter = ContactTracker::filterFor(layer, heard);
+        for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);  // refilters its contacts
+        if (pairsChange && std::find(refilteredBodies_.begin(), refilteredBodies_.end(), c.body_) == refilteredBodies_.end())
+            refilteredBodies_.push_back(c.body_);
     }
     // Re-placing a refiltered body where it is makes Box2D look for its pairs at the start of the
     // step, so contacts allowed again begin in this very step.
@@ -469,16 +471,20 @@ std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 a, Vec2 b, LayerMask mask)
     if ((b - a).lengthSquared() < 1e-12f) return std::nullopt;
     // Walks the broad phase itself rather than through b2World::RayCast, so that shapes the cast
     // does not see (other layers, triggers when casts skip them) are passed over before their
-    // exact test: a cast down from the figure starts inside its own parts.
+    // exact test: a cast down from the figure starts inside its own parts. While no object has
+    // changed its layer since the colliders were last filtered, each fixture's filter holds its
+    // object's layer, and the cast reads it there instead of from the object.
     struct Nearest {
         const b2BroadPhase* broadPhase;
         LayerMask mask;
         float length;
+        bool filtersCurrent;
         std::optional<RaycastHit> hit;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
             b2Fixture* f = proxy->fixture;
             if (f->IsSensor() && !Physics::queriesHitTriggers) return input.maxFraction;  // not seen: go on
+            if (filtersCurrent && !(mask >> f->GetFilterData().categoryBits & 1u)) return input.maxFraction;
             auto* c = resolvePacked<Collider>(f->GetUserData().pointer);
             if (!c || !(mask >> c->gameObject().layer() & 1u)) return input.maxFraction;
             b2RayCastOutput out;
@@ -487,7 +493,8 @@ std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 a, Vec2 b, LayerMask mask)
             hit = RaycastHit{fromB2(point), fromB2(out.normal), out.fraction * length, out.fraction, c, c->attachedRigidbody()};
             return out.fraction;  // later reports are nearer
         }
-    } nearest{&world_->GetContactManager().m_broadPhase, mask, (b - a).length(), std::nullopt};
+    } nearest{&world_->GetContactManager().m_broadPhase, mask, (b - a).length(),
+              GameObject::layerChanges() == seenLayerChanges_, std::nullopt};
     b2RayCastInput input;
     input.p1 = toB2(a);
     input.p2 = toB2(b);

@@ -62,18 +62,18 @@ void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Hand
     Rigidbody* body = mine->attachedRigidbody();
     bool bodyApart = body && &body->gameObject() != &mine->gameObject();
     if (!mine->gameObject().listensTo(callback) && !(bodyApart && body->gameObject().listensTo(callback))) return;
-    if (!resolveAs<Collider>(other)) return;
+    auto* theirs = resolveAs<Collider>(other);
+    if (!theirs) return;
     std::vector<Handle>& listeners = scratch();
     listEnabled(mine->gameObject(), callback, listeners);
     if (bodyApart) listEnabled(body->gameObject(), callback, listeners);
     if (listeners.empty()) return;
     ++depth_;
     for (size_t i = 0; i < listeners.size(); ++i) {
-        auto* me = resolveAs<Collider>(ours);
-        auto* them = resolveAs<Collider>(other);
-        if (!me || !them) break;
+        // From the second listener on, an earlier callback may have destroyed either collider.
+        if (i > 0 && (!(mine = resolveAs<Collider>(ours)) || !(theirs = resolveAs<Collider>(other)))) break;
         auto* b = resolveAs<Behaviour>(listeners[i]);
-        if (b && b->isActiveAndEnabled()) call(*b, *me, *them);
+        if (b && b->isActiveAndEnabled()) call(*b, *mine, *theirs);
     }
     --depth_;
 }

@@ -28,14 +28,10 @@ ContactTracker::PairKey ContactTracker::keyOf(Handle a, Handle b) {
     return pa < pb ? PairKey{pa, pb} : PairKey{pb, pa};
 }
 
-namespace {
-constexpr uint16_t kTriggersHeardBit = 1;
-}
-
-b2Filter ContactTracker::filterFor(int layer, bool triggersHeard) {
+b2Filter ContactTracker::filterFor(int layer, uint8_t heard) {
     b2Filter f;
     f.categoryBits = uint16_t(layer);
-    f.maskBits = triggersHeard ? kTriggersHeardBit : 0;
+    f.maskBits = heard;
     return f;
 }
 
@@ -46,14 +42,12 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const b2Filter& b = fb->GetFilterData();
     if (Physics::getIgnoreLayerCollision(a.categoryBits, b.categoryBits)) return false;
     bool trigger = fa->IsSensor() || fb->IsSensor();
-    return !trigger || ((a.maskBits | b.maskBits) & kTriggersHeardBit) != 0;
+    return !trigger || ((a.maskBits | b.maskBits) & kTriggerCallbacks) != 0;
 }
 
-bool ContactTracker::heard(const Collider* c, uint8_t callback) { return c && (c->heard_ & callback) != 0; }
-
 bool ContactTracker::heardByEither(b2Contact* contact, uint8_t callback) {
-    return heard(resolvePacked<Collider>(contact->GetFixtureA()->GetUserData().pointer), callback) ||
-           heard(resolvePacked<Collider>(contact->GetFixtureB()->GetUserData().pointer), callback);
+    return ((contact->GetFixtureA()->GetFilterData().maskBits | contact->GetFixtureB()->GetFilterData().maskBits) &
+            callback) != 0;
 }
 
 ContactTracker::ContactRecord ContactTracker::describe(b2Contact* contact, Handle a, Handle b) const {
