@@ -77,12 +77,12 @@ void Collider::setOffset(Vec2 offset) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (world_ && pending_) world_->flushPending();
+    if (pending_ && world_) world_->flushPending();
     return rigidbody_;
 }
 
 bool Collider::isTouchingLayers(LayerMask mask) const {
-    if (world_ && pending_) world_->flushPending();
+    if (pending_ && world_) world_->flushPending();
     for (b2Fixture* f : fixtures_)
         for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
             b2Contact* c = e->contact;

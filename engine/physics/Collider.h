@@ -67,6 +67,12 @@ private:
     friend class ContactTracker;
     friend class Rigidbody;
 
+    // Read for every contact after each step: they come right after the behaviour's own fields,
+    // near the object pointer read with them.
+    bool pending_ = false;          // waits in the world's build queue
+    int layer_ = 0;                 // the layer the fixtures were filtered with
+    Rigidbody* rigidbody_ = nullptr;
+
     bool isTrigger_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0;
@@ -77,9 +83,6 @@ private:
     std::vector<b2Fixture*> fixtures_;
     b2Body* body_ = nullptr;        // the body the fixtures are on
     b2Body* staticBody_ = nullptr;  // our own static body when no Rigidbody owns us
-    Rigidbody* rigidbody_ = nullptr;
-    int layer_ = 0;                 // the layer the fixtures were filtered with
-    bool pending_ = false;          // waits in the world's build queue
     // Kept by the world:
     size_t listIndex_ = SIZE_MAX;
     uint64_t syncedVersion_ = 0;

@@ -68,6 +68,7 @@ void Engine::releaseTree(GameObject& object) {
         forgetBehaviour(*b);
     }
     object.listening_ = 0;
+    object.stayLayers_ = 0;
     for (size_t i = 0; i < object.children_.size(); ++i) releaseTree(*object.children_[i]);
 }
 

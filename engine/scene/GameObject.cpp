@@ -11,7 +11,7 @@ Handle handleOf(const GameObject* o) { return o->handle(); }
 Handle handleOf(const Behaviour* b) { return b->handle(); }
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(engine), handle_(HandleTable::acquire(this)), name_(std::move(name)), transform_(*this) {
+    : transform_(*this), engine_(engine), handle_(HandleTable::acquire(this)), name_(std::move(name)) {
     if (++engine_.objectCount_ > engine_.roots_.capacity()) engine_.roots_.reserve(2 * engine_.objectCount_);
 }
 
@@ -102,9 +102,14 @@ std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + 
 
 void GameObject::refreshListening() {
     uint8_t mask = 0;
+    uint32_t stays = 0;
     for (auto& b : behaviours_)
-        if (b->enabled_ && !b->destroyPending_) mask |= b->physicsCallbacks_;
+        if (b->enabled_ && !b->destroyPending_) {
+            mask |= b->physicsCallbacks_;
+            if (b->listensTo(kCollisionStay)) stays |= b->stayLayers_;
+        }
     listening_ = mask;
+    stayLayers_ = stays;
 }
 
 Behaviour& GameObject::attach(std::unique_ptr<Behaviour> b) {

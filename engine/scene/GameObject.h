@@ -15,7 +15,10 @@ class Behaviour;
 class Engine;
 class SceneLoader;
 
-class GameObject {
+/// Whether bit `layer` of a layer mask is set; a layer outside 0..31 is in no mask.
+inline bool layerInMask(uint32_t mask, int layer) { return unsigned(layer) < 32u && ((mask >> layer) & 1u) != 0; }
+
+class alignas(64) GameObject {
 public:
     GameObject(Engine& engine, std::string name);
     ~GameObject();
@@ -78,6 +81,9 @@ public:
     /// PhysicsCallback). Kept up to date as behaviours are added, enabled, disabled and destroyed,
     /// so the physics dispatch can pass over objects nobody on them listens to.
     bool listensTo(uint8_t callback) const { return activeInHierarchy_ && (listening_ & callback) != 0; }
+    /// The layers whose collision stays an enabled behaviour of this object hears (see
+    /// Behaviour::setCollisionStayLayers).
+    uint32_t collisionStayLayers() const { return stayLayers_; }
 
     bool dontDestroyOnLoad() const { return persistent_; }
     bool destroyPending() const { return destroyPending_; }
@@ -91,10 +97,9 @@ private:
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
-    Engine& engine_;
-    Handle handle_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What every physics step reads of every moving part (its pose, its parent, its layer and who
+    // listens) comes first and fills one cache line of its own; names and lists follow.
+    GameObject* parent_ = nullptr;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // becomes true when the object enters the scene
@@ -102,8 +107,12 @@ private:
     bool destroyPending_ = false;
     bool inScene_ = false;
     uint8_t listening_ = 0;  // physics callbacks its enabled behaviours override
+    uint32_t stayLayers_ = 0;  // layers whose collision stays its enabled stay listeners hear
     Transform transform_;
-    GameObject* parent_ = nullptr;
+    Engine& engine_;
+    Handle handle_;
+    std::string name_;
+    std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

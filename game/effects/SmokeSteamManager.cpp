@@ -15,10 +15,15 @@ void SmokeSteamManager::created() {
     if (cc::ParticleSystem* p = parS.get()) p->stop();
 }
 
-bool SmokeSteamManager::onGround() const {
+bool SmokeSteamManager::onGround() {
+    // Wheel and ground move only in physics steps: between two, the probe would find what it found last time.
+    const long step = engine().time().fixedStepCount;
+    if (step == probedAtStep_) return probeHit_;
+    probedAtStep_ = step;
     const cc::GameObject* probe = transCheck.get();
     const cc::Vec2 from = probe ? probe->transform().position() : transform().position();
-    return cc::Physics::raycast(from, {0, -1}, kProbeLength, maskGround).has_value();
+    probeHit_ = cc::Physics::raycast(from, {0, -1}, kProbeLength, maskGround).has_value();
+    return probeHit_;
 }
 
 void SmokeSteamManager::update() {

@@ -30,7 +30,10 @@ protected:
     void update() override;
 
 private:
-    bool onGround() const;
+    /// Whether the probe below the wheel finds ground; cast at most once per physics step.
+    bool onGround();
     void release();
+    long probedAtStep_ = -1;  // the physics step count when the probe was last cast
+    bool probeHit_ = false;
     cc::Routine switchOffAfter(float realSeconds);
 };

@@ -40,6 +40,9 @@ void checkPair(std::vector<float>& pair, const char* field, const cc::GameObject
 void CollisionControl::created() {
     hingeJoint2D = gameObject().getBehaviour<cc::HingeJoint>();
     movement = gameObject().getBehaviourInParent<PlayerMovement>();
+    // A part rests against the other parts and the seat all ride long; only a vehicle's touch
+    // means anything to it (see onCollisionStay).
+    setCollisionStayLayers(cc::Layers::maskOf({"VEHICLES"}));
     withVehicles = movement && movement->withVehicles;
     checkPair(angleNormal, "angleNormal", gameObject());
     checkPair(angleOnJump, "angleOnJump", gameObject());

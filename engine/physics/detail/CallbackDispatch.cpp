@@ -15,11 +15,12 @@ T* resolveAs(Handle h) {
     return static_cast<T*>(static_cast<Behaviour*>(HandleTable::resolve(h)));
 }
 
-/// The active, enabled behaviours of the object whose class handles `callback`.
-void listEnabled(const GameObject& o, PhysicsCallback callback, std::vector<Handle>& out) {
-    if (!o.listensTo(callback)) return;
+/// The active, enabled behaviours of the object whose class handles `callback` about a collider on
+/// `otherLayer`.
+void listEnabled(const GameObject& o, PhysicsCallback callback, int otherLayer, std::vector<Handle>& out) {
+    if (!hearsAbout(o, callback, otherLayer)) return;
     for (auto& b : o.behaviours())
-        if (b->listensTo(callback) && b->isActiveAndEnabled()) out.push_back(b->handle());
+        if (b->hearsAbout(callback, otherLayer) && b->isActiveAndEnabled()) out.push_back(b->handle());
 }
 
 Collision collisionFor(const ContactTracker::ContactRecord& r, Collider& ours, Collider& theirs, bool oursIsA) {
@@ -57,13 +58,16 @@ std::vector<Handle>& CallbackDispatch::scratch() {
 template <class Call>
 void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Handle other, Call&& call) {
     auto* mine = resolveAs<Collider>(ours);
-    if (!mine || !resolveAs<Collider>(other)) return;
+    auto* theirs = resolveAs<Collider>(other);
+    if (!mine || !theirs) return;
+    int otherLayer = theirs->gameObject().layer();
     Rigidbody* body = mine->attachedRigidbody();
     bool bodyApart = body && &body->gameObject() != &mine->gameObject();
-    if (!mine->gameObject().listensTo(callback) && !(bodyApart && body->gameObject().listensTo(callback))) return;
+    if (!hearsAbout(mine->gameObject(), callback, otherLayer) && !(bodyApart && hearsAbout(body->gameObject(), callback, otherLayer)))
+        return;
     std::vector<Handle>& listeners = scratch();
-    listEnabled(mine->gameObject(), callback, listeners);
-    if (bodyApart) listEnabled(body->gameObject(), callback, listeners);
+    listEnabled(mine->gameObject(), callback, otherLayer, listeners);
+    if (bodyApart) listEnabled(body->gameObject(), callback, otherLayer, listeners);
     if (listeners.empty()) return;
     ++depth_;
     for (size_t i = 0; i < listeners.size(); ++i) {
@@ -116,7 +120,7 @@ void CallbackDispatch::deliverJointBreaks(std::vector<Handle>& joints) {
         auto* joint = resolveAs<Joint>(jh);
         if (!joint) continue;
         std::vector<Handle>& listeners = scratch();
-        listEnabled(joint->gameObject(), kJointBreak, listeners);
+        listEnabled(joint->gameObject(), kJointBreak, 0, listeners);
         ++depth_;
         for (size_t k = 0; k < listeners.size(); ++k) {
             auto* j = resolveAs<Joint>(jh);

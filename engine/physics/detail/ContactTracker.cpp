@@ -35,16 +35,17 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     return !Physics::getIgnoreLayerCollision(a->layer_, b->layer_);
 }
 
-bool ContactTracker::heard(const Collider* c, uint8_t callback) {
-    if (!c) return false;
-    if (c->gameObject().listensTo(callback)) return true;
-    const Rigidbody* body = c->rigidbody_;
-    return body && &body->gameObject() != &c->gameObject() && body->gameObject().listensTo(callback);
+bool ContactTracker::heard(const Collider& c, PhysicsCallback callback, int otherLayer) {
+    if (hearsAbout(c.gameObject(), callback, otherLayer)) return true;
+    const Rigidbody* body = c.rigidbody_;
+    return body && &body->gameObject() != &c.gameObject() && hearsAbout(body->gameObject(), callback, otherLayer);
 }
 
-bool ContactTracker::heardByEither(b2Contact* contact, uint8_t callback) {
-    return heard(resolvePacked<Collider>(contact->GetFixtureA()->GetUserData().pointer), callback) ||
-           heard(resolvePacked<Collider>(contact->GetFixtureB()->GetUserData().pointer), callback);
+bool ContactTracker::heardByEither(b2Contact* contact, PhysicsCallback callback) {
+    const auto* a = resolvePacked<Collider>(contact->GetFixtureA()->GetUserData().pointer);
+    const auto* b = resolvePacked<Collider>(contact->GetFixtureB()->GetUserData().pointer);
+    if (!a || !b) return false;  // a side that is gone hears nothing and is heard by nobody
+    return heard(*a, callback, b->gameObject().layer()) || heard(*b, callback, a->gameObject().layer());
 }
 
 ContactTracker::ContactRecord ContactTracker::describe(b2Contact* contact, Handle a, Handle b) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/physics/detail/Box2DConvert.h"
+#include "engine/scene/Behaviour.h"
 
 namespace cc {
 
@@ -84,9 +85,10 @@ private:
         size_t operator()(const PairKey& k) const { return std::hash<uintptr_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
     };
     static PairKey keyOf(Handle a, Handle b);
-    /// Whether a behaviour that may hear about the collider's contacts overrides the callback.
-    static bool heard(const Collider* c, uint8_t callback);
-    static bool heardByEither(b2Contact* contact, uint8_t callback);
+    /// Whether a behaviour that may hear about the collider's contacts handles the callback about a
+    /// collider on `otherLayer`.
+    static bool heard(const Collider& c, PhysicsCallback callback, int otherLayer);
+    static bool heardByEither(b2Contact* contact, PhysicsCallback callback);
     ContactRecord describe(b2Contact* contact, Handle a, Handle b) const;
 
     b2World* world_ = nullptr;

@@ -1,6 +1,7 @@
 // Callbacks reach exactly the behaviours that handle them, however the listeners come and go: added
 // mid-overlap, disabled and enabled again, destroyed beside another, or on the body's object of a
-// child shape. Several listeners on one object hear in the order they were added.
+// child shape. Several listeners on one object hear in the order they were added. A listener may
+// limit the collision stays it hears to some layers.
 #include <algorithm>
 #include <functional>
 
@@ -125,6 +126,31 @@ TEST_F(Listeners, AContactAlreadyUnderWayGivesANewListenerStaysButNoStart) {
     steps(3);
     EXPECT_EQ(countFrom("late", "enter"), 0);
     EXPECT_EQ(countFrom("late", "stay"), 3);
+}
+
+TEST_F(Listeners, StaysLimitedToLayersComeOnlyFromThoseLayersAndFollowALayerChange) {
+    // The ball rests on the shelf (layer 0) inside the area. One ear hears stays from layer 0, one
+    // from layer 5 only; the limit leaves the area's trigger stays alone.
+    constexpr int kOther = 5;
+    ear(visitor->gameObject(), "shelf").setCollisionStayLayers(1u << 0);
+    Ear& other = ear(visitor->gameObject(), "other");
+    other.setCollisionStayLayers(1u << kOther);
+    steps(3);
+    EXPECT_EQ(countFrom("shelf", "stay"), 3);
+    EXPECT_EQ(countFrom("other", "stay"), 0);
+    EXPECT_EQ(countFrom("other", "tstay"), 3) << "trigger stays are not limited by layer";
+
+    heard().clear();
+    engine.find("shelf")->setLayer(kOther);
+    steps(3);
+    EXPECT_EQ(countFrom("shelf", "stay"), 0) << "the shelf is on another layer now";
+    EXPECT_EQ(countFrom("other", "stay"), 3);
+
+    heard().clear();
+    other.setCollisionStayLayers(0);
+    steps(3);
+    EXPECT_EQ(countFrom("other", "stay") + countFrom("shelf", "stay"), 0) << "nobody on the ball hears the shelf";
+    EXPECT_EQ(countFrom("other", "tstay"), 3);
 }
 
 // ---- which hooks a class is found to override ----
