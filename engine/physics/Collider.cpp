@@ -81,6 +81,23 @@ Rigidbody* Collider::attachedRigidbody() const {
     return rigidbody_;
 }
 
+bool Collider::contactsHeardBy(uint8_t callbacks) const { return (heardCallbacks() & callbacks) != 0; }
+
+uint8_t Collider::heardCallbacks() const {
+    uint8_t heard = gameObject().listening();
+    const Rigidbody* body = rigidbody_;
+    if (body && &body->gameObject() != &gameObject()) heard |= body->gameObject().listening();
+    return heard;
+}
+
+uint32_t Collider::heardStayLayers() const {
+    uint32_t layers = gameObject().listensTo(kCollisionStay) ? gameObject().collisionStayLayers() : 0;
+    const Rigidbody* body = rigidbody_;
+    if (body && &body->gameObject() != &gameObject() && body->gameObject().listensTo(kCollisionStay))
+        layers |= body->gameObject().collisionStayLayers();
+    return layers;
+}
+
 bool Collider::isTouchingLayers(LayerMask mask) const {
     if (pending_ && world_) world_->flushPending();
     for (b2Fixture* f : fixtures_)

@@ -48,6 +48,9 @@ public:
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
     /// Whether its shapes are in the simulation now.
     bool inSimulation() const { return !fixtures_.empty(); }
+    /// Whether an enabled behaviour that hears this collider's contacts (on its own object or on
+    /// its body's) handles one of `callbacks` (PhysicsCallback bits).
+    bool contactsHeardBy(uint8_t callbacks) const;
 
 protected:
     void onEnable() override;
@@ -65,12 +68,19 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+
+    /// The callbacks the behaviours that hear this collider's contacts handle, now.
+    uint8_t heardCallbacks() const;
+    /// The layers whose collision stays those behaviours hear, now.
+    uint32_t heardStayLayers() const;
     friend class Rigidbody;
 
     // Read for every contact after each step: they come right after the behaviour's own fields,
     // near the object pointer read with them.
     bool pending_ = false;          // waits in the world's build queue
+    uint8_t heard_ = 0;             // the callbacks heard when the world last looked (before each step)
     int layer_ = 0;                 // the layer the fixtures were filtered with
+    uint32_t heardStayLayers_ = 0;  // the layers whose collision stays were heard then
     Rigidbody* rigidbody_ = nullptr;
 
     bool isTrigger_ = false;

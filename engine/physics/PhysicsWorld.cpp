@@ -244,17 +244,20 @@ bool PhysicsWorld::buildCollider(Collider& c) {
         def.angle = frameRot * kDegToRad;
         body = c.staticBody_ = world_->CreateBody(&def);
     }
+    c.rigidbody_ = rb;
+    c.layer_ = c.gameObject().layer();
+    c.heard_ = c.heardCallbacks();
+    c.heardStayLayers_ = c.heardStayLayers();
     b2FixtureDef def;
     def.friction = c.friction_;
     def.restitution = c.bounciness_;
     def.density = c.density_;
     def.isSensor = c.isTrigger_;
-    c.layer_ = c.gameObject().layer();
+    def.filter = ContactTracker::filterFor(c.layer_, c.heard_ & ContactTracker::kTriggerCallbacks);
     ShapeBuilder shapes(c.gameObject(), framePos, frameRot, def);
     c.buildShapes(shapes);
     shapes.createOn(body, packHandle(c.handle()), c.fixtures_);
     c.body_ = body;
-    c.rigidbody_ = rb;
     c.syncedVersion_ = c.transform().version();
     listAdd(colliders_, c);
     if (rb) markMassDirty(*rb);
@@ -333,31 +336,48 @@ void PhysicsWorld::teleportIfMoved(Rigidbody& rb) {
 
 void PhysicsWorld::syncColliders() {
     bool matrixMoved = Physics::matrixVersion() != seenMatrixVersion_;
+    if (matrixMoved || GameObject::layerChanges() != seenLayerChanges_ ||
+        GameObject::listeningChanges() != seenListeningChanges_)
+        refilterColliders(matrixMoved);
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (!c.staticBody_) continue;
+        uint64_t v = c.transform().version();
+        if (v == c.syncedVersion_) continue;
+        c.syncedVersion_ = v;
+        if (ownerBodyOf(c)) {
+            markPending(c);  // moved under a body: becomes one of its shapes
+            continue;
+        }
+        c.staticBody_->SetTransform(toB2(c.transform().position()), c.transform().rotation() * kDegToRad);
+    }
+}
+
+void PhysicsWorld::refilterColliders(bool matrixMoved) {
     refilteredBodies_.clear();
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         int layer = c.gameObject().layer();
-        if (layer != c.layer_ || (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_)) {
+        uint8_t heard = c.heardCallbacks();
+        bool triggersHeard = (heard & ContactTracker::kTriggerCallbacks) != 0;
+        bool triggersHeardBefore = (c.heard_ & ContactTracker::kTriggerCallbacks) != 0;
+        c.heard_ = heard;
+        c.heardStayLayers_ = c.heardStayLayers();
+        if (layer != c.layer_ || triggersHeard != triggersHeardBefore ||
+            (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_)) {
             c.layer_ = layer;
-            for (b2Fixture* f : c.fixtures_) f->Refilter();
+            b2Filter filter = ContactTracker::filterFor(layer, triggersHeard);
+            for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);  // refilters its contacts
             if (std::find(refilteredBodies_.begin(), refilteredBodies_.end(), c.body_) == refilteredBodies_.end())
                 refilteredBodies_.push_back(c.body_);
-        }
-        if (c.staticBody_) {
-            uint64_t v = c.transform().version();
-            if (v == c.syncedVersion_) continue;
-            c.syncedVersion_ = v;
-            if (ownerBodyOf(c)) {
-                markPending(c);  // moved under a body: becomes one of its shapes
-                continue;
-            }
-            c.staticBody_->SetTransform(toB2(c.transform().position()), c.transform().rotation() * kDegToRad);
         }
     }
     // Re-placing a refiltered body where it is makes Box2D look for its pairs at the start of the
     // step, so contacts allowed again begin in this very step.
     for (b2Body* b : refilteredBodies_) b->SetTransform(b->GetPosition(), b->GetAngle());
     seenMatrixVersion_ = Physics::matrixVersion();
+    seenLayerChanges_ = GameObject::layerChanges();
+    seenListeningChanges_ = GameObject::listeningChanges();
 }
 
 void PhysicsWorld::syncBeforeStep() {
@@ -449,21 +469,32 @@ void PhysicsWorld::fixedStep(float dt) {
 std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 a, Vec2 b, LayerMask mask) {
     flushPending();
     if ((b - a).lengthSquared() < 1e-12f) return std::nullopt;
-    struct Nearest : b2RayCastCallback {
+    // Walks the broad phase itself rather than through b2World::RayCast, so that shapes the cast
+    // does not see (other layers, triggers when casts skip them) are passed over before their
+    // exact test: a cast down from the figure starts inside its own parts.
+    struct Nearest {
+        const b2BroadPhase* broadPhase;
         LayerMask mask;
         float length;
         std::optional<RaycastHit> hit;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            if (f->IsSensor() && !Physics::queriesHitTriggers) return input.maxFraction;  // not seen: go on
             auto* c = resolvePacked<Collider>(f->GetUserData().pointer);
-            if (!c || !(mask >> c->gameObject().layer() & 1u)) return -1;  // not seen: go on
-            if (f->IsSensor() && !Physics::queriesHitTriggers) return -1;
-            hit = RaycastHit{fromB2(point), fromB2(normal), fraction * length, fraction, c, c->attachedRigidbody()};
-            return fraction;  // later reports are nearer
+            if (!c || !(mask >> c->gameObject().layer() & 1u)) return input.maxFraction;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+            hit = RaycastHit{fromB2(point), fromB2(out.normal), out.fraction * length, out.fraction, c, c->attachedRigidbody()};
+            return out.fraction;  // later reports are nearer
         }
-    } nearest;
-    nearest.mask = mask;
-    nearest.length = (b - a).length();
-    world_->RayCast(&nearest, toB2(a), toB2(b));
+    } nearest{&world_->GetContactManager().m_broadPhase, mask, (b - a).length(), std::nullopt};
+    b2RayCastInput input;
+    input.p1 = toB2(a);
+    input.p2 = toB2(b);
+    input.maxFraction = 1.0f;
+    nearest.broadPhase->RayCast(&nearest, input);
     return nearest.hit;
 }
 

@@ -4,7 +4,8 @@
 //
 // One fixed step, in this order:
 //   1. what waits is built: new or changed colliders, joints whose bodies now exist, mass;
-//      layer changes of objects and of the collision matrix refilter their contacts;
+//      layer changes of objects and of the collision matrix refilter their contacts, and so does
+//      a change of who hears a collider's trigger contacts (trigger pairs nobody hears are not made);
 //   2. transforms moved by game code teleport their bodies;
 //   3. Box2D steps (8 velocity and 3 position iterations); contact starts are recorded with the
 //      relative velocity from before the solver;
@@ -118,6 +119,8 @@ private:
     static void listRemove(std::vector<T*>& list, T& item);
     void teleportIfMoved(Rigidbody& rb);
     void syncColliders();
+    /// Layer, matrix or listener changes: the colliders they touch are filtered again.
+    void refilterColliders(bool matrixMoved);
     void syncBeforeStep();
     void writeBackAfterStep();
     void checkBreaks(float dt);
@@ -146,6 +149,8 @@ private:
     size_t removalDepth_ = 0;  // nesting of removing(): an exit callback may take more things out
     bool depthDirty_ = false;
     uint64_t seenMatrixVersion_ = 0;
+    uint64_t seenLayerChanges_ = 0;      // GameObject::layerChanges() when colliders were last refiltered
+    uint64_t seenListeningChanges_ = 0;  // and GameObject::listeningChanges()
     uint64_t stepCount_ = 0;
     float lastDt_ = 0.02f;
     bool suppressCallbacks_ = false;

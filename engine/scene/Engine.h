@@ -13,12 +13,11 @@
 //   5. render;
 //   6. routines waiting for the end of the frame; destroyed objects go; a requested scene loads.
 #include <array>
+#include <atomic>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -142,14 +141,17 @@ public:
     T& addSystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
-        systemsByType_[std::type_index(typeid(T))] = s.get();
+        size_t slot = systemSlot<T>();
+        if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+        systemsBySlot_[slot] = s.get();
         systems_.push_back(std::move(s));
         return ref;
     }
+    /// The engine's system of class T, or nullptr; a lookup by index, cheap enough for every frame.
     template <class T>
     T* system() const {
-        auto it = systemsByType_.find(std::type_index(typeid(T)));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        size_t slot = systemSlot<T>();
+        return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
     }
     template <class T>
     T& systemOrAdd() {
@@ -255,7 +257,14 @@ private:
 
     // ---- systems ----
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::map<std::type_index, EngineSystem*> systemsByType_;
+    std::vector<EngineSystem*> systemsBySlot_;  // indexed by systemSlot<T>()
+    /// A number for each system class, given the first time the class is asked for.
+    template <class T>
+    static size_t systemSlot() {
+        static const size_t slot = nextSystemSlot_++;
+        return slot;
+    }
+    static inline std::atomic<size_t> nextSystemSlot_{0};
 };
 
 }  // namespace cc

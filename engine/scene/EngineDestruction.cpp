@@ -67,8 +67,10 @@ void Engine::releaseTree(GameObject& object) {
         b->destroyPending_ = true;
         forgetBehaviour(*b);
     }
+    if (object.listening_) ++GameObject::listeningChanges_;
     object.listening_ = 0;
     object.stayLayers_ = 0;
+    object.listenerCount_ = 0;
     for (size_t i = 0; i < object.children_.size(); ++i) releaseTree(*object.children_[i]);
 }
 

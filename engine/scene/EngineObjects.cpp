@@ -18,7 +18,7 @@ namespace cc {
 GameObject& Engine::createObject(const std::string& name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, name);
     GameObject& ref = *obj;
-    ref.parent_ = parent;
+    ref.setParentLink(parent);
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
     enterScene(ref);
     return ref;
@@ -45,12 +45,12 @@ void Engine::enterScene(GameObject& root) {
 }
 
 void Engine::adoptRoot(std::unique_ptr<GameObject> root) {
-    root->parent_ = nullptr;
+    root->setParentLink(nullptr);
     roots_.push_back(std::move(root));
 }
 
 void Engine::adoptChild(GameObject& parent, std::unique_ptr<GameObject> child) {
-    child->parent_ = &parent;
+    child->setParentLink(&parent);
     parent.children_.push_back(std::move(child));
 }
 

@@ -23,7 +23,11 @@ GameObject::~GameObject() {
     --engine_.objectCount_;
 }
 
-void GameObject::setLayer(int layer) { layer_ = layer; }
+void GameObject::setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++layerChanges_;
+}
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -35,6 +39,7 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_ && !destroyPending_;
     bool changed = now != activeInHierarchy_;
     activeInHierarchy_ = now;
+    if (changed && listening_) ++listeningChanges_;
     if (changed && !now) {
         for (auto& b : behaviours_) engine_.stopRoutinesOf(*b);
     }
@@ -68,7 +73,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     if (it == from.end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
-    parent_ = newParent;
+    setParentLink(newParent);
     (newParent ? newParent->children_ : engine_.roots_).push_back(std::move(self));
 
     if (keepWorldPose) {
@@ -103,13 +108,18 @@ std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + 
 void GameObject::refreshListening() {
     uint8_t mask = 0;
     uint32_t stays = 0;
-    for (auto& b : behaviours_)
-        if (b->enabled_ && !b->destroyPending_) {
-            mask |= b->physicsCallbacks_;
-            if (b->listensTo(kCollisionStay)) stays |= b->stayLayers_;
-        }
+    size_t count = 0;
+    for (auto& b : behaviours_) {
+        if (!b->enabled_ || b->destroyPending_ || !b->physicsCallbacks_) continue;
+        mask |= b->physicsCallbacks_;
+        if (b->listensTo(kCollisionStay)) stays |= b->stayLayers_;
+        if (count < kListedListeners) listeners_[count] = b.get();
+        ++count;
+    }
+    if (mask != listening_ || stays != stayLayers_) ++listeningChanges_;
     listening_ = mask;
     stayLayers_ = stays;
+    listenerCount_ = uint8_t(std::min(count, kListedListeners + 1));
 }
 
 Behaviour& GameObject::attach(std::unique_ptr<Behaviour> b) {

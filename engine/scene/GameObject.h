@@ -1,6 +1,7 @@
 #pragma once
 // A named object of the scene tree: tag, layer, active flag, transform, children and behaviours.
 // Objects are owned by their parent (or by the engine for roots); everyone else holds Ref<GameObject>.
+#include <array>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -80,10 +81,27 @@ public:
     /// Whether an enabled behaviour of this active object overrides the physics callback (a bit of
     /// PhysicsCallback). Kept up to date as behaviours are added, enabled, disabled and destroyed,
     /// so the physics dispatch can pass over objects nobody on them listens to.
-    bool listensTo(uint8_t callback) const { return activeInHierarchy_ && (listening_ & callback) != 0; }
+    bool listensTo(uint8_t callback) const { return (listening() & callback) != 0; }
+    /// The physics callbacks its enabled behaviours override; none while it is inactive.
+    uint8_t listening() const { return activeInHierarchy_ ? listening_ : 0; }
     /// The layers whose collision stays an enabled behaviour of this object hears (see
     /// Behaviour::setCollisionStayLayers).
     uint32_t collisionStayLayers() const { return stayLayers_; }
+    /// Count the changes of any object's layer, and of what any object listens to; the physics
+    /// world looks at its colliders' layers and listeners again only when these moved.
+    static uint64_t layerChanges() { return layerChanges_; }
+    static uint64_t listeningChanges() { return listeningChanges_; }
+    /// Calls f(Behaviour&) for each enabled behaviour that overrides a physics callback, in their
+    /// order on the object (for the physics dispatch; f checks which callback it handles). An
+    /// object with more such behaviours than are kept listed walks all its behaviours instead.
+    template <class F>
+    void forEachPhysicsListener(F&& f) const {
+        if (listenerCount_ <= kListedListeners) {
+            for (size_t i = 0; i < listenerCount_; ++i) f(*listeners_[i]);
+            return;
+        }
+        for (auto& b : behaviours_) f(*b);
+    }
 
     bool dontDestroyOnLoad() const { return persistent_; }
     bool destroyPending() const { return destroyPending_; }
@@ -93,13 +111,22 @@ private:
     friend class Behaviour;
     friend class SceneLoader;
     void updateActiveInHierarchy(bool parentActive);
+    /// Sets the parent (nullptr: a root), and the parent its transform composes with.
+    void setParentLink(GameObject* parent) {
+        parent_ = parent;
+        transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    }
     void refreshListening();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
-    // What every physics step reads of every moving part (its pose, its parent, its layer and who
-    // listens) comes first and fills one cache line of its own; names and lists follow.
-    GameObject* parent_ = nullptr;
+    // The transform is read for every moving part in every physics step: objects are aligned to
+    // cache lines and it comes first, so one line holds it.
+    Transform transform_;
+    Engine& engine_;
+    Handle handle_;
+    std::string name_;
+    std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // becomes true when the object enters the scene
@@ -108,11 +135,12 @@ private:
     bool inScene_ = false;
     uint8_t listening_ = 0;  // physics callbacks its enabled behaviours override
     uint32_t stayLayers_ = 0;  // layers whose collision stays its enabled stay listeners hear
-    Transform transform_;
-    Engine& engine_;
-    Handle handle_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    static inline uint64_t layerChanges_ = 0;
+    static inline uint64_t listeningChanges_ = 0;
+    static constexpr size_t kListedListeners = 3;
+    std::array<Behaviour*, kListedListeners> listeners_{};  // the behaviours behind listening_
+    uint8_t listenerCount_ = 0;                             // kListedListeners + 1: too many to list
+    GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

@@ -207,7 +207,7 @@ SceneLoader::Tree SceneLoader::buildObject(const Json& entry, LoadContext& ctx, 
             std::string name;
             readValue(name, entry["name"], ctx, ptr + "/name");
             tree = std::make_unique<GameObject>(engine_, name);
-            tree->parent_ = parent;
+            tree->setParentLink(parent);
         }
         if (entry.contains("overrides") && !templated)
             ctx.fail(ptr + "/overrides", "overrides only together with \"template\"", entry["overrides"]);

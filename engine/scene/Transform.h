@@ -36,15 +36,35 @@ public:
 
     /// Counts every change of this transform or of a parent; physics uses it to notice
     /// that game code moved an object.
-    uint64_t version() const;
+    uint64_t version() const {
+        uint64_t v = 0;
+        for (const Transform* t = this; t; t = t->parent_) v += t->version_;
+        return v;
+    }
 
     GameObject& gameObject() const { return owner_; }
 
 private:
+    friend class GameObject;  // links parent_ as the object's parent changes
     void touch() { ++version_; }
+    /// v turned by the local rotation, and back; the same arithmetic as rotateDeg, without the
+    /// sine and cosine that every walk up a chain of parents would otherwise compute again. They
+    /// are found on first use after a change: most bodies are written every step, read less.
+    Vec2 rotatedLocally(Vec2 v) const {
+        updateTurn();
+        return {v.x * cos_ - v.y * sin_, v.x * sin_ + v.y * cos_};
+    }
+    Vec2 unrotatedLocally(Vec2 v) const {
+        updateTurn();
+        return {v.x * cos_ + v.y * sin_, -(v.x * sin_) + v.y * cos_};
+    }
+    void updateTurn() const;
     GameObject& owner_;
+    const Transform* parent_ = nullptr;  // the parent object's transform
     Vec2 localPosition_{};
     float localRotation_ = 0;
+    mutable float cos_ = 1, sin_ = 0;  // of localRotation_, once turnKnown_
+    mutable bool turnKnown_ = true;
     Vec2 localScale_{1, 1};
     uint64_t version_ = 1;
 };

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/PresentationOrder.h"
-#include "engine/camera/FollowCamera.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawnPose.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
@@ -63,9 +61,15 @@ void FlightFraming::describe(cc::TypeInfo<FlightFraming>& t) {
         .executionOrder(cc::kPresentationOrder + 1);  // after the follow camera has moved
 }
 
+void FlightFraming::start() {
+    camera_ = gameObject().getBehaviour<cc::Camera>();
+    follow_ = gameObject().getBehaviour<cc::FollowCamera>();
+    groundMask_ = cc::Layers::maskOf({groundLayer.c_str()});
+}
+
 void FlightFraming::lateUpdate() {
-    cc::Camera* camera = gameObject().getBehaviour<cc::Camera>();
-    cc::FollowCamera* follow = gameObject().getBehaviour<cc::FollowCamera>();
+    cc::Camera* camera = camera_.get();
+    cc::FollowCamera* follow = follow_.get();
     if (!camera || !follow) return;
 
     Framing want;
@@ -75,7 +79,7 @@ void FlightFraming::lateUpdate() {
         if ((figure = t.target.get())) break;
     if (framing && figure) {
         cc::Vec2 at = cc::drawnWorldTransform(*figure).apply({0, 0});
-        auto ground = cc::Physics::raycast(at, {0, -1}, kGroundSearch, cc::Layers::maskOf({groundLayer.c_str()}));
+        auto ground = cc::Physics::raycast(at, {0, -1}, kGroundSearch, groundMask_);
         if (ground) want = frame(*this, transform().position(), camera->viewSize, camera->aspect(), at, ground->point.y);
     }
 

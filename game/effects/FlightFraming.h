@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/camera/FollowCamera.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -30,9 +33,14 @@ public:
     static void describe(cc::TypeInfo<FlightFraming>& t);
 
 protected:
+    void start() override;
     void lateUpdate() override;
 
 private:
+    // Found once: the framing looks for the ground every frame of a flight.
+    cc::Ref<cc::Camera> camera_;
+    cc::Ref<cc::FollowCamera> follow_;
+    cc::LayerMask groundMask_ = 0;
     float zoom_ = 1;
     cc::Vec2 shift_;
 };

@@ -40,9 +40,11 @@ void checkPair(std::vector<float>& pair, const char* field, const cc::GameObject
 void CollisionControl::created() {
     hingeJoint2D = gameObject().getBehaviour<cc::HingeJoint>();
     movement = gameObject().getBehaviourInParent<PlayerMovement>();
+    playerLayer_ = cc::Layers::indexOf("Player");
+    vehicleLayer_ = cc::Layers::indexOf("VEHICLES");
     // A part rests against the other parts and the seat all ride long; only a vehicle's touch
     // means anything to it (see onCollisionStay).
-    setCollisionStayLayers(cc::Layers::maskOf({"VEHICLES"}));
+    setCollisionStayLayers(vehicleLayer_ >= 0 ? 1u << vehicleLayer_ : 0u);
     withVehicles = movement && movement->withVehicles;
     checkPair(angleNormal, "angleNormal", gameObject());
     checkPair(angleOnJump, "angleOnJump", gameObject());
@@ -95,8 +97,7 @@ void CollisionControl::showStatus() {
 void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     if (!movement || !movement->dame) return;
     totalTemp = 0;
-    const int playerLayer = cc::Layers::indexOf("Player");
-    if ((collision.gameObject && collision.gameObject->layer() == playerLayer) || blockdame) return;
+    if ((collision.gameObject && collision.gameObject->layer() == playerLayer_) || blockdame) return;
     blockdame = true;
 
     const float force = hingeJoint2D ? hingeJoint2D->reactionForce().length() : 0.0f;
@@ -129,8 +130,7 @@ void CollisionControl::splash(const ImpactMeasure& impact, const cc::Collision& 
 }
 
 void CollisionControl::onCollisionStay(const cc::Collision& collision) {
-    const int vehicleLayer = cc::Layers::indexOf("VEHICLES");
-    if (intro || !collision.gameObject || collision.gameObject->layer() != vehicleLayer) return;
+    if (intro || !collision.gameObject || collision.gameObject->layer() != vehicleLayer_) return;
     if (PlayerControlManager::Instance) PlayerControlManager::Instance->OutVehicle();
 }
 

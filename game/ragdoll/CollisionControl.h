@@ -80,6 +80,8 @@ protected:
     void onCollisionStay(const cc::Collision& collision) override;
 
 private:
+    int playerLayer_ = -1;   // looked up once: the callbacks come every step of a flight
+    int vehicleLayer_ = -1;
     void setLimits(float lower, float upper);
     void showStatus();
     cc::Routine bruiseFlash();

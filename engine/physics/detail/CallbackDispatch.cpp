@@ -19,8 +19,9 @@ T* resolveAs(Handle h) {
 /// `otherLayer`.
 void listEnabled(const GameObject& o, PhysicsCallback callback, int otherLayer, std::vector<Handle>& out) {
     if (!hearsAbout(o, callback, otherLayer)) return;
-    for (auto& b : o.behaviours())
-        if (b->hearsAbout(callback, otherLayer) && b->isActiveAndEnabled()) out.push_back(b->handle());
+    o.forEachPhysicsListener([&](Behaviour& b) {
+        if (b.hearsAbout(callback, otherLayer) && b.isActiveAndEnabled()) out.push_back(b.handle());
+    });
 }
 
 Collision collisionFor(const ContactTracker::ContactRecord& r, Collider& ours, Collider& theirs, bool oursIsA) {
@@ -58,13 +59,13 @@ std::vector<Handle>& CallbackDispatch::scratch() {
 template <class Call>
 void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Handle other, Call&& call) {
     auto* mine = resolveAs<Collider>(ours);
-    auto* theirs = resolveAs<Collider>(other);
-    if (!mine || !theirs) return;
-    int otherLayer = theirs->gameObject().layer();
+    if (!mine) return;
     Rigidbody* body = mine->attachedRigidbody();
     bool bodyApart = body && &body->gameObject() != &mine->gameObject();
-    if (!hearsAbout(mine->gameObject(), callback, otherLayer) && !(bodyApart && hearsAbout(body->gameObject(), callback, otherLayer)))
-        return;
+    if (!mine->gameObject().listensTo(callback) && !(bodyApart && body->gameObject().listensTo(callback))) return;
+    auto* theirs = resolveAs<Collider>(other);
+    if (!theirs) return;
+    int otherLayer = theirs->gameObject().layer();
     std::vector<Handle>& listeners = scratch();
     listEnabled(mine->gameObject(), callback, otherLayer, listeners);
     if (bodyApart) listEnabled(body->gameObject(), callback, otherLayer, listeners);

@@ -28,24 +28,37 @@ ContactTracker::PairKey ContactTracker::keyOf(Handle a, Handle b) {
     return pa < pb ? PairKey{pa, pb} : PairKey{pb, pa};
 }
 
+namespace {
+constexpr uint16_t kTriggersHeardBit = 1;
+}
+
+b2Filter ContactTracker::filterFor(int layer, bool triggersHeard) {
+    b2Filter f;
+    f.categoryBits = uint16_t(layer);
+    f.maskBits = triggersHeard ? kTriggersHeardBit : 0;
+    return f;
+}
+
 bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-    auto* a = resolvePacked<Collider>(fa->GetUserData().pointer);
-    auto* b = resolvePacked<Collider>(fb->GetUserData().pointer);
-    if (!a || !b) return false;
-    return !Physics::getIgnoreLayerCollision(a->layer_, b->layer_);
+    if (!resolvePacked<Collider>(fa->GetUserData().pointer) || !resolvePacked<Collider>(fb->GetUserData().pointer))
+        return false;
+    const b2Filter& a = fa->GetFilterData();
+    const b2Filter& b = fb->GetFilterData();
+    if (Physics::getIgnoreLayerCollision(a.categoryBits, b.categoryBits)) return false;
+    bool trigger = fa->IsSensor() || fb->IsSensor();
+    return !trigger || ((a.maskBits | b.maskBits) & kTriggersHeardBit) != 0;
 }
 
-bool ContactTracker::heard(const Collider& c, PhysicsCallback callback, int otherLayer) {
-    if (hearsAbout(c.gameObject(), callback, otherLayer)) return true;
-    const Rigidbody* body = c.rigidbody_;
-    return body && &body->gameObject() != &c.gameObject() && hearsAbout(body->gameObject(), callback, otherLayer);
+bool ContactTracker::heard(const Collider& c, uint8_t callback, int otherLayer) {
+    if ((c.heard_ & callback) == 0) return false;
+    return callback != kCollisionStay || layerInMask(c.heardStayLayers_, otherLayer);
 }
 
-bool ContactTracker::heardByEither(b2Contact* contact, PhysicsCallback callback) {
+bool ContactTracker::heardByEither(b2Contact* contact, uint8_t callback) {
     const auto* a = resolvePacked<Collider>(contact->GetFixtureA()->GetUserData().pointer);
     const auto* b = resolvePacked<Collider>(contact->GetFixtureB()->GetUserData().pointer);
     if (!a || !b) return false;  // a side that is gone hears nothing and is heard by nobody
-    return heard(*a, callback, b->gameObject().layer()) || heard(*b, callback, a->gameObject().layer());
+    return heard(*a, callback, b->layer_) || heard(*b, callback, a->layer_);
 }
 
 ContactTracker::ContactRecord ContactTracker::describe(b2Contact* contact, Handle a, Handle b) const {

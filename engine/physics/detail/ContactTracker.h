@@ -4,6 +4,9 @@
 // it lists the stays. Nothing here calls game code; CallbackDispatch delivers the records. Starts
 // and stays are recorded only for pairs a behaviour on either side listens to.
 //
+// A trigger contact moves nothing, so a pair with a trigger is only made while a behaviour on
+// either side hears trigger contacts; the world refilters a collider whose listeners change.
+//
 // Pairs are counted per collider pair, not per fixture, so an edge chain or a compound shape gives
 // one start and one stay per step. A pair whose contacts Box2D drops only because we rebuilt a
 // shape or switched a body's type is kept "in limbo" for two steps: if Box2D finds it again it is
@@ -38,6 +41,12 @@ public:
     };
 
     ContactTracker();
+
+    /// The callbacks that hear trigger contacts.
+    static constexpr uint8_t kTriggerCallbacks = kTriggerStay | kTriggerExit;
+    /// What ShouldCollide reads of a fixture, kept in Box2D's own filter slot (nothing else reads
+    /// it): the collider's layer, and whether anybody heard its trigger contacts when it was set.
+    static b2Filter filterFor(int layer, bool triggersHeard);
 
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -85,10 +94,11 @@ private:
         size_t operator()(const PairKey& k) const { return std::hash<uintptr_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
     };
     static PairKey keyOf(Handle a, Handle b);
-    /// Whether a behaviour that may hear about the collider's contacts handles the callback about a
-    /// collider on `otherLayer`.
-    static bool heard(const Collider& c, PhysicsCallback callback, int otherLayer);
-    static bool heardByEither(b2Contact* contact, PhysicsCallback callback);
+    /// Whether a behaviour that may hear about the collider's contacts overrides the callback, as
+    /// the world found before the step (no game code runs between then and the records).
+    /// Collision stays count only from the layers those behaviours hear stays from.
+    static bool heard(const Collider& c, uint8_t callback, int otherLayer);
+    static bool heardByEither(b2Contact* contact, uint8_t callback);
     ContactRecord describe(b2Contact* contact, Handle a, Handle b) const;
 
     b2World* world_ = nullptr;

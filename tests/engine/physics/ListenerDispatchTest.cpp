@@ -1,7 +1,8 @@
 // Callbacks reach exactly the behaviours that handle them, however the listeners come and go: added
 // mid-overlap, disabled and enabled again, destroyed beside another, or on the body's object of a
-// child shape. Several listeners on one object hear in the order they were added. A listener may
-// limit the collision stays it hears to some layers.
+// child shape. Several listeners on one object hear in the order they were added. A trigger
+// overlap nobody hears is not even a contact. A listener may limit the collision stays it hears to
+// some layers.
 #include <algorithm>
 #include <functional>
 
@@ -107,25 +108,32 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"SecondDestroyedAtOnce", [](Ear&, Ear& s) { s.engine().destroyImmediate(&s); }, 4, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Listeners, AListenerOnTheBodysObjectHearsItsChildShape) {
-    // The visitor gets a second, trigger-free shape on a child; a listener on the body's object
-    // hears the ground contacts of both shapes, a listener on the child only its own.
-    GameObject& foot = engine.createObject("foot", &visitor->gameObject());
-    foot.transform().setLocalPosition({0, -0.3f});
-    foot.addBehaviour<BoxCollider>().setSize({0.2f, 0.2f});
-    ear(visitor->gameObject(), "body");
-    ear(foot, "foot");
-    steps(3);
-    EXPECT_GT(countFrom("body", "stay") + countFrom("body", "enter"), countFrom("foot", "stay") + countFrom("foot", "enter"));
-    EXPECT_GT(countFrom("foot", "stay") + countFrom("foot", "enter"), 0) << "the child's own listener hears its shape";
-    EXPECT_GT(countFrom("body", "tstay"), 0) << "and the body's object hears the area through the ball";
+TEST_F(Listeners, AnOverlapNobodyHearsIsNoContactUntilSomebodyListens) {
+    auto touchingPerStep = [this] {
+        uint64_t before = world().profile().contacts;
+        steps(1);
+        return world().profile().contacts - before;
+    };
+    EXPECT_EQ(touchingPerStep(), 1u) << "the ball on its shelf, not the ball in the area";
+    Ear& e = ear(*area, "a");
+    steps(1);
+    EXPECT_EQ(touchingPerStep(), 2u);
+    e.setEnabled(false);
+    steps(1);
+    EXPECT_EQ(touchingPerStep(), 1u);
+    EXPECT_EQ(countFrom("a", "tstay"), 2);
 }
 
-TEST_F(Listeners, AContactAlreadyUnderWayGivesANewListenerStaysButNoStart) {
-    ear(visitor->gameObject(), "late");
-    steps(3);
-    EXPECT_EQ(countFrom("late", "enter"), 0);
-    EXPECT_EQ(countFrom("late", "stay"), 3);
+TEST_F(Listeners, ManyListenersOnOneObjectAllHearInOrder) {
+    std::vector<Ear*> ears;
+    for (const char* label : {"e1", "e2", "e3", "e4", "e5"}) ears.push_back(&ear(*area, label));
+    ears[1]->setEnabled(false);
+    steps(1);
+    EXPECT_EQ(heard(), (std::vector<std::string>{at("e1", 0), at("e3", 0), at("e4", 0), at("e5", 0)}));
+    heard().clear();
+    for (size_t i : {0, 2, 3}) ears[i]->setEnabled(false);
+    steps(1);
+    EXPECT_EQ(heard(), (std::vector<std::string>{at("e5", 0)})) << "one left: listed again, and heard";
 }
 
 TEST_F(Listeners, StaysLimitedToLayersComeOnlyFromThoseLayersAndFollowALayerChange) {
@@ -151,6 +159,27 @@ TEST_F(Listeners, StaysLimitedToLayersComeOnlyFromThoseLayersAndFollowALayerChan
     steps(3);
     EXPECT_EQ(countFrom("other", "stay") + countFrom("shelf", "stay"), 0) << "nobody on the ball hears the shelf";
     EXPECT_EQ(countFrom("other", "tstay"), 3);
+}
+
+TEST_F(Listeners, AListenerOnTheBodysObjectHearsItsChildShape) {
+    // The visitor gets a second, trigger-free shape on a child; a listener on the body's object
+    // hears the ground contacts of both shapes, a listener on the child only its own.
+    GameObject& foot = engine.createObject("foot", &visitor->gameObject());
+    foot.transform().setLocalPosition({0, -0.3f});
+    foot.addBehaviour<BoxCollider>().setSize({0.2f, 0.2f});
+    ear(visitor->gameObject(), "body");
+    ear(foot, "foot");
+    steps(3);
+    EXPECT_GT(countFrom("body", "stay") + countFrom("body", "enter"), countFrom("foot", "stay") + countFrom("foot", "enter"));
+    EXPECT_GT(countFrom("foot", "stay") + countFrom("foot", "enter"), 0) << "the child's own listener hears its shape";
+    EXPECT_GT(countFrom("body", "tstay"), 0) << "and the body's object hears the area through the ball";
+}
+
+TEST_F(Listeners, AContactAlreadyUnderWayGivesANewListenerStaysButNoStart) {
+    ear(visitor->gameObject(), "late");
+    steps(3);
+    EXPECT_EQ(countFrom("late", "enter"), 0);
+    EXPECT_EQ(countFrom("late", "stay"), 3);
 }
 
 // ---- which hooks a class is found to override ----
