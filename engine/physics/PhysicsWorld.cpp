@@ -471,16 +471,20 @@ std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 a, Vec2 b, LayerMask mask)
     if ((b - a).lengthSquared() < 1e-12f) return std::nullopt;
     // Walks the broad phase itself rather than through b2World::RayCast, so that shapes the cast
     // does not see (other layers, triggers when casts skip them) are passed over before their
-    // exact test: a cast down from the figure starts inside its own parts.
+    // exact test: a cast down from the figure starts inside its own parts. While no object has
+    // changed its layer since the colliders were last filtered, each fixture's filter holds its
+    // object's layer, and the cast reads it there instead of from the object.
     struct Nearest {
         const b2BroadPhase* broadPhase;
         LayerMask mask;
         float length;
+        bool filtersCurrent;
         std::optional<RaycastHit> hit;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
             b2Fixture* f = proxy->fixture;
             if (f->IsSensor() && !Physics::queriesHitTriggers) return input.maxFraction;  // not seen: go on
+            if (filtersCurrent && !(mask >> f->GetFilterData().categoryBits & 1u)) return input.maxFraction;
             auto* c = resolvePacked<Collider>(f->GetUserData().pointer);
             if (!c || !(mask >> c->gameObject().layer() & 1u)) return input.maxFraction;
             b2RayCastOutput out;
@@ -489,7 +493,8 @@ std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 a, Vec2 b, LayerMask mask)
             hit = RaycastHit{fromB2(point), fromB2(out.normal), out.fraction * length, out.fraction, c, c->attachedRigidbody()};
             return out.fraction;  // later reports are nearer
         }
-    } nearest{&world_->GetContactManager().m_broadPhase, mask, (b - a).length(), std::nullopt};
+    } nearest{&world_->GetContactManager().m_broadPhase, mask, (b - a).length(),
+              GameObject::layerChanges() == seenLayerChanges_, std::nullopt};
     b2RayCastInput input;
     input.p1 = toB2(a);
     input.p2 = toB2(b);
