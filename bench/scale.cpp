@@ -2,7 +2,8 @@
 // 64) released with their motors on at the top of one long slope, run through the whole frame on
 // the headless clock. Prints per K the mean frame, the mean time inside Box2D's step and the rest
 // (frame − physics) and the touching contacts per step, then how the rest grew from K = 1 to the
-// largest K against linear growth.
+// largest K against linear growth. The course alone (the slope without vehicles) is measured the
+// same way and printed below the table: what part of the rest at K = 1 is the frame's own.
 //
 // Every K is measured --repeat times, the rounds of all K taking turns (K = 1, 2 ... 64, then again),
 // and the table holds the medians: a burst of load on a shared machine then spoils one run of each K
@@ -116,8 +117,11 @@ int main(int argc, char** argv) {
     std::vector<int> counts;
     for (int k = minVehicles; k <= maxVehicles; k *= 2) counts.push_back(k);
     std::vector<std::vector<Figures>> runs(counts.size());
-    for (int r = 0; r < repeats; ++r)
+    std::vector<Figures> courseAlone;
+    for (int r = 0; r < repeats; ++r) {
+        courseAlone.push_back(run(0, frames));
         for (size_t i = 0; i < counts.size(); ++i) runs[i].push_back(run(counts[i], frames));
+    }
 
     std::printf("%6s %12s %12s %12s %12s   (medians of %d runs)\n", "K", "frame_us", "physics_us", "rest_us", "contacts", repeats);
     std::vector<Medians> table;
@@ -126,6 +130,8 @@ int main(int argc, char** argv) {
         const Medians& m = table.back();
         std::printf("%6d %12.1f %12.1f %12.1f %12.1f\n", counts[i], m.frameUs, m.physicsUs, m.restUs, m.contacts);
     }
+    Medians course = mediansOf(courseAlone);
+    std::printf("course alone: frame %.1f, physics %.1f, rest %.1f us\n", course.frameUs, course.physicsUs, course.restUs);
     double firstRest = table.front().restUs, lastRest = table.back().restUs;
     int grown = counts.back() / counts.front();
     std::printf("rest grew %.1fx for %dx the vehicles (linear enough up to %.1fx)\n", firstRest > 0 ? lastRest / firstRest : 0.0,
