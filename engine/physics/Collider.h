@@ -46,6 +46,11 @@ public:
     Rigidbody* attachedRigidbody() const;
     /// Whether this collider touches any collider whose object's layer is in `mask`.
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
+    /// Whether a linecast from `a` to `b` that sees `mask` would hit this collider: it is in the
+    /// simulation, its object's layer is in the mask, it is no trigger or casts hit triggers, and
+    /// the segment crosses one of its shapes. Tests its own shapes alone, so a caller that knows
+    /// which collider it hit last time can ask again cheaply.
+    bool crossedBy(Vec2 a, Vec2 b, LayerMask mask = kAllLayers) const;
     /// Whether its shapes are in the simulation now.
     bool inSimulation() const { return !fixtures_.empty(); }
     /// Whether an enabled behaviour that hears this collider's contacts (on its own object or on

@@ -1,5 +1,7 @@
 #include "game/effects/SmokeSteamManager.h"
 
+#include <optional>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
@@ -22,7 +24,15 @@ bool SmokeSteamManager::onGround() {
     probedAtStep_ = step;
     const cc::GameObject* probe = transCheck.get();
     const cc::Vec2 from = probe ? probe->transform().position() : transform().position();
-    probeHit_ = cc::Physics::raycast(from, {0, -1}, kProbeLength, maskGround).has_value();
+    // While the ground found last time is still under the probe, that one piece is tested instead
+    // of casting through the whole course.
+    if (cc::Collider* ground = groundFound_.get(); ground && ground->crossedBy(from, from + cc::Vec2{0, -kProbeLength}, maskGround)) {
+        probeHit_ = true;
+        return true;
+    }
+    std::optional<cc::RaycastHit> hit = cc::Physics::raycast(from, {0, -1}, kProbeLength, maskGround);
+    groundFound_ = hit ? hit->collider : nullptr;
+    probeHit_ = hit.has_value();
     return probeHit_;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/WheelJoint.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -35,5 +36,6 @@ private:
     void release();
     long probedAtStep_ = -1;  // the physics step count when the probe was last cast
     bool probeHit_ = false;
+    cc::Ref<cc::Collider> groundFound_;  // the ground the probe found last time
     cc::Routine switchOffAfter(float realSeconds);
 };
