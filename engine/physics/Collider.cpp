@@ -77,8 +77,8 @@ void Collider::setOffset(Vec2 offset) {
     shapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    if (pending_ && world_) world_->flushPending();
+Rigidbody* Collider::builtRigidbody() const {
+    if (world_) world_->flushPending();
     return rigidbody_;
 }
 
@@ -88,6 +88,7 @@ uint8_t Collider::heardCallbacks() const {
     uint8_t heard = gameObject().listening();
     const Rigidbody* body = rigidbody_;
     if (body && &body->gameObject() != &gameObject()) heard |= body->gameObject().listening();
+    if ((heard & kCollisionStay) && heardStayLayers() != kAllLayers) heard |= kStaysFromSomeLayers;
     return heard;
 }
 

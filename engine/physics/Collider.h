@@ -43,8 +43,9 @@ public:
     void setOffset(Vec2 offset);
 
     /// The body this collider is a shape of; nullptr for a static collider.
-    Rigidbody* attachedRigidbody() const;
-    /// Whether this collider touches any collider whose object's layer is in `mask`.
+    Rigidbody* attachedRigidbody() const { return pending_ ? builtRigidbody() : rigidbody_; }
+    /// Whether this collider touches any collider whose object's layer is in `mask`. A trigger
+    /// overlap counts only while a behaviour on one side hears trigger callbacks.
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
     /// Whether a linecast from `a` to `b` that sees `mask` would hit this collider: it is in the
     /// simulation, its object's layer is in the mask, it is no trigger or casts hit triggers, and
@@ -74,6 +75,11 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
+    /// attachedRigidbody() of a collider waiting to be built: builds what waits first.
+    Rigidbody* builtRigidbody() const;
+    /// Beside the PhysicsCallback bits of heardCallbacks(): collision stays are heard from some
+    /// layers only (heardStayLayers_ says which).
+    static constexpr uint8_t kStaysFromSomeLayers = 32;
     /// The callbacks the behaviours that hear this collider's contacts handle, now.
     uint8_t heardCallbacks() const;
     /// The layers whose collision stays those behaviours hear, now.
@@ -83,7 +89,7 @@ private:
     // Read for every contact after each step: they come right after the behaviour's own fields,
     // near the object pointer read with them.
     bool pending_ = false;          // waits in the world's build queue
-    uint8_t heard_ = 0;             // the callbacks heard when the world last looked (before each step)
+    uint8_t heard_ = 0;             // the callbacks heard when the world last looked, as its fixtures hold it
     int layer_ = 0;                 // the layer the fixtures were filtered with
     uint32_t heardStayLayers_ = 0;  // the layers whose collision stays were heard then
     Rigidbody* rigidbody_ = nullptr;

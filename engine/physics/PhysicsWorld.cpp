@@ -143,7 +143,10 @@ void PhysicsWorld::removeCollider(Collider& c, bool keepPairs) {
         tracker_->setKeepPairs(false);
     }
     c.fixtures_.clear();
-    if (c.staticBody_) world_->DestroyBody(c.staticBody_);
+    if (c.staticBody_) {
+        world_->DestroyBody(c.staticBody_);
+        std::erase(staticColliders_, &c);
+    }
     if (c.rigidbody_) markMassDirty(*c.rigidbody_);
     c.staticBody_ = nullptr;
     c.body_ = nullptr;
@@ -243,6 +246,7 @@ bool PhysicsWorld::buildCollider(Collider& c) {
         def.position = toB2(framePos);
         def.angle = frameRot * kDegToRad;
         body = c.staticBody_ = world_->CreateBody(&def);
+        staticColliders_.push_back(&c);
     }
     c.rigidbody_ = rb;
     c.layer_ = c.gameObject().layer();
@@ -253,7 +257,7 @@ bool PhysicsWorld::buildCollider(Collider& c) {
     def.restitution = c.bounciness_;
     def.density = c.density_;
     def.isSensor = c.isTrigger_;
-    def.filter = ContactTracker::filterFor(c.layer_, c.heard_ & ContactTracker::kTriggerCallbacks);
+    def.filter = ContactTracker::filterFor(c.layer_, c.heard_);
     ShapeBuilder shapes(c.gameObject(), framePos, frameRot, def);
     c.buildShapes(shapes);
     shapes.createOn(body, packHandle(c.handle()), c.fixtures_);
@@ -339,9 +343,8 @@ void PhysicsWorld::syncColliders() {
     if (matrixMoved || GameObject::layerChanges() != seenLayerChanges_ ||
         GameObject::listeningChanges() != seenListeningChanges_)
         refilterColliders(matrixMoved);
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
-        if (!c.staticBody_) continue;
+    for (size_t i = 0; i < staticColliders_.size(); ++i) {
+        Collider& c = *staticColliders_[i];
         uint64_t v = c.transform().version();
         if (v == c.syncedVersion_) continue;
         c.syncedVersion_ = v;
@@ -359,18 +362,17 @@ void PhysicsWorld::refilterColliders(bool matrixMoved) {
         Collider& c = *colliders_[i];
         int layer = c.gameObject().layer();
         uint8_t heard = c.heardCallbacks();
-        bool triggersHeard = (heard & ContactTracker::kTriggerCallbacks) != 0;
-        bool triggersHeardBefore = (c.heard_ & ContactTracker::kTriggerCallbacks) != 0;
-        c.heard_ = heard;
+        bool triggersHeardChanged = ((heard ^ c.heard_) & ContactTracker::kTriggerCallbacks) != 0;
+        bool pairsChange = layer != c.layer_ || triggersHeardChanged ||
+                           (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_);
         c.heardStayLayers_ = c.heardStayLayers();
-        if (layer != c.layer_ || triggersHeard != triggersHeardBefore ||
-            (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_)) {
-            c.layer_ = layer;
-            b2Filter filter = ContactTracker::filterFor(layer, triggersHeard);
-            for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);  // refilters its contacts
-            if (std::find(refilteredBodies_.begin(), refilteredBodies_.end(), c.body_) == refilteredBodies_.end())
-                refilteredBodies_.push_back(c.body_);
-        }
+        if (!pairsChange && heard == c.heard_) continue;
+        c.layer_ = layer;
+        c.heard_ = heard;
+        b2Filter filter = ContactTracker::filterFor(layer, heard);
+        for (b2Fixture* f : c.fixtures_) f->SetFilterData(filter);  // refilters its contacts
+        if (pairsChange && std::find(refilteredBodies_.begin(), refilteredBodies_.end(), c.body_) == refilteredBodies_.end())
+            refilteredBodies_.push_back(c.body_);
     }
     // Re-placing a refiltered body where it is makes Box2D look for its pairs at the start of the
     // step, so contacts allowed again begin in this very step.

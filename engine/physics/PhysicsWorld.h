@@ -134,6 +134,7 @@ private:
 
     std::vector<Rigidbody*> bodies_;      // every body in the world, parents first
     std::vector<Collider*> colliders_;    // every collider with fixtures
+    std::vector<Collider*> staticColliders_;  // those on a static body of their own, watched for moves
     std::vector<Joint*> joints_;          // every joint built in Box2D
     std::vector<Collider*> pendingColliders_;
     std::vector<Joint*> pendingJoints_;

@@ -88,7 +88,8 @@ public:
     bool isAwake() const;
     void wakeUp();
 
-    /// Whether any collider of this body touches a collider whose object's layer is in `mask`.
+    /// Whether any collider of this body touches a collider whose object's layer is in `mask`. A
+    /// trigger overlap counts only while a behaviour on one side hears trigger callbacks.
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
 
     /// Whether the body takes part in the simulation now.

@@ -72,11 +72,10 @@ void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Hand
     if (listeners.empty()) return;
     ++depth_;
     for (size_t i = 0; i < listeners.size(); ++i) {
-        auto* me = resolveAs<Collider>(ours);
-        auto* them = resolveAs<Collider>(other);
-        if (!me || !them) break;
+        // From the second listener on, an earlier callback may have destroyed either collider.
+        if (i > 0 && (!(mine = resolveAs<Collider>(ours)) || !(theirs = resolveAs<Collider>(other)))) break;
         auto* b = resolveAs<Behaviour>(listeners[i]);
-        if (b && b->isActiveAndEnabled()) call(*b, *me, *them);
+        if (b && b->isActiveAndEnabled()) call(*b, *mine, *theirs);
     }
     --depth_;
 }

@@ -28,14 +28,10 @@ ContactTracker::PairKey ContactTracker::keyOf(Handle a, Handle b) {
     return pa < pb ? PairKey{pa, pb} : PairKey{pb, pa};
 }
 
-namespace {
-constexpr uint16_t kTriggersHeardBit = 1;
-}
-
-b2Filter ContactTracker::filterFor(int layer, bool triggersHeard) {
+b2Filter ContactTracker::filterFor(int layer, uint8_t heard) {
     b2Filter f;
     f.categoryBits = uint16_t(layer);
-    f.maskBits = triggersHeard ? kTriggersHeardBit : 0;
+    f.maskBits = heard;
     return f;
 }
 
@@ -46,19 +42,23 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const b2Filter& b = fb->GetFilterData();
     if (Physics::getIgnoreLayerCollision(a.categoryBits, b.categoryBits)) return false;
     bool trigger = fa->IsSensor() || fb->IsSensor();
-    return !trigger || ((a.maskBits | b.maskBits) & kTriggersHeardBit) != 0;
-}
-
-bool ContactTracker::heard(const Collider& c, uint8_t callback, int otherLayer) {
-    if ((c.heard_ & callback) == 0) return false;
-    return callback != kCollisionStay || layerInMask(c.heardStayLayers_, otherLayer);
+    return !trigger || ((a.maskBits | b.maskBits) & kTriggerCallbacks) != 0;
 }
 
 bool ContactTracker::heardByEither(b2Contact* contact, uint8_t callback) {
-    const auto* a = resolvePacked<Collider>(contact->GetFixtureA()->GetUserData().pointer);
-    const auto* b = resolvePacked<Collider>(contact->GetFixtureB()->GetUserData().pointer);
-    if (!a || !b) return false;  // a side that is gone hears nothing and is heard by nobody
-    return heard(*a, callback, b->layer_) || heard(*b, callback, a->layer_);
+    b2Fixture* a = contact->GetFixtureA();
+    b2Fixture* b = contact->GetFixtureB();
+    if (callback == kCollisionStay)
+        return staysHeard(a, b->GetFilterData().categoryBits) || staysHeard(b, a->GetFilterData().categoryBits);
+    return ((a->GetFilterData().maskBits | b->GetFilterData().maskBits) & callback) != 0;
+}
+
+bool ContactTracker::staysHeard(b2Fixture* f, int otherLayer) {
+    uint16_t heard = f->GetFilterData().maskBits;
+    if (!(heard & kCollisionStay)) return false;
+    if (!(heard & Collider::kStaysFromSomeLayers)) return true;
+    const auto* c = resolvePacked<Collider>(f->GetUserData().pointer);
+    return c && layerInMask(c->heardStayLayers_, otherLayer);
 }
 
 ContactTracker::ContactRecord ContactTracker::describe(b2Contact* contact, Handle a, Handle b) const {

@@ -44,9 +44,10 @@ public:
 
     /// The callbacks that hear trigger contacts.
     static constexpr uint8_t kTriggerCallbacks = kTriggerStay | kTriggerExit;
-    /// What ShouldCollide reads of a fixture, kept in Box2D's own filter slot (nothing else reads
-    /// it): the collider's layer, and whether anybody heard its trigger contacts when it was set.
-    static b2Filter filterFor(int layer, bool triggersHeard);
+    /// What this filter and the records read of a fixture, kept in Box2D's own filter slot
+    /// (nothing else reads it): the collider's layer, and the callbacks (PhysicsCallback bits) its
+    /// listeners handled when the world last looked, before the step.
+    static b2Filter filterFor(int layer, uint8_t heard);
 
     // Box2D callbacks.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -94,11 +95,11 @@ private:
         size_t operator()(const PairKey& k) const { return std::hash<uintptr_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
     };
     static PairKey keyOf(Handle a, Handle b);
-    /// Whether a behaviour that may hear about the collider's contacts overrides the callback, as
-    /// the world found before the step (no game code runs between then and the records).
-    /// Collision stays count only from the layers those behaviours hear stays from.
-    static bool heard(const Collider& c, uint8_t callback, int otherLayer);
+    /// Whether a behaviour that may hear about either collider's contacts overrides the callback,
+    /// as the world found before the step (no game code runs between then and the records).
     static bool heardByEither(b2Contact* contact, uint8_t callback);
+    /// Whether the collision stays of the fixture's collider with one on `otherLayer` are heard.
+    static bool staysHeard(b2Fixture* f, int otherLayer);
     ContactRecord describe(b2Contact* contact, Handle a, Handle b) const;
 
     b2World* world_ = nullptr;
