@@ -14,9 +14,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/ProcessAge.h"
+#include "engine/platform/ProcessAge.h"
 #include "engine/platform/Presentation.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/WindowSettings.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/Clock.h"
@@ -78,6 +81,7 @@ public:
         std::filesystem::path dir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
         if (!takeDataDir(dir)) return 1;
         dataDir_ = dir;
+        if (!options_.headless) SpriteLibrary::readAhead(engine_);  // read while the window opens
         openLog(dir);
         store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), warnUser);
         engine_.setHeadless(options_.headless);
@@ -250,6 +254,8 @@ private:
                 break;
             }
             if (window_) window_->present();
+            if (frames == 1) profiler_.setFirstFrameMs(ProcessAge::milliseconds());
+            if (frames == 1) profiler_.setFirstFrameMs(ProcessAge::milliseconds());
             if (options_.launch && !script_ && options_.headless && events_.roundOver()) break;
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }

@@ -1,6 +1,9 @@
 #include "app/Profiler.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +27,15 @@ std::string stats(const std::vector<FrameSample>& samples, double FrameSample::*
     return text;
 }
 
+double tenths(double x) { return std::round(x * 10) / 10; }
+
+/// The most memory the process has held resident so far, in MiB.
+double peakResidentMb() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return NAN;
+    return tenths(double(usage.ru_maxrss) / 1024.0);  // Linux counts it in KiB
+}
+
 }  // namespace
 
 void Profiler::print(size_t warmUpFrames) const {
@@ -40,6 +52,8 @@ void Profiler::print(size_t warmUpFrames) const {
         .rawField("render", stats(samples_, &FrameSample::renderUs))
         .rawField("frame", stats(samples_, &FrameSample::frameUs))
         .field("allocs_per_frame", counted ? allocs / double(counted) : 0.0)
-        .field("contacts_per_step", steps ? double(contacts) / double(steps) : 0.0);
+        .field("contacts_per_step", steps ? double(contacts) / double(steps) : 0.0)
+        .field("first_frame_ms", firstFrameMs_ ? tenths(*firstFrameMs_) : NAN)
+        .field("max_rss_mb", peakResidentMb());
     line.print();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Per-frame timings of a run, printed as one JSON line at the end:
 // {"event":"profile","frames":N,"physics":{"mean_us":..,"p99_us":..},"dispatch":{..},"behaviours":{..},
-//  "render":{..},"frame":{..},"allocs_per_frame":..,"contacts_per_step":..}
+//  "render":{..},"frame":{..},"allocs_per_frame":..,"contacts_per_step":..,"first_frame_ms":..,"max_rss_mb":..}
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct FrameSample {
@@ -23,9 +24,12 @@ public:
     void add(const FrameSample& s) {
         if (samples_.size() < samples_.capacity()) samples_.push_back(s);
     }
+    /// Milliseconds from the start of the process to the end of its first frame (presented, in a window).
+    void setFirstFrameMs(std::optional<double> ms) { firstFrameMs_ = ms; }
     /// Frames before this index are warm-up and do not count towards allocs_per_frame.
     void print(size_t warmUpFrames) const;
 
 private:
     std::vector<FrameSample> samples_;
+    std::optional<double> firstFrameMs_;
 };

@@ -5,8 +5,10 @@
 
 #include "app/GameRun.h"
 #include "app/Options.h"
+#include "engine/platform/ProcessAge.h"
 
 int main(int argc, char** argv) {
+    cc::ProcessAge::noteMainEntry();
     Options options;
     try {
         options = parseOptions(argc, argv);

@@ -31,7 +31,7 @@ public:
     const char* name() const override { return "null"; }
 };
 
-/// The SDL2_mixer backend on the default audio device, or nullptr (and one log line) when no
+/// The SDL backend on the default audio device, or nullptr (and one log line) when no
 /// device can be opened.
 std::unique_ptr<AudioBackend> openSdlAudioBackend();
 

@@ -1,10 +1,10 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <thread>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonDocument.h"
@@ -31,8 +31,10 @@ const json& member(const json& j, const char* key, LoadContext& ctx, const std::
     return j[key];
 }
 
+bool isPoint(const json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+
 Vec2 readPoint(const json& j, LoadContext& ctx, const std::string& ptr) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) ctx.fail(ptr, "a point [x, y]", j);
+    if (!isPoint(j)) ctx.fail(ptr, "a point [x, y]", j);
     return {j[0].get<float>(), j[1].get<float>()};
 }
 
@@ -44,7 +46,12 @@ float readPositive(const json& j, LoadContext& ctx, const std::string& ptr) {
 void readPolygon(SpriteShape& s, const json& j, LoadContext& ctx, const std::string& ptr) {
     if (!j.is_array() || j.size() < 3) ctx.fail(ptr, "a polygon of at least 3 points", j);
     s.kind = ShapeKind::Polygon;
-    for (size_t i = 0; i < j.size(); ++i) s.points.push_back(readPoint(j[i], ctx, jsonPointerAppend(ptr, std::to_string(i))));
+    s.points.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        const json& p = j[i];  // its pointer is only written out for a failure: polygons have many points
+        if (!isPoint(p)) ctx.fail(jsonPointerAppend(ptr, std::to_string(i)), "a point [x, y]", p);
+        s.points.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
     if (!isConvexPolygon(s.points)) ctx.fail(ptr, "a convex polygon with non-zero area", j);
     s.points = withoutRepeatedPoints(s.points);
     float area = 0;
@@ -114,16 +121,136 @@ std::unique_ptr<VectorSprite> readSprite(const std::string& name, const json& j,
     return sprite;
 }
 
+/// Reads over JSON text without building anything: enough to find the names in a sprite file.
+class Skimmer {
+public:
+    explicit Skimmer(std::string_view text) : text_(text) {}
+
+    bool take(char c) {
+        if (!next(c)) return false;
+        ++at_;
+        return true;
+    }
+    bool next(char c) {
+        at_ = std::min(text_.find_first_not_of(" \t\r\n", at_), text_.size());
+        return at_ < text_.size() && text_[at_] == c;
+    }
+    bool atEnd() {
+        at_ = std::min(text_.find_first_not_of(" \t\r\n", at_), text_.size());
+        return at_ == text_.size();
+    }
+    /// A string with no escapes in it (names never need them).
+    bool plainString(std::string_view& out) {
+        if (!take('"')) return false;
+        size_t end = text_.find_first_of("\"\\", at_);
+        if (end == std::string_view::npos || text_[end] != '"') return false;
+        out = text_.substr(at_, end - at_);
+        at_ = end + 1;
+        return true;
+    }
+    /// Skips a value of any kind, brackets balanced; what the scalars hold is not looked at.
+    bool skipValue() {
+        if (atEnd()) return false;
+        if (text_[at_] != '{' && text_[at_] != '[') return skipScalar();
+        std::string closers;
+        do {
+            char c = text_[at_];
+            if (c == '"') {
+                if (!skipString()) return false;
+                continue;
+            }
+            if (c == '{' || c == '[') closers.push_back(c == '{' ? '}' : ']');
+            else if (c == '}' || c == ']') {
+                if (closers.empty() || closers.back() != c) return false;
+                closers.pop_back();
+                if (closers.empty()) {
+                    ++at_;
+                    return true;
+                }
+            }
+            at_ = nextBracketOrQuote(at_ + 1);
+        } while (at_ < text_.size());
+        return false;
+    }
+
+private:
+    // A plain loop over the bytes: most of a sprite file is numbers, and this runs over all of them.
+    size_t nextBracketOrQuote(size_t from) const {
+        for (size_t i = from; i < text_.size(); ++i) {
+            char c = text_[i];
+            if (c == '"' || c == '[' || c == ']' || c == '{' || c == '}') return i;
+        }
+        return text_.size();
+    }
+    bool skipString() {
+        for (size_t i = at_ + 1; i < text_.size(); ++i) {
+            if (text_[i] == '\\') ++i;
+            else if (text_[i] == '"') {
+                at_ = i + 1;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool skipScalar() {
+        if (text_[at_] == '"') return skipString();
+        size_t end = std::min(text_.find_first_of(",}] \t\r\n", at_), text_.size());
+        if (end == at_) return false;
+        at_ = end;
+        return true;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+/// The names of a sprite file's sprites, its shapes skipped over; nothing when the text is not
+/// plainly a sprite file, for the full reading to say what is wrong with it.
+std::optional<std::vector<std::string>> skimSpriteNames(std::string_view text) {
+    Skimmer s(text);
+    std::optional<std::vector<std::string>> names;
+    if (!s.take('{')) return std::nullopt;
+    do {
+        std::string_view key;
+        if (!s.plainString(key) || !s.take(':')) return std::nullopt;
+        if (key == kGeneratorKey) {
+            if (!s.next('"') || !s.skipValue()) return std::nullopt;
+            continue;
+        }
+        if (key != "sprites" || names || !s.take('{')) return std::nullopt;
+        names.emplace();
+        if (s.take('}')) continue;
+        do {
+            std::string_view name;
+            if (!s.plainString(name) || !s.take(':') || !s.skipValue()) return std::nullopt;
+            names->emplace_back(name);
+        } while (s.take(','));
+        if (!s.take('}')) return std::nullopt;
+    } while (s.take(','));
+    if (!s.take('}') || !s.atEnd()) return std::nullopt;
+    return names;
+}
+
+LoadError unreadableFile(const std::string& path) {
+    return LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)");
+}
+
+[[noreturn]] void refuseTakenName(const LoadContext& ctx, const std::string& name, const std::string& owner) {
+    ctx.fail(jsonPointerAppend("/sprites", name), "a sprite name not used already, but " + owner + " has \"" + name + "\"");
+}
+
 }  // namespace
 
 SpriteLibrary& SpriteLibrary::of(Engine& engine) {
     SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
     if (!lib.loaded_) {
         try {
-            lib.loadDirectory(engine.contentDir() + "/sprites");
+            if (lib.ahead_.valid()) lib.addDirectory(lib.ahead_.get());
+            else lib.indexDirectory(engine.contentDir() + "/sprites");
         } catch (...) {
             lib.sprites_.clear();
             lib.fileOf_.clear();
+            lib.unread_.clear();
             throw;
         }
         lib.loaded_ = true;
@@ -131,48 +258,130 @@ SpriteLibrary& SpriteLibrary::of(Engine& engine) {
     return lib;
 }
 
-void SpriteLibrary::loadDirectory(const std::string& dir) {
+void SpriteLibrary::readAhead(Engine& engine) {
+    SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
+    if (lib.loaded_ || lib.ahead_.valid()) return;
+    lib.ahead_ = std::async(std::launch::async, [dir = engine.contentDir() + "/sprites"] { return readFiles(jsonFilesOf(dir)); });
+}
+
+void SpriteLibrary::loadDirectory(const std::string& dir) { addDirectory(readFiles(jsonFilesOf(dir))); }
+
+void SpriteLibrary::loadFile(const std::string& path) { add(readFile(path)); }
+
+void SpriteLibrary::loadText(const std::string& file, const std::string& text) { add(readText(file, text)); }
+
+std::vector<std::string> SpriteLibrary::jsonFilesOf(const std::string& dir) {
     namespace fs = std::filesystem;
-    if (!fs::is_directory(dir)) return;
     std::vector<std::string> files;
+    if (!fs::is_directory(dir)) return files;
     for (auto& e : fs::directory_iterator(dir))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
-    for (auto& f : files) loadFile(f);
+    return files;
 }
 
-void SpriteLibrary::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    loadText(path, ss.str());
+std::vector<SpriteLibrary::FileRead> SpriteLibrary::readFiles(const std::vector<std::string>& paths) {
+    // Reading a file is nearly all JSON parsing, which does not share anything between files.
+    std::vector<FileRead> read(paths.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < paths.size();) read[i] = readFile(paths[i]);
+    };
+    size_t helpers = std::min<size_t>({paths.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    return read;
 }
 
-void SpriteLibrary::loadText(const std::string& file, const std::string& text) {
-    LoadContext ctx(file);
-    JsonDocument parsed = readJsonDocument(text);
-    if (!parsed.value) throw LoadError(file + ": " + parsed.where());
-    const json& doc = *parsed.value;
-    if (!doc.is_object()) ctx.fail("", "an object {\"sprites\": {...}}", doc);
-    onlyTopLevelKey(doc, ctx, "sprites");
-    const json& sprites = member(doc, "sprites", ctx, "");
-    if (!sprites.is_object()) ctx.fail("/sprites", "an object of named sprites", sprites);
-    std::map<std::string, std::unique_ptr<VectorSprite>> read;
-    for (auto it = sprites.begin(); it != sprites.end(); ++it) {
-        std::string ptr = jsonPointerAppend("/sprites", it.key());
-        auto known = fileOf_.find(it.key());
-        if (known != fileOf_.end()) ctx.fail(ptr, "a sprite name not used already, but " + known->second + " has \"" + it.key() + "\"");
-        read[it.key()] = readSprite(it.key(), it.value(), ctx, ptr);
+SpriteLibrary::FileRead SpriteLibrary::readFile(const std::string& path) {
+    std::optional<std::string> text = readFileText(path);
+    if (!text) {
+        FileRead unreadable{path, {}, {}, {}};
+        unreadable.fault = std::make_exception_ptr(unreadableFile(path));
+        return unreadable;
     }
-    for (auto& [name, sprite] : read) {
-        fileOf_[name] = file;
+    return readText(path, *text);
+}
+
+SpriteLibrary::FileRead SpriteLibrary::readText(const std::string& file, const std::string& text) {
+    FileRead read{file, {}, {}, {}};
+    try {
+        LoadContext ctx(file);
+        JsonDocument parsed = readJsonDocument(text);
+        if (!parsed.value) throw LoadError(file + ": " + parsed.where());
+        const json& doc = *parsed.value;
+        if (!doc.is_object()) ctx.fail("", "an object {\"sprites\": {...}}", doc);
+        onlyTopLevelKey(doc, ctx, "sprites");
+        const json& sprites = member(doc, "sprites", ctx, "");
+        if (!sprites.is_object()) ctx.fail("/sprites", "an object of named sprites", sprites);
+        for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+            read.faultySprite = it.key();
+            read.sprites.emplace_back(it.key(), readSprite(it.key(), it.value(), ctx, jsonPointerAppend("/sprites", it.key())));
+        }
+        read.faultySprite.clear();
+    } catch (...) {
+        read.fault = std::current_exception();
+    }
+    return read;
+}
+
+void SpriteLibrary::add(FileRead&& read) {
+    LoadContext ctx(read.file);
+    auto refuseTaken = [&](const std::string& name) {
+        const std::string* owner = fileWith(name);
+        if (owner && *owner != read.file) refuseTakenName(ctx, name, *owner);
+    };
+    for (auto& [name, sprite] : read.sprites) refuseTaken(name);
+    if (read.fault) {
+        if (!read.faultySprite.empty()) refuseTaken(read.faultySprite);  // the name is checked before the sprite
+        std::rethrow_exception(read.fault);
+    }
+    for (auto& [name, sprite] : read.sprites) {
+        fileOf_[name] = read.file;
         sprites_[name] = std::move(sprite);
     }
 }
 
-const VectorSprite* SpriteLibrary::find(const std::string& name) const {
+void SpriteLibrary::addDirectory(std::vector<FileRead>&& files) {
+    for (FileRead& f : files) add(std::move(f));
+}
+
+void SpriteLibrary::indexDirectory(const std::string& dir) {
+    for (const std::string& path : jsonFilesOf(dir)) {
+        std::optional<std::string> text = readFileText(path);
+        if (!text) throw unreadableFile(path);
+        std::optional<std::vector<std::string>> names = skimSpriteNames(*text);
+        if (!names) {
+            add(readText(path, *text));  // not plainly a sprite file: the full reading says what is wrong
+            continue;
+        }
+        LoadContext ctx(path);
+        for (const std::string& name : *names)
+            if (const std::string* owner = fileWith(name)) refuseTakenName(ctx, name, *owner);
+        for (const std::string& name : *names) unread_[name] = path;
+    }
+}
+
+void SpriteLibrary::readIndexed(std::string path) {
+    add(readFile(path));
+    for (auto it = unread_.begin(); it != unread_.end();) it = it->second == path ? unread_.erase(it) : std::next(it);
+}
+
+const std::string* SpriteLibrary::fileWith(const std::string& name) const {
+    if (auto read = fileOf_.find(name); read != fileOf_.end()) return &read->second;
+    if (auto unread = unread_.find(name); unread != unread_.end()) return &unread->second;
+    return nullptr;
+}
+
+const VectorSprite* SpriteLibrary::find(const std::string& name) {
     auto it = sprites_.find(name);
+    if (it != sprites_.end()) return it->second.get();
+    auto unread = unread_.find(name);
+    if (unread == unread_.end()) return nullptr;
+    readIndexed(unread->second);
+    it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : it->second.get();
 }
 
@@ -184,6 +393,8 @@ const VectorSprite& SpriteLibrary::adopt(std::unique_ptr<VectorSprite> sprite) {
 std::vector<std::string> SpriteLibrary::names() const {
     std::vector<std::string> out;
     for (auto& [n, s] : sprites_) out.push_back(n);
+    for (auto& [n, file] : unread_) out.push_back(n);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

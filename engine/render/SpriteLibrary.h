@@ -10,9 +10,12 @@
 //   { "box":     { "center": [x, y], "size": [w, h], "radius": corner } }   "radius" optional
 // Names are shared by all files; the same name in two files is an error.
 // Content may also name the picture of a template, {"template": "vehicles/SUV"} (TemplatePicture.h).
+#include <exception>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/VectorSprite.h"
@@ -24,25 +27,56 @@ class Engine;
 
 class SpriteLibrary : public EngineSystem {
 public:
-    /// The library of this engine, read from its content/sprites folder on first use. Throws
-    /// LoadError when a sprite file is broken.
+    /// The library of this engine, for its content/sprites folder. On first use only the names in
+    /// each file are gathered; a file is read in full when one of its sprites is first looked up,
+    /// so a run pays only for the pictures its scenes use. Throws LoadError for a sprite file that
+    /// cannot be read or has a name another file has, and `find` for a file broken inside.
     static SpriteLibrary& of(Engine& engine);
+    /// Starts reading every file of the engine's content/sprites folder on other threads; `of`
+    /// then takes what they read, waiting for the rest, and throws for any broken file. A window
+    /// calls it first, so the reading overlaps opening the window and nothing is left for later.
+    static void readAhead(Engine& engine);
 
-    /// Adds every *.json file of the folder, in name order; a missing folder adds nothing.
+    /// Adds every *.json file of the folder, in name order; a missing folder adds nothing. The
+    /// files are read side by side, and added (or refused) as if one after the other.
     void loadDirectory(const std::string& dir);
     void loadFile(const std::string& path);
     /// Adds the sprites of one file's text; `file` names it in error messages.
     void loadText(const std::string& file, const std::string& text);
 
-    const VectorSprite* find(const std::string& name) const;
+    /// The sprite of this name, reading its file first if it was not read yet; nullptr for a name
+    /// no file has.
+    const VectorSprite* find(const std::string& name);
     /// Keeps a picture made in code (a template's picture) under its own name; a name already in
     /// use keeps the sprite that has it and returns that one.
     const VectorSprite& adopt(std::unique_ptr<VectorSprite> sprite);
     std::vector<std::string> names() const;
 
 private:
+    /// One file's sprites as read, in name order, up to the fault that stopped the reading.
+    struct FileRead {
+        std::string file;
+        std::vector<std::pair<std::string, std::unique_ptr<VectorSprite>>> sprites;
+        std::exception_ptr fault;
+        std::string faultySprite;  // the sprite the fault is in; "" when the file as a whole failed
+    };
+    static std::vector<std::string> jsonFilesOf(const std::string& dir);
+    static std::vector<FileRead> readFiles(const std::vector<std::string>& paths);
+    static FileRead readFile(const std::string& path);
+    static FileRead readText(const std::string& file, const std::string& text);
+    /// Adds a file's sprites; throws, adding none, for a name another file has or a fault.
+    void add(FileRead&& read);
+    void addDirectory(std::vector<FileRead>&& files);
+    /// Notes the names of every file of the folder, to be read on first use.
+    void indexDirectory(const std::string& dir);
+    void readIndexed(std::string path);  // a copy: the entries naming it go
+    /// The file that has this sprite name, read or not; nullptr for a name no file has.
+    const std::string* fileWith(const std::string& name) const;
+
+    std::future<std::vector<FileRead>> ahead_;
     std::map<std::string, std::unique_ptr<VectorSprite>> sprites_;
-    std::map<std::string, std::string> fileOf_;
+    std::map<std::string, std::string> fileOf_;  // names in files read -> the file
+    std::map<std::string, std::string> unread_;  // names in files not read yet -> the file
     bool loaded_ = false;
 };
 

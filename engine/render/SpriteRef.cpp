@@ -15,6 +15,15 @@ SpriteRef SpriteRef::named(Engine& engine, const std::string& name) {
     return SpriteRef(s);
 }
 
+void SpriteRef::makeNow() const {
+    // The library owns its sprites as changeable; a picture that waited is finished in place, so
+    // every reference to it sees it made.
+    auto* picture = const_cast<VectorSprite*>(sprite_);
+    auto make = picture->makeOnFirstLook;
+    make(*picture);
+    picture->makeOnFirstLook = nullptr;
+}
+
 const std::string& SpriteRef::name() const {
     static const std::string none;
     return sprite_ ? sprite_->name : none;

@@ -18,8 +18,11 @@ public:
     /// The sprite of this name in the engine's library; throws LoadError for an unknown name.
     static SpriteRef named(Engine& engine, const std::string& name);
 
-    const VectorSprite* get() const { return sprite_; }
-    const VectorSprite* operator->() const { return sprite_; }
+    const VectorSprite* get() const {
+        if (sprite_ && sprite_->makeOnFirstLook) makeNow();
+        return sprite_;
+    }
+    const VectorSprite* operator->() const { return get(); }
     explicit operator bool() const { return sprite_ != nullptr; }
     bool empty() const { return sprite_ == nullptr; }
     /// The name, or "" for none.
@@ -27,6 +30,9 @@ public:
     bool operator==(const SpriteRef& o) const { return sprite_ == o.sprite_; }
 
 private:
+    /// Makes a picture that waited to be looked at; throws LoadError (and stays unmade) if it cannot.
+    void makeNow() const;
+
     const VectorSprite* sprite_ = nullptr;
 };
 

@@ -80,17 +80,35 @@ std::unique_ptr<VectorSprite> composePicture(const GameObject& root, const std::
     return picture;
 }
 
-const VectorSprite& templatePicture(Engine& engine, const std::string& templateName) {
-    SpriteLibrary& library = SpriteLibrary::of(engine);
-    const std::string name = "template:" + templateName;
-    if (const VectorSprite* known = library.find(name)) return *known;
+namespace {
+
+std::unique_ptr<VectorSprite> composeTemplate(Engine& engine, const std::string& templateName, const std::string& name) {
     std::unique_ptr<VectorSprite> picture;
     engine.loader().inspectTemplate(templateName,
                                     [&](const GameObject& root) { picture = composePicture(root, name); });
     if (!picture)
         throw LoadError(engine.loader().templatePath(templateName) +
                         ": /: expected a template that draws something, got no sprite renderer");
-    return library.adopt(std::move(picture));
+    return picture;
+}
+
+}  // namespace
+
+const VectorSprite& templatePicture(Engine& engine, const std::string& templateName) {
+    SpriteLibrary& library = SpriteLibrary::of(engine);
+    const std::string name = "template:" + templateName;
+    if (const VectorSprite* known = library.find(name)) return *known;
+    if (!engine.headless()) return library.adopt(composeTemplate(engine, templateName, name));
+    // A headless run draws nothing: building the template (and reading its sprite files) waits
+    // until something looks at the picture, which in a headless round nothing does.
+    auto waiting = std::make_unique<VectorSprite>();
+    waiting->name = name;
+    waiting->makeOnFirstLook = [&engine, templateName](VectorSprite& picture) {
+        std::unique_ptr<VectorSprite> made = composeTemplate(engine, templateName, picture.name);
+        picture.size = made->size;
+        picture.shapes = std::move(made->shapes);
+    };
+    return library.adopt(std::move(waiting));
 }
 
 }  // namespace cc

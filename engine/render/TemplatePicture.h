@@ -21,7 +21,8 @@ std::unique_ptr<VectorSprite> composePicture(const GameObject& root, const std::
 
 /// The picture of the named template, composed the first time it is asked for and kept in the
 /// engine's sprite library as "template:NAME". Throws LoadError when the template is missing or
-/// broken or draws nothing.
+/// broken or draws nothing. A headless engine composes it only when a SpriteRef is first read
+/// for it, and throws then.
 const VectorSprite& templatePicture(Engine& engine, const std::string& templateName);
 
 }  // namespace cc

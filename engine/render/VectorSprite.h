@@ -2,6 +2,7 @@
 // A picture made of flat-coloured convex shapes, in sprite units with the pivot at the origin.
 // Shapes are turned into convex outlines only when drawn, at the pixel size they are drawn at,
 // so a sprite stays sharp at any size.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct VectorSprite {
     /// World sprites are that many world units big at scale 1; UI images stretch it to their rect.
     Vec2 size{1, 1};
     std::vector<SpriteShape> shapes;
+    /// Set on a picture made only once something looks at it through a SpriteRef (a template's
+    /// picture in a run that draws nothing); it fills in the size and the shapes.
+    std::function<void(VectorSprite&)> makeOnFirstLook;
 };
 
 /// Appends the convex outline of `shape` (counter-clockwise, sprite units) to `out`, with enough

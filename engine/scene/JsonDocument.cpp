@@ -1,5 +1,6 @@
 #include "engine/scene/JsonDocument.h"
 
+#include <fstream>
 #include <vector>
 
 #include "engine/scene/LoadContext.h"
@@ -42,20 +43,20 @@ public:
     bool end_array() { return close() && dom_.end_array(); }
 
     bool key(Json::string_t& k) {
-        path_.back().token = k;
+        path_.back().key = k;
         return dom_.key(k);
     }
 
     // Reading stopped where the next value of the current level should have been.
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
-        if (!path_.empty() && path_.back().array) path_.back().token = std::to_string(path_.back().next);
+        if (!path_.empty() && path_.back().array) path_.back().nextElement();
         return fail(position, reasonOf(e));
     }
 
     bool failed() const { return !problem_.empty(); }
     std::string pointer() const {
         std::string p;
-        for (const Level& level : path_) p = jsonPointerAppend(p, level.token);
+        for (const Level& level : path_) p = jsonPointerAppend(p, level.token());
         return p;
     }
     const std::string& problem() const { return problem_; }
@@ -63,13 +64,18 @@ public:
 private:
     struct Level {
         bool array = false;
-        std::size_t next = 0;  // index of the next element of an array
-        std::string token;     // key or index of the value being read inside this level
+        std::size_t elements = 0;  // of an array: how many have begun
+        std::string key;           // of an object: the key of the value being read
+
+        void nextElement() { ++elements; }
+        // The key or index of the value being read inside this level; an index is only written out
+        // when a failure names it.
+        std::string token() const { return array ? (elements ? std::to_string(elements - 1) : "") : key; }
     };
 
     // A value begins: inside an array it takes the next index.
     bool value() {
-        if (!path_.empty() && path_.back().array) path_.back().token = std::to_string(path_.back().next++);
+        if (!path_.empty() && path_.back().array) path_.back().nextElement();
         return true;
     }
 
@@ -122,6 +128,17 @@ JsonDocument readJsonDocument(std::string_view text, int maxDepth) {
     }
     doc.value = std::move(root);
     return doc;
+}
+
+std::optional<std::string> readFileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(size_t(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 }  // namespace cc

@@ -28,4 +28,7 @@ struct JsonDocument {
 
 JsonDocument readJsonDocument(std::string_view text, int maxDepth = kJsonDocumentMaxDepth);
 
+/// The whole text of a file, read in one go; nothing when it cannot be opened or read.
+std::optional<std::string> readFileText(const std::string& path);
+
 }  // namespace cc

@@ -1,9 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonDocument.h"
@@ -38,11 +36,9 @@ bool SceneLoader::templateExists(const std::string& name) const {
 const Json& SceneLoader::readFile(const std::string& path) {
     auto it = cache_.find(path);
     if (it != cache_.end()) return *it->second;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(path + ": /: expected a readable content file, got nothing (missing or unreadable)");
-    std::stringstream text;
-    text << in.rdbuf();
-    JsonDocument read = readJsonDocument(text.str());
+    std::optional<std::string> text = readFileText(path);
+    if (!text) throw LoadError(path + ": /: expected a readable content file, got nothing (missing or unreadable)");
+    JsonDocument read = readJsonDocument(*text);
     if (!read.value) throw LoadError(path + ": " + read.where());
     auto json = std::make_unique<Json>(std::move(*read.value));
     const Json& ref = *json;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TemplatePicture.h"
 #include "engine/scene/Engine.h"
@@ -104,6 +105,31 @@ TEST(TemplatePicture, ContentNamesItByTemplateAndAMissingOneStopsTheLoad) {
         FAIL() << "loaded a picture of a template that does not exist";
     } catch (const LoadError& e) {
         EXPECT_NE(std::string(e.what()).find("/sprite/template"), std::string::npos) << e.what();
+    }
+}
+
+// A headless run draws nothing, so it builds a template for its picture only when something reads
+// the picture; a window builds it with the scene. Either way it is the same picture.
+TEST(TemplatePicture, AHeadlessEngineComposesItWhenFirstLookedAt) {
+    size_t shapes = 0;
+    for (bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "windowed");
+        Engine engine;
+        engine.setHeadless(headless);
+        registerEngineTypes(engine.types());
+        registerGameTypes(engine.types());
+        LoadContext ctx("scenes/test.json");
+        SpriteRef ref;
+        readValue(ref, nlohmann::json::parse(R"({"template": "vehicles/SUV"})"), ctx, "/sprite");
+        const VectorSprite* stored = SpriteLibrary::of(engine).find("template:vehicles/SUV");
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->shapes.empty(), headless) << "made before anything looked at it";
+        ASSERT_FALSE(ref->shapes.empty());
+        EXPECT_FALSE(stored->makeOnFirstLook) << "made once";
+        if (shapes != 0) {
+            EXPECT_EQ(ref->shapes.size(), shapes) << "another picture headless";
+        }
+        shapes = ref->shapes.size();
     }
 }
 

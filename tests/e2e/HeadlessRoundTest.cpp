@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "BinaryRun.h"
@@ -114,6 +115,20 @@ TEST(HeadlessRound, LaunchWithoutPowerResetsItselfInEveryPose) {
         SettingsStore store(data.path());
         EXPECT_FALSE(store.hasKey("0BESTSCORE"));
     }
+}
+
+// The profile line says how long the game took from its process's start to its first frame, and
+// the most memory it held: both known, and the start no older than the run that started it.
+TEST(HeadlessRound, ProfileSaysTheFirstFrameFromTheProcessStartAndThePeakMemory) {
+    ScratchDir data;
+    auto before = std::chrono::steady_clock::now();
+    GameRun run = runGame("--seconds 0.1 --profile", data);
+    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    std::string profile = run.event("profile");
+    ASSERT_FALSE(profile.empty()) << "no profile line";
+    EXPECT_GT(number(profile, "first_frame_ms"), 0) << profile;
+    EXPECT_LT(number(profile, "first_frame_ms"), wallMs) << profile;
+    EXPECT_GT(number(profile, "max_rss_mb"), 1) << profile;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the course templates of maps 0 to 12 (content/templates/maps/CourseN.json), their pictures
-(content/sprites/courses.json) and the backgrounds of every theme (content/sprites/backgrounds.json).
+(content/sprites/courses.json) and the backgrounds of every theme, a file for each
+(content/sprites/backgrounds_THEME.json: a round reads only the file of its own map's theme).
 
 Map 0's ground is the yard of map0.py; Course0 wraps it with its overview framing and its sky. Maps 1
 to 12 each have an idea of their own, all on the same launch deck (top at y = 1.5, the figure at
@@ -120,6 +121,12 @@ def background_pictures():
     if "neon" in THEMES:
         out["bg_neon_sky"]["shapes"].append(circle((5.5, 2.8), 1.0, "#F7E8FF"))
     return out
+
+
+def backgrounds_by_theme():
+    """The three layers of every theme, by theme."""
+    return {theme: {name: picture for name, picture in background_pictures().items() if name.startswith("bg_" + theme + "_")}
+            for theme in THEMES}
 
 
 def backdrop(theme, start=(3.0, 4.5)):
@@ -625,7 +632,8 @@ def main():
         out.write("templates/maps/Course%d.json" % c.index, c.template(center, size))
         pictures.update(c.pictures)
     out.write("sprites/courses.json", {"sprites": pictures})
-    out.write("sprites/backgrounds.json", {"sprites": background_pictures()})
+    for theme, pictures_of_theme in backgrounds_by_theme().items():
+        out.write("sprites/backgrounds_%s.json" % theme, {"sprites": pictures_of_theme})
     print("wrote courses 0 to %d, their pictures and the backgrounds" % len(MAPS))
 
 

@@ -1,7 +1,6 @@
 #include "engine/audio/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +24,20 @@ namespace {
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
+int mixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME)); }
+
+/// Holds SDL's audio thread off the channels for as long as it lives.
+class DeviceLock {
+public:
+    explicit DeviceLock(uint32_t device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    uint32_t device_;
+};
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
@@ -35,74 +48,107 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
         logWarning(std::string("no sound: cannot start SDL audio (") + SDL_GetError() + "); playing silently");
         return nullptr;
     }
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    SDL_AudioSpec want{};
+    want.freq = AudioClip::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = fill;
+    want.userdata = backend.get();
     // No format changes allowed: SDL converts for us, so the clips are converted once, to this.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        logWarning(std::string("no sound: cannot open an audio device (") + Mix_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (backend->device_ == 0) {
+        logWarning(std::string("no sound: cannot open an audio device (") + SDL_GetError() + "); playing silently");
+        // SDL audio stays up until the process ends: stopping it waits for SDL's device watcher
+        // thread to wake from its tenth-of-a-second nap, and that wait would fall on the start.
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+    SDL_PauseAudioDevice(backend->device_, 0);
+    return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);  // the audio thread is done once this returns
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip) {
-    auto it = chunks_.find(&clip);
-    if (it != chunks_.end()) return it->second.chunk;
-    Converted& c = chunks_[&clip];
+void SdlAudioBackend::fill(void* backend, uint8_t* stream, int bytes) {
+    static_cast<SdlAudioBackend*>(backend)->mixInto(stream, bytes);
+}
+
+void SdlAudioBackend::mixInto(uint8_t* stream, int bytes) {
+    SDL_memset(stream, 0, size_t(bytes));  // silence in signed 16-bit
+    // Channels are added in order, each clipped as it goes in.
+    for (Channel& c : channels_) {
+        int written = 0;
+        while (c.frames && !c.held && written < bytes) {
+            const auto* data = reinterpret_cast<const uint8_t*>(c.frames->data());
+            const size_t size = c.frames->size() * sizeof(int16_t);
+            const size_t n = std::min(size - c.playedBytes, size_t(bytes - written));
+            SDL_MixAudioFormat(stream + written, data + c.playedBytes, AUDIO_S16SYS, Uint32(n), c.volume);
+            written += int(n);
+            c.playedBytes += n;
+            if (c.playedBytes < size) continue;
+            c.playedBytes = 0;
+            if (!c.loop) c.frames = nullptr;
+        }
+    }
+}
+
+const std::vector<int16_t>& SdlAudioBackend::framesFor(const AudioClip& clip) {
+    auto it = converted_.find(&clip);
+    if (it != converted_.end()) return it->second;
+    std::vector<int16_t>& frames = converted_[&clip];
     const std::vector<float>& mono = clip.samples();
-    c.frames.resize(mono.size() * 2);
+    frames.resize(mono.size() * 2);
     for (size_t i = 0; i < mono.size(); ++i) {
         auto s = int16_t(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f));
-        c.frames[2 * i] = c.frames[2 * i + 1] = s;
+        frames[2 * i] = frames[2 * i + 1] = s;
     }
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.frames.data()), Uint32(c.frames.size() * sizeof(int16_t)));
-    return c.chunk;
+    return frames;
 }
 
 int SdlAudioBackend::start(const AudioClip& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = chunkFor(clip);
-    if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    const std::vector<int16_t>& frames = framesFor(clip);
+    if (frames.empty()) return 0;
+    DeviceLock lock(device_);
+    auto free = std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.frames; });
+    if (free == channels_.end()) return 0;
     int voice = nextVoice_++;
-    voiceOnChannel_[channel] = voice;
+    *free = Channel{&frames, 0, mixVolume(volume), loop, false, voice};
     return voice;
 }
 
 int SdlAudioBackend::channelOf(int voice) const {
     if (voice == 0) return -1;
-    auto it = std::find(voiceOnChannel_.begin(), voiceOnChannel_.end(), voice);
-    return it == voiceOnChannel_.end() ? -1 : int(it - voiceOnChannel_.begin());
+    auto it = std::find_if(channels_.begin(), channels_.end(), [voice](const Channel& c) { return c.voice == voice; });
+    return it == channels_.end() ? -1 : int(it - channels_.begin());
 }
 
 void SdlAudioBackend::setVolume(int voice, float volume) {
+    DeviceLock lock(device_);
     int channel = channelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (channel >= 0) channels_[size_t(channel)].volume = mixVolume(volume);
 }
 
 void SdlAudioBackend::stop(int voice) {
+    DeviceLock lock(device_);
     int channel = channelOf(voice);
     if (channel < 0) return;
-    voiceOnChannel_[channel] = 0;
-    Mix_HaltChannel(channel);
+    channels_[size_t(channel)] = Channel{};
 }
 
 void SdlAudioBackend::pauseAll(bool paused) {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    DeviceLock lock(device_);
+    for (Channel& c : channels_) c.held = paused && c.frames;
 }
 
 bool SdlAudioBackend::sounding(int voice) const {
+    DeviceLock lock(device_);
     int channel = channelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && channels_[size_t(channel)].frames != nullptr;
 }
 
 }  // namespace cc

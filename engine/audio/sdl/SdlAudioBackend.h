@@ -1,12 +1,13 @@
 #pragma once
-// Plays voices on SDL2_mixer channels. Each clip is converted once to the device format (16-bit
-// stereo at 44.1 kHz) and kept while the backend lives.
+// Plays voices on the default audio device through SDL's own audio: 32 channels mixed in SDL's
+// audio thread. Each clip is converted once to the device format (16-bit stereo at 44.1 kHz) and
+// kept while the backend lives.
+#include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
 
 namespace cc {
 
@@ -16,26 +17,36 @@ public:
     /// Opens the device; nullptr when it cannot (the reason is logged).
     static std::unique_ptr<SdlAudioBackend> open();
     ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     int start(const AudioClip& clip, float volume, bool loop) override;
     void setVolume(int voice, float volume) override;
     void stop(int voice) override;
     void pauseAll(bool paused) override;
-    const char* name() const override { return "sdl-mixer"; }
+    const char* name() const override { return "sdl"; }
     /// Whether the channel of this voice is still sounding it.
     bool sounding(int voice) const;
 
 private:
-    SdlAudioBackend() = default;
-    struct Converted {
-        std::vector<int16_t> frames;  // interleaved left, right
-        Mix_Chunk* chunk = nullptr;
+    struct Channel {
+        const std::vector<int16_t>* frames = nullptr;  // interleaved left, right; nullptr while free
+        size_t playedBytes = 0;
+        int volume = 0;     // 0..128, SDL's mixing scale
+        bool loop = false;
+        bool held = false;  // paused with every other voice
+        int voice = 0;      // the voice it plays or last played
     };
-    Mix_Chunk* chunkFor(const AudioClip& clip);
+    SdlAudioBackend() = default;
+    const std::vector<int16_t>& framesFor(const AudioClip& clip);
     int channelOf(int voice) const;
+    /// SDL's audio thread asks for `bytes` more of the mix.
+    static void fill(void* backend, uint8_t* stream, int bytes);
+    void mixInto(uint8_t* stream, int bytes);
 
-    std::map<const AudioClip*, Converted> chunks_;
-    std::vector<int> voiceOnChannel_ = std::vector<int>(kChannels, 0);
+    uint32_t device_ = 0;
+    std::map<const AudioClip*, std::vector<int16_t>> converted_;
+    std::array<Channel, kChannels> channels_{};  // read by the audio thread under the device lock
     int nextVoice_ = 1;
 };
 

@@ -17,7 +17,7 @@ struct RgbaImage {
     Rgba8 at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 };
 
-/// Throws std::runtime_error naming the file and SDL_image's reason.
+/// Throws std::runtime_error naming the file and libpng's reason.
 RgbaImage readPng(const std::string& path);
 void writePng(const std::string& path, const RgbaImage& image);
 

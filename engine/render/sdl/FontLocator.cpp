@@ -42,9 +42,8 @@ std::string locateCjkFont(const std::string& requested) {
         return requested;
     }
     if (const char* env = std::getenv("CRASHCOURSE_FONT"); env && isFile(env)) return env;
-    if (std::string fc = fontconfigChoice(); !fc.empty()) return fc;
     if (isFile(kDebianFont)) return kDebianFont;
-    return "";
+    return fontconfigChoice();
 }
 
 }  // namespace cc

@@ -1,4 +1,4 @@
-// The SDL2_mixer backend on SDL's dummy driver (no sound card needed): voices start on channels,
+// The SDL backend on SDL's dummy driver (no sound card needed): voices start on channels,
 // stop, and a voice id that has ended is ignored; without any device a windowed run falls back to
 // silence.
 #include <gtest/gtest.h>

@@ -1,10 +1,15 @@
 // Vector sprites load strictly: every broken sprite file stops with a message naming the file and
-// the JSON pointer of the fault; the game's own sprite files all load.
+// the JSON pointer of the fault; the game's own sprite files all load. An engine's library reads a
+// file when one of its pictures is first asked for, and a window's reads every file ahead.
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpritePainter.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/LoadContext.h"
+#include "../services/SettingsTestSupport.h"
 
 namespace cc {
 namespace {
@@ -100,6 +105,79 @@ TEST(SpriteLibrary, EveryContentSpriteLoadsAndTheDefaultSetIsThere) {
     for (const char* name : {"square", "circle", "button", "coin", "icon_play", "icon_pause", "icon_arrow_left",
                              "icon_arrow_right", "icon_reset", "icon_home"})
         EXPECT_NE(lib.find(name), nullptr) << name;
+}
+
+// A content folder whose sprite files are given by name and text.
+class SpriteFolder {
+public:
+    explicit SpriteFolder(std::initializer_list<std::pair<const char*, const char*>> files) {
+        std::filesystem::create_directories(dir_ / "sprites");
+        for (auto& [name, text] : files) std::ofstream(dir_ / "sprites" / name) << text;
+    }
+    std::string path() const { return dir_.path().string(); }
+    std::string file(const char* name) const { return (dir_ / "sprites" / name).string(); }
+
+private:
+    test::ScratchDir dir_;
+};
+
+constexpr const char* kDotFile =
+    R"({"generator": "by hand", "sprites": {"dot": {"size": [1, 1], "shapes": [{"circle": {"center": [0, 0], "radius": 0.5}, "color": "#FFFFFF"}]}}})";
+constexpr const char* kBrokenInsideFile =
+    R"({"sprites": {"ring": {"size": [1, 1], "shapes": [{"circle": {"center": [0, 0], "radius": 0}, "color": "#FFFFFF"}]},
+                    "rod": {"size": [1, 1], "shapes": [{"capsule": {"a": [0, 0], "b": [1, 0], "radius": 0.1}, "color": "#FF0000"}]}}})";
+
+TEST(SpriteLibrary, AnEngineReadsAFileWhenOneOfItsSpritesIsFirstAskedFor) {
+    SpriteFolder folder({{"a.json", kDotFile}, {"b.json", kBrokenInsideFile}});
+    Engine engine(folder.path());
+    SpriteLibrary& lib = SpriteLibrary::of(engine);  // b.json's fault is inside a shape: not seen yet
+    EXPECT_EQ(lib.names(), (std::vector<std::string>{"dot", "ring", "rod"}));
+    ASSERT_NE(lib.find("dot"), nullptr);
+    EXPECT_EQ(lib.find("dot")->shapes.size(), 1u);
+    EXPECT_EQ(lib.find("nothing"), nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt) {  // a broken file stays broken, it is not half added
+        try {
+            lib.find("rod");
+            FAIL() << "a broken file was read";
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(folder.file("b.json") + ": /sprites/ring/shapes/0/circle/radius"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(SpriteLibrary, AnEngineRefusesAtOnceANameInTwoFilesAndAFileThatIsNoSpriteFile) {
+    const struct {
+        const char* what;
+        SpriteFolder folder;
+        const char* expected;  // in the message after the file it names
+    } cases[] = {
+        {"the same name twice", SpriteFolder({{"a.json", kDotFile}, {"b.json", kDotFile}}), "/sprites/dot: expected a sprite name not used already"},
+        {"not JSON", SpriteFolder({{"a.json", kDotFile}, {"b.json", R"({"sprites": {"dot": )"}}), "expected valid JSON"},
+        {"another top-level key", SpriteFolder({{"b.json", R"({"sprites": {}, "extra": 1})"}}), "/extra"},
+        {"a name with an escape", SpriteFolder({{"b.json", R"({"sprites": {"d\u00f6t": {"size": [1, 1], "shapes": []}}})"}}),
+         "/shapes: expected a non-empty array of shapes"},
+    };
+    for (const auto& c : cases) {
+        Engine engine(c.folder.path());
+        try {
+            SpriteLibrary::of(engine);
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.folder.file("b.json") + ": "), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(SpriteLibrary, ReadingAheadReadsEveryFileAndRefusesABrokenOneAtOnce) {
+    SpriteFolder good({{"a.json", kDotFile}}), broken({{"a.json", kDotFile}, {"b.json", kBrokenInsideFile}});
+    Engine first(good.path());
+    SpriteLibrary::readAhead(first);
+    EXPECT_EQ(SpriteLibrary::of(first).names(), (std::vector<std::string>{"dot"}));
+    Engine second(broken.path());
+    SpriteLibrary::readAhead(second);
+    EXPECT_THROW(SpriteLibrary::of(second), LoadError);
 }
 
 TEST(SpriteOutline, CurvesGetFinerAsTheyGrowOnScreen) {
