@@ -2,9 +2,14 @@
 // 64) released with their motors on at the top of one long slope, run through the whole frame on
 // the headless clock. Prints per K the mean frame, the mean time inside Box2D's step and the rest
 // (frame − physics) and the touching contacts per step, then how the rest grew from K = 1 to the
-// largest K against linear growth.
+// largest K against linear growth. The course alone (the slope without vehicles) is measured the
+// same way and printed below the table: what part of the rest at K = 1 is the frame's own.
 //
-//   bench/run scale [--from K] [--max K] [--frames N]
+// Every K is measured --repeat times, the rounds of all K taking turns (K = 1, 2 ... 64, then again),
+// and the table holds the medians: a burst of load on a shared machine then spoils one run of each K
+// instead of all runs of one, and every K starts from a heap that the same runs went through.
+//
+//   bench/run scale [--from K] [--max K] [--frames N] [--repeat R]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,7 +37,30 @@ constexpr float kSlopeDrop = 0.18f;   // metres of drop per metre
 
 struct Figures {
     double frameUs = 0, physicsUs = 0, contacts = 0;
+    double restUs() const { return frameUs - physicsUs; }
 };
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+/// The median of each column over the runs of one K; the rest is the median of the runs' rests.
+struct Medians {
+    double frameUs, physicsUs, restUs, contacts;
+};
+
+Medians mediansOf(const std::vector<Figures>& runs) {
+    std::vector<double> frame, physics, rest, contacts;
+    for (const Figures& f : runs) {
+        frame.push_back(f.frameUs);
+        physics.push_back(f.physicsUs);
+        rest.push_back(f.restUs());
+        contacts.push_back(f.contacts);
+    }
+    return {median(frame), median(physics), median(rest), median(contacts)};
+}
 
 // The slope is laid in pieces, as a course is: one static body carrying every jeep's contacts would
 // make each of Box2D's pair checks walk all of them.
@@ -75,29 +103,37 @@ Figures run(int vehicles, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int minVehicles = 1, maxVehicles = 64, frames = 300;
+    int minVehicles = 1, maxVehicles = 64, frames = 300, repeats = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--from")) minVehicles = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--max")) maxVehicles = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--frames")) frames = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--repeat")) repeats = std::max(1, std::atoi(argv[i + 1]));
         else {
-            std::fprintf(stderr, "bench_scale: unknown flag %s (flags: --from K, --max K, --frames N)\n", argv[i]);
+            std::fprintf(stderr, "bench_scale: unknown flag %s (flags: --from K, --max K, --frames N, --repeat R)\n", argv[i]);
             return 2;
         }
     }
-    std::printf("%6s %12s %12s %12s %12s\n", "K", "frame_us", "physics_us", "rest_us", "contacts");
-    double firstRest = 0, lastRest = 0;
-    int firstK = minVehicles, lastK = minVehicles;
-    for (int k = minVehicles; k <= maxVehicles; k *= 2) {
-        Figures f = run(k, frames);
-        double rest = f.frameUs - f.physicsUs;
-        if (k == firstK) firstRest = rest;
-        lastRest = rest;
-        lastK = k;
-        std::printf("%6d %12.1f %12.1f %12.1f %12.1f\n", k, f.frameUs, f.physicsUs, rest, f.contacts);
-        std::fflush(stdout);
+    std::vector<int> counts;
+    for (int k = minVehicles; k <= maxVehicles; k *= 2) counts.push_back(k);
+    std::vector<std::vector<Figures>> runs(counts.size());
+    std::vector<Figures> courseAlone;
+    for (int r = 0; r < repeats; ++r) {
+        courseAlone.push_back(run(0, frames));
+        for (size_t i = 0; i < counts.size(); ++i) runs[i].push_back(run(counts[i], frames));
     }
-    int grown = lastK / firstK;
+
+    std::printf("%6s %12s %12s %12s %12s   (medians of %d runs)\n", "K", "frame_us", "physics_us", "rest_us", "contacts", repeats);
+    std::vector<Medians> table;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        table.push_back(mediansOf(runs[i]));
+        const Medians& m = table.back();
+        std::printf("%6d %12.1f %12.1f %12.1f %12.1f\n", counts[i], m.frameUs, m.physicsUs, m.restUs, m.contacts);
+    }
+    Medians course = mediansOf(courseAlone);
+    std::printf("course alone: frame %.1f, physics %.1f, rest %.1f us\n", course.frameUs, course.physicsUs, course.restUs);
+    double firstRest = table.front().restUs, lastRest = table.back().restUs;
+    int grown = counts.back() / counts.front();
     std::printf("rest grew %.1fx for %dx the vehicles (linear enough up to %.1fx)\n", firstRest > 0 ? lastRest / firstRest : 0.0,
                 grown, grown * 1.5);
     return 0;

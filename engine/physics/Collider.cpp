@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/detail/Box2DConvert.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
@@ -87,11 +88,35 @@ uint8_t Collider::heardCallbacks() const {
     uint8_t heard = gameObject().listening();
     const Rigidbody* body = rigidbody_;
     if (body && &body->gameObject() != &gameObject()) heard |= body->gameObject().listening();
+    if ((heard & kCollisionStay) && heardStayLayers() != kAllLayers) heard |= kStaysFromSomeLayers;
     return heard;
 }
 
+uint32_t Collider::heardStayLayers() const {
+    uint32_t layers = gameObject().listensTo(kCollisionStay) ? gameObject().collisionStayLayers() : 0;
+    const Rigidbody* body = rigidbody_;
+    if (body && &body->gameObject() != &gameObject() && body->gameObject().listensTo(kCollisionStay))
+        layers |= body->gameObject().collisionStayLayers();
+    return layers;
+}
+
+bool Collider::crossedBy(Vec2 a, Vec2 b, LayerMask mask) const {
+    if (pending_ && world_) world_->flushPending();
+    if (!layerInMask(mask, gameObject().layer()) || (isTrigger_ && !Physics::queriesHitTriggers)) return false;
+    if ((b - a).lengthSquared() < 1e-12f) return false;  // a linecast that short sees nothing
+    b2RayCastInput input;
+    input.p1 = toB2(a);
+    input.p2 = toB2(b);
+    input.maxFraction = 1.0f;
+    b2RayCastOutput out;
+    for (b2Fixture* f : fixtures_)
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            if (f->RayCast(&out, input, child)) return true;
+    return false;
+}
+
 bool Collider::isTouchingLayers(LayerMask mask) const {
-    if (world_ && pending_) world_->flushPending();
+    if (pending_ && world_) world_->flushPending();
     for (b2Fixture* f : fixtures_)
         for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
             b2Contact* c = e->contact;

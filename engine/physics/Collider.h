@@ -50,6 +50,11 @@ public:
     /// Whether this collider touches any collider whose object's layer is in `mask`. A trigger
     /// overlap counts only while a behaviour on one side hears trigger callbacks.
     bool isTouchingLayers(LayerMask mask = kAllLayers) const;
+    /// Whether a linecast from `a` to `b` that sees `mask` would hit this collider: it is in the
+    /// simulation, its object's layer is in the mask, it is no trigger or casts hit triggers, and
+    /// the segment crosses one of its shapes. Tests its own shapes alone, so a caller that knows
+    /// which collider it hit last time can ask again cheaply.
+    bool crossedBy(Vec2 a, Vec2 b, LayerMask mask = kAllLayers) const;
     /// Whether its shapes are in the simulation now.
     bool inSimulation() const { return !fixtures_.empty(); }
     /// Whether an enabled behaviour that hears this collider's contacts (on its own object or on
@@ -75,9 +80,22 @@ private:
 
     /// attachedRigidbody() of a collider waiting to be built: builds what waits first.
     Rigidbody* builtRigidbody() const;
+    /// Beside the PhysicsCallback bits of heardCallbacks(): collision stays are heard from some
+    /// layers only (heardStayLayers_ says which).
+    static constexpr uint8_t kStaysFromSomeLayers = 32;
     /// The callbacks the behaviours that hear this collider's contacts handle, now.
     uint8_t heardCallbacks() const;
+    /// The layers whose collision stays those behaviours hear, now.
+    uint32_t heardStayLayers() const;
     friend class Rigidbody;
+
+    // Read for every contact after each step: they come right after the behaviour's own fields,
+    // near the object pointer read with them.
+    bool pending_ = false;          // waits in the world's build queue
+    uint8_t heard_ = 0;             // the callbacks heard when the world last looked, as its fixtures hold it
+    int layer_ = 0;                 // the layer the fixtures were filtered with
+    uint32_t heardStayLayers_ = 0;  // the layers whose collision stays were heard then
+    Rigidbody* rigidbody_ = nullptr;
 
     bool isTrigger_ = false;
     float friction_ = 0.4f;
@@ -89,10 +107,6 @@ private:
     std::vector<b2Fixture*> fixtures_;
     b2Body* body_ = nullptr;        // the body the fixtures are on
     b2Body* staticBody_ = nullptr;  // our own static body when no Rigidbody owns us
-    Rigidbody* rigidbody_ = nullptr;
-    int layer_ = 0;                 // the layer the fixtures were filtered with
-    uint8_t heard_ = 0;             // the callbacks heard when the world last looked, as its fixtures hold it
-    bool pending_ = false;          // waits in the world's build queue
     // Kept by the world:
     size_t listIndex_ = SIZE_MAX;
     uint64_t syncedVersion_ = 0;

@@ -257,6 +257,7 @@ bool PhysicsWorld::buildCollider(Collider& c) {
     c.rigidbody_ = rb;
     c.layer_ = c.gameObject().layer();
     c.heard_ = c.heardCallbacks();
+    c.heardStayLayers_ = c.heardStayLayers();
     b2FixtureDef def;
     def.friction = c.friction_;
     def.restitution = c.bounciness_;
@@ -370,6 +371,7 @@ void PhysicsWorld::refilterColliders(bool matrixMoved) {
         bool triggersHeardChanged = ((heard ^ c.heard_) & ContactTracker::kTriggerCallbacks) != 0;
         bool pairsChange = layer != c.layer_ || triggersHeardChanged ||
                            (matrixMoved && Physics::layerChangeVersion(c.layer_) > seenMatrixVersion_);
+        c.heardStayLayers_ = c.heardStayLayers();
         if (!pairsChange && heard == c.heard_) continue;
         c.layer_ = layer;
         c.heard_ = heard;

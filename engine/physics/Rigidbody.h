@@ -109,6 +109,15 @@ private:
     void applyMass();
     void applySettings();
 
+    // Read by the world in every step: they come right after the behaviour's own fields, near the
+    // object pointer read with them.
+    bool removed_ = false;  // onDestroy ran: colliders must not attach here any more
+    int depth_ = 0;
+    b2Body* body_ = nullptr;
+    uint64_t syncedVersion_ = 0;
+    Vec2 previousPosition_;
+    float previousRotation_ = 0;
+
     BodyType bodyType_ = BodyType::Dynamic;
     float mass_ = 1;
     bool useAutoMass_ = false;
@@ -121,14 +130,7 @@ private:
     bool simulated_ = true;
 
     PhysicsWorld* world_ = nullptr;
-    b2Body* body_ = nullptr;
-    bool removed_ = false;  // onDestroy ran: colliders must not attach here any more
-    // Kept by the world:
-    size_t listIndex_ = SIZE_MAX;
-    uint64_t syncedVersion_ = 0;
-    int depth_ = 0;
-    Vec2 previousPosition_;
-    float previousRotation_ = 0;
+    size_t listIndex_ = SIZE_MAX;  // kept by the world
 };
 
 }  // namespace cc

@@ -15,6 +15,11 @@ void Behaviour::setEnabled(bool enabled) {
     if (object_->inScene_) engine().refreshBehaviour(*this);
 }
 
+void Behaviour::setCollisionStayLayers(uint32_t layers) {
+    stayLayers_ = layers;
+    if (object_) object_->refreshListening();
+}
+
 const std::string& Behaviour::typeName() const {
     static const std::string unnamed = "(unregistered)";
     return type_ ? type_->name : unnamed;

@@ -77,6 +77,16 @@ public:
     /// Whether this behaviour's class overrides the physics callback. A behaviour attached without
     /// its class being known (neither registered nor added with addBehaviour<T>) counts as handling all.
     bool listensTo(PhysicsCallback callback) const { return (physicsCallbacks_ & callback) != 0; }
+    /// Limits the collision stays this behaviour hears to those whose other collider's object is on
+    /// one of `layers` (a mask of layer bits; every layer unless set). A part that rests against
+    /// others all round but only cares about some of them spares the dispatch the rest: a stay that
+    /// nobody on either side hears this way is neither described nor delivered.
+    void setCollisionStayLayers(uint32_t layers);
+    uint32_t collisionStayLayers() const { return stayLayers_; }
+    /// Whether this behaviour's class handles `callback` about a collider on `otherLayer`.
+    bool hearsAbout(PhysicsCallback callback, int otherLayer) const {
+        return listensTo(callback) && (callback != kCollisionStay || layerInMask(stayLayers_, otherLayer));
+    }
 
     // Physics callbacks, dispatched after each physics step (never inside it). Which ones a class
     // overrides is read from the class when it is registered or added, so an object whose enabled
@@ -104,10 +114,13 @@ private:
     friend class GameObject;
     friend class TypeRegistry;
     friend class SceneLoader;
+    // These fields take 51 bytes, so the first few fields of a derived class follow them closely
+    // (the physics behaviours put there what every step reads).
     GameObject* object_ = nullptr;
     const TypeEntry* type_ = nullptr;
     Handle handle_{};
     uint64_t serial_ = 0;  // creation order, for stable execution order
+    uint32_t stayLayers_ = 0xFFFFFFFFu;
     uint8_t physicsCallbacks_ = kAllPhysicsCallbacks;
     uint8_t frameHooks_ = kAllFrameHooks;
     bool enabled_ = true;
@@ -116,6 +129,12 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
 };
+
+/// Whether an enabled behaviour of the active object `o` handles `callback` about a collider on
+/// `otherLayer` (collision stays may be limited to some layers; the other callbacks are not).
+inline bool hearsAbout(const GameObject& o, PhysicsCallback callback, int otherLayer) {
+    return o.listensTo(callback) && (callback != kCollisionStay || layerInMask(o.collisionStayLayers(), otherLayer));
+}
 
 // ---- template definitions that need both GameObject and Behaviour ----
 

@@ -69,6 +69,7 @@ void Engine::releaseTree(GameObject& object) {
     }
     if (object.listening_) ++GameObject::listeningChanges_;
     object.listening_ = 0;
+    object.stayLayers_ = 0;
     object.listenerCount_ = 0;
     for (size_t i = 0; i < object.children_.size(); ++i) releaseTree(*object.children_[i]);
 }

@@ -11,7 +11,7 @@ Handle handleOf(const GameObject* o) { return o->handle(); }
 Handle handleOf(const Behaviour* b) { return b->handle(); }
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(engine), handle_(HandleTable::acquire(this)), name_(std::move(name)), transform_(*this) {
+    : transform_(*this), engine_(engine), handle_(HandleTable::acquire(this)), name_(std::move(name)) {
     if (++engine_.objectCount_ > engine_.roots_.capacity()) engine_.roots_.reserve(2 * engine_.objectCount_);
 }
 
@@ -107,15 +107,18 @@ std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + 
 
 void GameObject::refreshListening() {
     uint8_t mask = 0;
+    uint32_t stays = 0;
     size_t count = 0;
     for (auto& b : behaviours_) {
         if (!b->enabled_ || b->destroyPending_ || !b->physicsCallbacks_) continue;
         mask |= b->physicsCallbacks_;
+        if (b->listensTo(kCollisionStay)) stays |= b->stayLayers_;
         if (count < kListedListeners) listeners_[count] = b.get();
         ++count;
     }
-    if (mask != listening_) ++listeningChanges_;
+    if (mask != listening_ || stays != stayLayers_) ++listeningChanges_;
     listening_ = mask;
+    stayLayers_ = stays;
     listenerCount_ = uint8_t(std::min(count, kListedListeners + 1));
 }
 

@@ -16,7 +16,10 @@ class Behaviour;
 class Engine;
 class SceneLoader;
 
-class GameObject {
+/// Whether bit `layer` of a layer mask is set; a layer outside 0..31 is in no mask.
+inline bool layerInMask(uint32_t mask, int layer) { return unsigned(layer) < 32u && ((mask >> layer) & 1u) != 0; }
+
+class alignas(64) GameObject {
 public:
     GameObject(Engine& engine, std::string name);
     ~GameObject();
@@ -84,6 +87,9 @@ public:
     bool listensTo(uint8_t callback) const { return (listening() & callback) != 0; }
     /// The physics callbacks its enabled behaviours override; none while it is inactive.
     uint8_t listening() const { return activeInHierarchy_ ? listening_ : 0; }
+    /// The layers whose collision stays an enabled behaviour of this object hears (see
+    /// Behaviour::setCollisionStayLayers).
+    uint32_t collisionStayLayers() const { return stayLayers_; }
     /// Count the changes of any object's layer, and of what any object listens to; the physics
     /// world looks at its colliders' layers and listeners again only when these moved.
     static uint64_t layerChanges() { return layerChanges_; }
@@ -117,6 +123,9 @@ private:
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
+    // The transform is read for every moving part in every physics step: objects are aligned to
+    // cache lines and it comes first, so one line holds it.
+    Transform transform_;
     Engine& engine_;
     Handle handle_;
     std::string name_;
@@ -128,12 +137,12 @@ private:
     bool destroyPending_ = false;
     bool inScene_ = false;
     uint8_t listening_ = 0;  // physics callbacks its enabled behaviours override
+    uint32_t stayLayers_ = 0;  // layers whose collision stays its enabled stay listeners hear
     static inline uint64_t layerChanges_ = 0;
     static inline uint64_t listeningChanges_ = 0;
     static constexpr size_t kListedListeners = 3;
     std::array<Behaviour*, kListedListeners> listeners_{};  // the behaviours behind listening_
     uint8_t listenerCount_ = 0;                             // kListedListeners + 1: too many to list
-    Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

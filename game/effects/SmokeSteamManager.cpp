@@ -1,5 +1,7 @@
 #include "game/effects/SmokeSteamManager.h"
 
+#include <optional>
+
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
@@ -15,10 +17,23 @@ void SmokeSteamManager::created() {
     if (cc::ParticleSystem* p = parS.get()) p->stop();
 }
 
-bool SmokeSteamManager::onGround() const {
+bool SmokeSteamManager::onGround() {
+    // Wheel and ground move only in physics steps: between two, the probe would find what it found last time.
+    const long step = engine().time().fixedStepCount;
+    if (step == probedAtStep_) return probeHit_;
+    probedAtStep_ = step;
     const cc::GameObject* probe = transCheck.get();
     const cc::Vec2 from = probe ? probe->transform().position() : transform().position();
-    return cc::Physics::raycast(from, {0, -1}, kProbeLength, maskGround).has_value();
+    // While the ground found last time is still under the probe, that one piece is tested instead
+    // of casting through the whole course.
+    if (cc::Collider* ground = groundFound_.get(); ground && ground->crossedBy(from, from + cc::Vec2{0, -kProbeLength}, maskGround)) {
+        probeHit_ = true;
+        return true;
+    }
+    std::optional<cc::RaycastHit> hit = cc::Physics::raycast(from, {0, -1}, kProbeLength, maskGround);
+    groundFound_ = hit ? hit->collider : nullptr;
+    probeHit_ = hit.has_value();
+    return probeHit_;
 }
 
 void SmokeSteamManager::update() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/WheelJoint.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -30,7 +31,11 @@ protected:
     void update() override;
 
 private:
-    bool onGround() const;
+    /// Whether the probe below the wheel finds ground; cast at most once per physics step.
+    bool onGround();
     void release();
+    long probedAtStep_ = -1;  // the physics step count when the probe was last cast
+    bool probeHit_ = false;
+    cc::Ref<cc::Collider> groundFound_;  // the ground the probe found last time
     cc::Routine switchOffAfter(float realSeconds);
 };

@@ -42,6 +42,9 @@ void CollisionControl::created() {
     movement = gameObject().getBehaviourInParent<PlayerMovement>();
     playerLayer_ = cc::Layers::indexOf("Player");
     vehicleLayer_ = cc::Layers::indexOf("VEHICLES");
+    // A part rests against the other parts and the seat all ride long; only a vehicle's touch
+    // means anything to it (see onCollisionStay).
+    setCollisionStayLayers(vehicleLayer_ >= 0 ? 1u << vehicleLayer_ : 0u);
     withVehicles = movement && movement->withVehicles;
     checkPair(angleNormal, "angleNormal", gameObject());
     checkPair(angleOnJump, "angleOnJump", gameObject());

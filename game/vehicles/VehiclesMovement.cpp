@@ -1,6 +1,7 @@
 #include "game/vehicles/VehiclesMovement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -169,7 +170,13 @@ void VehiclesMovement::watchSeat() {
     // Bodies move only in physics steps: between two, the line would find what it found last time.
     if (step == seatCastAtStep_) return;
     seatCastAtStep_ = step;
-    if (cc::Physics::linecast(from_->transform().position(), _to->transform().position(), playerMask())) return;
+    const cc::Vec2 from = from_->transform().position(), to = _to->transform().position();
+    // While the part the line crossed last time still crosses it, the rider is in the seat: that
+    // one part is tested instead of casting through the whole course.
+    if (cc::Collider* part = seatedPart_.get(); part && part->crossedBy(from, to, playerMask())) return;
+    std::optional<cc::RaycastHit> hit = cc::Physics::linecast(from, to, playerMask());
+    seatedPart_ = hit ? hit->collider : nullptr;
+    if (hit) return;
     playerExit = true;
     ignore_ = false;  // the layers are let collide the frame after
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelJoint.h"
@@ -121,4 +122,5 @@ private:
     cc::RoutineHandle motorRoutine_;
     long seatedAtStep_ = 0;  // the physics step count when the rider was last seated
     long seatCastAtStep_ = -1;  // the physics step count when the seat line was last cast
+    cc::Ref<cc::Collider> seatedPart_;  // the rider's part the seat line crossed last time
 };

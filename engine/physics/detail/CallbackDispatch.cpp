@@ -15,11 +15,12 @@ T* resolveAs(Handle h) {
     return static_cast<T*>(static_cast<Behaviour*>(HandleTable::resolve(h)));
 }
 
-/// The active, enabled behaviours of the object whose class handles `callback`.
-void listEnabled(const GameObject& o, PhysicsCallback callback, std::vector<Handle>& out) {
-    if (!o.listensTo(callback)) return;
+/// The active, enabled behaviours of the object whose class handles `callback` about a collider on
+/// `otherLayer`.
+void listEnabled(const GameObject& o, PhysicsCallback callback, int otherLayer, std::vector<Handle>& out) {
+    if (!hearsAbout(o, callback, otherLayer)) return;
     o.forEachPhysicsListener([&](Behaviour& b) {
-        if (b.listensTo(callback) && b.isActiveAndEnabled()) out.push_back(b.handle());
+        if (b.hearsAbout(callback, otherLayer) && b.isActiveAndEnabled()) out.push_back(b.handle());
     });
 }
 
@@ -64,9 +65,10 @@ void CallbackDispatch::toListenersOf(PhysicsCallback callback, Handle ours, Hand
     if (!mine->gameObject().listensTo(callback) && !(bodyApart && body->gameObject().listensTo(callback))) return;
     auto* theirs = resolveAs<Collider>(other);
     if (!theirs) return;
+    int otherLayer = theirs->gameObject().layer();
     std::vector<Handle>& listeners = scratch();
-    listEnabled(mine->gameObject(), callback, listeners);
-    if (bodyApart) listEnabled(body->gameObject(), callback, listeners);
+    listEnabled(mine->gameObject(), callback, otherLayer, listeners);
+    if (bodyApart) listEnabled(body->gameObject(), callback, otherLayer, listeners);
     if (listeners.empty()) return;
     ++depth_;
     for (size_t i = 0; i < listeners.size(); ++i) {
@@ -118,7 +120,7 @@ void CallbackDispatch::deliverJointBreaks(std::vector<Handle>& joints) {
         auto* joint = resolveAs<Joint>(jh);
         if (!joint) continue;
         std::vector<Handle>& listeners = scratch();
-        listEnabled(joint->gameObject(), kJointBreak, listeners);
+        listEnabled(joint->gameObject(), kJointBreak, 0, listeners);
         ++depth_;
         for (size_t k = 0; k < listeners.size(); ++k) {
             auto* j = resolveAs<Joint>(jh);

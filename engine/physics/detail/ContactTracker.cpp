@@ -46,8 +46,19 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 }
 
 bool ContactTracker::heardByEither(b2Contact* contact, uint8_t callback) {
-    return ((contact->GetFixtureA()->GetFilterData().maskBits | contact->GetFixtureB()->GetFilterData().maskBits) &
-            callback) != 0;
+    b2Fixture* a = contact->GetFixtureA();
+    b2Fixture* b = contact->GetFixtureB();
+    if (callback == kCollisionStay)
+        return staysHeard(a, b->GetFilterData().categoryBits) || staysHeard(b, a->GetFilterData().categoryBits);
+    return ((a->GetFilterData().maskBits | b->GetFilterData().maskBits) & callback) != 0;
+}
+
+bool ContactTracker::staysHeard(b2Fixture* f, int otherLayer) {
+    uint16_t heard = f->GetFilterData().maskBits;
+    if (!(heard & kCollisionStay)) return false;
+    if (!(heard & Collider::kStaysFromSomeLayers)) return true;
+    const auto* c = resolvePacked<Collider>(f->GetUserData().pointer);
+    return c && layerInMask(c->heardStayLayers_, otherLayer);
 }
 
 ContactTracker::ContactRecord ContactTracker::describe(b2Contact* contact, Handle a, Handle b) const {

@@ -98,6 +98,8 @@ private:
     /// Whether a behaviour that may hear about either collider's contacts overrides the callback,
     /// as the world found before the step (no game code runs between then and the records).
     static bool heardByEither(b2Contact* contact, uint8_t callback);
+    /// Whether the collision stays of the fixture's collider with one on `otherLayer` are heard.
+    static bool staysHeard(b2Fixture* f, int otherLayer);
     ContactRecord describe(b2Contact* contact, Handle a, Handle b) const;
 
     b2World* world_ = nullptr;

@@ -1,4 +1,5 @@
-// Line and ray casts by layer mask, and the touching-layers test.
+// Line and ray casts by layer mask, one collider's own test against a segment, and the
+// touching-layers test.
 #include "PhysicsFixture.h"
 
 #include "engine/scene/Layers.h"
@@ -59,6 +60,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CastCase{"PassesAbove", {0, 1}, {10, 1}, kAllLayers, nullptr, 0},
                       CastCase{"ZeroLength", {0, 0}, {0, 0}, kAllLayers, nullptr, 0}),
     [](const auto& c) { return std::string(c.param.name); });
+
+TEST_P(LineCasts, AColliderTestedAloneIsCrossedWhereTheCastSeesIt) {
+    const CastCase& c = GetParam();
+    auto hit = Physics::linecast(c.from, c.to, c.mask);
+    for (const char* name : {"near", "far", "sensor"}) {
+        auto* collider = engine.find(name)->getBehaviour<Collider>();
+        bool crossed = collider->crossedBy(c.from, c.to, c.mask);
+        if (!hit) {
+            EXPECT_FALSE(crossed) << name << ": the cast saw nothing";
+        } else if (hit->collider == collider) {
+            EXPECT_TRUE(crossed) << name << ": the cast hit it";
+        }
+    }
+}
+
+TEST_F(Casts, AColliderTestedAloneSkipsTriggersAsCastsDoAndIsNotCrossedOutOfTheSimulation) {
+    auto& sensor = *engine.find("sensor")->getBehaviour<Collider>();
+    auto& nearPost = *engine.find("near")->getBehaviour<Collider>();
+    EXPECT_TRUE(sensor.crossedBy({10, 0}, {0, 0}));
+    Physics::queriesHitTriggers = false;
+    EXPECT_FALSE(sensor.crossedBy({10, 0}, {0, 0}));
+    Physics::queriesHitTriggers = true;
+    EXPECT_TRUE(nearPost.crossedBy({0, 0}, {10, 0}));
+    nearPost.setEnabled(false);
+    EXPECT_FALSE(nearPost.crossedBy({0, 0}, {10, 0}));
+}
 
 TEST_F(Casts, RayCastGoesAlongItsDirectionForItsLength) {
     auto hit = Physics::raycast({5, 3}, {0, -2}, 2.6f, far);

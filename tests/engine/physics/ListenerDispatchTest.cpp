@@ -1,7 +1,8 @@
 // Callbacks reach exactly the behaviours that handle them, however the listeners come and go: added
 // mid-overlap, disabled and enabled again, destroyed beside another, or on the body's object of a
 // child shape. Several listeners on one object hear in the order they were added. A trigger
-// overlap nobody hears is not even a contact.
+// overlap nobody hears is not even a contact. A listener may limit the collision stays it hears to
+// some layers.
 #include <algorithm>
 #include <functional>
 
@@ -133,6 +134,31 @@ TEST_F(Listeners, ManyListenersOnOneObjectAllHearInOrder) {
     for (size_t i : {0, 2, 3}) ears[i]->setEnabled(false);
     steps(1);
     EXPECT_EQ(heard(), (std::vector<std::string>{at("e5", 0)})) << "one left: listed again, and heard";
+}
+
+TEST_F(Listeners, StaysLimitedToLayersComeOnlyFromThoseLayersAndFollowALayerChange) {
+    // The ball rests on the shelf (layer 0) inside the area. One ear hears stays from layer 0, one
+    // from layer 5 only; the limit leaves the area's trigger stays alone.
+    constexpr int kOther = 5;
+    ear(visitor->gameObject(), "shelf").setCollisionStayLayers(1u << 0);
+    Ear& other = ear(visitor->gameObject(), "other");
+    other.setCollisionStayLayers(1u << kOther);
+    steps(3);
+    EXPECT_EQ(countFrom("shelf", "stay"), 3);
+    EXPECT_EQ(countFrom("other", "stay"), 0);
+    EXPECT_EQ(countFrom("other", "tstay"), 3) << "trigger stays are not limited by layer";
+
+    heard().clear();
+    engine.find("shelf")->setLayer(kOther);
+    steps(3);
+    EXPECT_EQ(countFrom("shelf", "stay"), 0) << "the shelf is on another layer now";
+    EXPECT_EQ(countFrom("other", "stay"), 3);
+
+    heard().clear();
+    other.setCollisionStayLayers(0);
+    steps(3);
+    EXPECT_EQ(countFrom("other", "stay") + countFrom("shelf", "stay"), 0) << "nobody on the ball hears the shelf";
+    EXPECT_EQ(countFrom("other", "tstay"), 3);
 }
 
 TEST_F(Listeners, AListenerOnTheBodysObjectHearsItsChildShape) {
