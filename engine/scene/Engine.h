@@ -124,11 +124,9 @@ public:
     // ---- frame ----
     /// Runs one frame of `realDelta` seconds of real time.
     void frame(double realDelta);
-    /// Time spent in the last frame's system fixed steps (physics and its callbacks) and rendering.
+    /// Time spent rendering the last frame.
     struct PhaseTimes {
-        double fixedSystemsUs = 0;
         double renderUs = 0;
-        int fixedSteps = 0;
     };
     const PhaseTimes& lastPhaseTimes() const { return phaseTimes_; }
     /// How far scaled time has run into the next fixed step, 0..1 (renderers interpolate with it).

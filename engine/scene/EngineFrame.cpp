@@ -70,17 +70,12 @@ void Engine::runFixedSteps() {
     int maxSteps = int(Time::kMaximumDeltaTime / step) + 1;
     float frameDelta = time_.deltaTime;
     time_.inFixedStep = true;
-    phaseTimes_.fixedSystemsUs = 0;
-    phaseTimes_.fixedSteps = 0;
     for (int n = 0; fixedAccumulator_ >= step && n < maxSteps; ++n) {
         fixedAccumulator_ -= step;
         ++time_.fixedStepCount;
-        ++phaseTimes_.fixedSteps;
         time_.deltaTime = step;
         runBehaviours(&Behaviour::fixedUpdate, kFixedUpdate);
-        auto systemsStart = std::chrono::steady_clock::now();
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->fixedStep(step);
-        phaseTimes_.fixedSystemsUs += microsecondsSince(systemsStart);
         routines_.resumeDue(RoutineScheduler::Phase::FixedStep);
     }
     if (fixedAccumulator_ >= step) fixedAccumulator_ = 0;  // steps were capped; drop the backlog
