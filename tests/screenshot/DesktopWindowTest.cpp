@@ -117,7 +117,7 @@ TEST_F(DesktopWindow, OpensInsideTheScreenWithEveryControlOnItWhateverTheScreen)
         SCOPED_TRACE(s.screen);
         ScratchDir fresh;  // each screen starts with nothing remembered
         if (!startScreen(s.screen)) return;
-        WindowedRun r = run("", "await Canvas/CoinHUD/Coins 60\nwait 1\nscreenshot @/start.png\n", fresh.path());
+        WindowedRun r = run("", "await Canvas/CoinHUD/Coins 180\nwait 1\nscreenshot @/start.png\n", fresh.path());
         ASSERT_EQ(r.status, 0) << r.stderrText;
         EXPECT_EQ(r.stderrText, "");
         ASSERT_TRUE(r.window) << "the window's placement was not remembered";
@@ -159,13 +159,15 @@ TEST_F(DesktopWindow, ReopensWhereItWasLeftAndFullScreenIfItWas) {
 std::string playScript(int rounds, bool preview) {
     const std::string close = preview ? "wait 3.5\nkey Escape\nwait 0.5\n" : "";
     const std::string launch = "launch 1\n";
-    const std::string endPanel = "await Canvas/EndPanel/Card/Retry 150\nwait 1.5\n";
+    // The waits are generous: on a machine of two busy cores a sanitizer build plays in a software
+    // window far slower than real time, and a round may take minutes to reach its end panel.
+    const std::string endPanel = "await Canvas/EndPanel/Card/Retry 420\nwait 1.5\n";
     // From a fresh install's home screen: the play button, the first map bought and chosen.
-    const std::string home = "await Canvas/CoinHUD/Coins 60\nwait 4\nscreenshot @/home.png\n"
+    const std::string home = "await Canvas/CoinHUD/Coins 180\nwait 4\nscreenshot @/home.png\n"
                              "click @StartManager.clickPlay\nwait 0.5\n" + close +
                              "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0/Lock\n"
                              "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0\n"
-                             "await Canvas/TopBar/PauseButton 30\n";
+                             "await Canvas/TopBar/PauseButton 90\n";
     const std::string retry = "click Canvas/EndPanel/Card/Retry\nwait 1\n" + close;
     const std::string pause = "click Canvas/TopBar/PauseButton\nwait 1\nscreenshot @/pause.png\n" + close;
     std::string s = home + "wait 4\nscreenshot @/start.png\n" + launch + endPanel +
