@@ -139,7 +139,7 @@ TEST_F(DesktopWindow, OpensInsideTheScreenWithEveryControlOnItWhateverTheScreen)
 // and full screen if it was, returning to that rectangle.
 TEST_F(DesktopWindow, ReopensWhereItWasLeftAndFullScreenIfItWas) {
     if (!startScreen("1280x800")) return;
-    const std::string shot = "await Canvas/CoinHUD/Coins 60\nwait 0.3\nscreenshot @/start.png\n";
+    const std::string shot = "await Canvas/CoinHUD/Coins 180\nwait 0.3\nscreenshot @/start.png\n";
     for (bool fullscreen : {false, true}) {
         SCOPED_TRACE(fullscreen ? "full screen" : "windowed");
         const WindowPlacement left{{40, 50, 640, 360}, fullscreen};
