@@ -82,8 +82,6 @@ Rigidbody* Collider::builtRigidbody() const {
     return rigidbody_;
 }
 
-bool Collider::contactsHeardBy(uint8_t callbacks) const { return (heardCallbacks() & callbacks) != 0; }
-
 uint8_t Collider::heardCallbacks() const {
     uint8_t heard = gameObject().listening();
     const Rigidbody* body = rigidbody_;

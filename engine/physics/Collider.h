@@ -57,9 +57,6 @@ public:
     bool crossedBy(Vec2 a, Vec2 b, LayerMask mask = kAllLayers) const;
     /// Whether its shapes are in the simulation now.
     bool inSimulation() const { return !fixtures_.empty(); }
-    /// Whether an enabled behaviour that hears this collider's contacts (on its own object or on
-    /// its body's) handles one of `callbacks` (PhysicsCallback bits).
-    bool contactsHeardBy(uint8_t callbacks) const;
 
 protected:
     void onEnable() override;

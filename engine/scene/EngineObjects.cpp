@@ -104,15 +104,6 @@ GameObject* findActive(const std::vector<std::unique_ptr<GameObject>>& objects, 
 
 GameObject* Engine::find(const std::string& name) const { return findActive(roots_, name); }
 
-GameObject* Engine::findPath(const std::string& path) const {
-    size_t slash = path.find('/');
-    std::string head = path.substr(0, slash);
-    for (auto& r : roots_) {
-        if (r->name_ != head || r->destroyPending_) continue;
-        if (slash == std::string::npos) return r.get();
-        if (GameObject* g = r->findChild(path.substr(slash + 1))) return g;
-    }
-    return nullptr;
-}
+GameObject* Engine::findPath(const std::string& path) const { return GameObject::findIn(roots_, path); }
 
 }  // namespace cc

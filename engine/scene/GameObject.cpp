@@ -92,13 +92,15 @@ int GameObject::siblingIndex() const {
     return -1;
 }
 
-GameObject* GameObject::findChild(const std::string& nameOrPath) const {
-    size_t slash = nameOrPath.find('/');
-    std::string head = nameOrPath.substr(0, slash);
-    for (auto& c : children_) {
-        if (c->name_ != head || c->destroyPending_) continue;
-        if (slash == std::string::npos) return c.get();
-        if (GameObject* g = c->findChild(nameOrPath.substr(slash + 1))) return g;
+GameObject* GameObject::findChild(const std::string& nameOrPath) const { return findIn(children_, nameOrPath); }
+
+GameObject* GameObject::findIn(const std::vector<std::unique_ptr<GameObject>>& objects, const std::string& path) {
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (auto& o : objects) {
+        if (o->name_ != head || o->destroyPending_) continue;
+        if (slash == std::string::npos) return o.get();
+        if (GameObject* g = o->findChild(path.substr(slash + 1))) return g;
     }
     return nullptr;
 }

@@ -114,6 +114,8 @@ private:
     friend class Behaviour;
     friend class SceneLoader;
     void updateActiveInHierarchy(bool parentActive);
+    /// The object at `path` ("name/child/…") among `objects` and below them, skipping destroyed ones.
+    static GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& objects, const std::string& path);
     /// Sets the parent (nullptr: a root), and the parent its transform composes with.
     void setParentLink(GameObject* parent) {
         parent_ = parent;
