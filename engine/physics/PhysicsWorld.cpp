@@ -383,6 +383,7 @@ void PhysicsWorld::refilterColliders(bool matrixMoved) {
     // Re-placing a refiltered body where it is makes Box2D look for its pairs at the start of the
     // step, so contacts allowed again begin in this very step.
     for (b2Body* b : refilteredBodies_) b->SetTransform(b->GetPosition(), b->GetAngle());
+    tracker_->relistHeard();
     seenMatrixVersion_ = Physics::matrixVersion();
     seenLayerChanges_ = GameObject::layerChanges();
     seenListeningChanges_ = GameObject::listeningChanges();

@@ -19,6 +19,8 @@ ContactTracker::ContactTracker()
     triggerExits.reserve(64);
     removalExits.reserve(64);
     limbo_.reserve(64);
+    heardTouching_.reserve(1024);
+    heardSlots_.reserve(1024);
 }
 
 static Handle handleOf(b2Fixture* f) { return unpackHandle(f->GetUserData().pointer); }
@@ -80,7 +82,38 @@ ContactTracker::ContactRecord ContactTracker::describe(b2Contact* contact, Handl
     return r;
 }
 
+bool ContactTracker::staysHeardFor(b2Contact* contact) {
+    bool sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    return heardByEither(contact, sensor ? kTriggerStay : kCollisionStay);
+}
+
+void ContactTracker::listHeard(b2Contact* contact) {
+    heardSlots_.try_emplace(contact, heardTouching_.size());
+    heardTouching_.push_back(contact);
+}
+
+void ContactTracker::unlistHeard(b2Contact* contact) {
+    auto it = heardSlots_.find(contact);
+    if (it == heardSlots_.end()) return;
+    size_t slot = it->second;
+    heardSlots_.erase(it);
+    b2Contact* last = heardTouching_.back();
+    heardTouching_.pop_back();
+    if (last == contact) return;
+    heardTouching_[slot] = last;
+    heardSlots_[last] = slot;
+}
+
+void ContactTracker::relistHeard() {
+    heardTouching_.clear();
+    heardSlots_.clear();
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching() && staysHeardFor(c)) listHeard(c);
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
+    ++touching_;
+    if (staysHeardFor(contact)) listHeard(contact);
     Handle a = handleOf(contact->GetFixtureA()), b = handleOf(contact->GetFixtureB());
     auto [it, fresh] = pairs_.try_emplace(keyOf(a, b));
     PairState& s = it->second;
@@ -98,6 +131,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
+    --touching_;
+    unlistHeard(contact);
     Handle a = handleOf(contact->GetFixtureA()), b = handleOf(contact->GetFixtureB());
     auto it = pairs_.find(keyOf(a, b));
     if (it == pairs_.end()) return;
@@ -116,14 +151,11 @@ void ContactTracker::EndContact(b2Contact* contact) {
 }
 
 void ContactTracker::collectAfterStep() {
-    // Only pairs that a behaviour on either side listens to are looked up and described; most of
-    // a course's contacts (props resting on the floor, parts inside a wide area) have nobody.
-    touching_ = 0;
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
-        ++touching_;
-        bool sensor = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-        if (!heardByEither(c, sensor ? kTriggerStay : kCollisionStay)) continue;
+    // Only the touching contacts that a behaviour on either side listens to are looked at; most of
+    // a course's contacts (props resting on the floor, parts inside a wide area, pairs whose boxes
+    // merely overlap) have nobody, and walking Box2D's whole list costs a cache miss for each.
+    for (size_t i = 0; i < heardTouching_.size(); ++i) {
+        b2Contact* c = heardTouching_[i];
         Handle a = handleOf(c->GetFixtureA()), b = handleOf(c->GetFixtureB());
         auto it = pairs_.find(keyOf(a, b));
         if (it == pairs_.end()) continue;

@@ -61,9 +61,11 @@ public:
     void collectAfterStep();
     /// While set, pairs losing their last contact outside the step go to limbo instead of ending.
     void setKeepPairs(bool keep) { keepPairs_ = keep; }
+    /// Lists again the touching contacts whose stays are heard; after the world refiltered colliders.
+    void relistHeard();
     /// Forgets every record (scene unload).
     void clearRecords();
-    /// Forgets everything, including which pairs touch (world rebuilt).
+    /// Collider pairs that touch or wait in limbo.
     size_t pairCount() const { return pairs_.size(); }
     /// Box2D contacts that were touching after the last step (for the profile).
     size_t touchingCount() const { return touching_; }
@@ -100,6 +102,10 @@ private:
     static bool heardByEither(b2Contact* contact, uint8_t callback);
     /// Whether the collision stays of the fixture's collider with one on `otherLayer` are heard.
     static bool staysHeard(b2Fixture* f, int otherLayer);
+    /// Whether the stays of the contact (collision or trigger) are heard on either side.
+    static bool staysHeardFor(b2Contact* contact);
+    void listHeard(b2Contact* contact);
+    void unlistHeard(b2Contact* contact);
     ContactRecord describe(b2Contact* contact, Handle a, Handle b) const;
 
     b2World* world_ = nullptr;
@@ -111,6 +117,10 @@ private:
     std::pmr::unsynchronized_pool_resource pairMemory_{&pairArena_};
     std::pmr::unordered_map<PairKey, PairState, PairKeyHash> pairs_{&pairMemory_};
     std::vector<PairKey> limbo_;
+    // The touching contacts whose stays somebody hears, kept as Box2D begins and ends them, with
+    // each one's place in the list for removal in constant time.
+    std::vector<b2Contact*> heardTouching_;
+    std::pmr::unordered_map<b2Contact*, size_t> heardSlots_{&pairMemory_};
     uint64_t step_ = 0;
     size_t touching_ = 0;
     bool keepPairs_ = false;

@@ -1,5 +1,7 @@
 // Contact starts and stays against real Box2D: what a body hears when it lands, keeps resting,
-// and when the layer matrix changes under it.
+// when the layer matrix changes under it, and when the contact ends in any way.
+#include <functional>
+
 #include "PhysicsFixture.h"
 
 #include "engine/scene/Layers.h"
@@ -95,6 +97,47 @@ TEST_F(Contacts, ChangingAnObjectsLayerTakesEffectTheSameWay) {
     steps(40);
     EXPECT_LT(rb.position().y, -1.0f) << "a ghost falls through the default-layer floor";
 }
+
+struct StayEnding {
+    const char* name;
+    std::function<void(Engine&, BoxCollider& ground, Rigidbody& box)> end;
+    bool boxFalls;
+};
+
+class StayEndings : public Contacts, public ::testing::WithParamInterface<StayEnding> {};
+
+TEST_P(StayEndings, NoStayOutlivesItsContactAndTheNextContactStaysOncePerStep) {
+    // A box rests on a ground with a floor below. Once the ground contact ends, nothing more is
+    // heard of it, and a box that drops onto the floor (a contact made in the memory the ended one
+    // gave back) hears that floor once a step.
+    BoxCollider& g = ground("ground");
+    ground("floor", -6);
+    Rigidbody& rb = box("box", {0, 0.6f});
+    PhysicsListener& heard = listen(rb.gameObject());
+    steps(30);
+    ASSERT_GT(heard.count("stay"), 20);
+    GetParam().end(engine, g, rb);
+    steps(1);  // a deferred destruction happens at the end of this frame
+    heard.events.clear();
+    steps(150);
+    for (const PhysicsEvent& e : heard.events) EXPECT_NE(e.other, "ground") << e.kind << " at step " << e.step;
+    std::vector<PhysicsEvent> stays = heard.only("stay");
+    for (size_t i = 1; i < stays.size(); ++i) EXPECT_GT(stays[i].step, stays[i - 1].step) << "one stay a step";
+    if (GetParam().boxFalls)
+        EXPECT_GT(stays.size(), 60u) << "the box came to rest on the floor";
+    else
+        EXPECT_TRUE(stays.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, StayEndings,
+    ::testing::Values(
+        StayEnding{"GroundDisabled", [](Engine&, BoxCollider& g, Rigidbody&) { g.setEnabled(false); }, true},
+        StayEnding{"GroundDestroyed", [](Engine& e, BoxCollider& g, Rigidbody&) { e.destroy(&g.gameObject()); }, true},
+        StayEnding{"GroundDestroyedNow", [](Engine& e, BoxCollider& g, Rigidbody&) { e.destroyImmediate(&g.gameObject()); }, true},
+        StayEnding{"GroundMovedAway", [](Engine&, BoxCollider& g, Rigidbody&) { g.transform().setPosition({100, 0}); }, true},
+        StayEnding{"BoxNotSimulated", [](Engine&, BoxCollider&, Rigidbody& b) { b.setSimulated(false); }, false}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace cc::test
