@@ -12,6 +12,9 @@ namespace bench {
 
 struct StepTiming {
     std::vector<double> perStep;  // seconds per step, one entry per timed run
+    // Where the world's moving bodies ended after the last run (see endStateOf). The two sides
+    // compare the same work only while they end alike.
+    double endState = 0;
     double median() {
         std::sort(perStep.begin(), perStep.end());
         return perStep.empty() ? 0 : perStep[perStep.size() / 2];
@@ -27,8 +30,18 @@ struct StepTiming {
     }
 };
 
+/// The bodies' coordinates summed in a fixed order, so that both sides' lists of the same bodies,
+/// however ordered, give the same figure.
+inline double endStateOf(std::vector<double> coordinates) {
+    std::sort(coordinates.begin(), coordinates.end());
+    double sum = 0;
+    for (double c : coordinates) sum += c;
+    return sum;
+}
+
 /// Registers the two benchmarks three times over, alternating, so a slower or faster stretch of the
-/// machine hits both alike; runs them and prints "per step: ours …, plain …" and "ratio …".
+/// machine hits both alike; runs them and prints whether the two worlds ended alike (where both
+/// note their end state), "per step: ours …, plain …" and "ratio …".
 inline int runOursAgainstPlain(int argc, char** argv, void (*ours)(benchmark::State&),
                                void (*plain)(benchmark::State&), StepTiming& oursTiming,
                                StepTiming& plainTiming, int steps) {
@@ -39,6 +52,13 @@ inline int runOursAgainstPlain(int argc, char** argv, void (*ours)(benchmark::St
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (oursTiming.endState != 0 && plainTiming.endState != 0) {
+        if (oursTiming.endState == plainTiming.endState)
+            std::printf("both worlds ended alike: the same work on both sides\n");
+        else
+            std::printf("the worlds ended apart (ours %.6f, plain %.6f): the two sides did different work\n",
+                        oursTiming.endState, plainTiming.endState);
+    }
     double oursPerStep = oursTiming.median(), plainPerStep = plainTiming.median();
     std::printf("per step: ours %.1f us, plain %.1f us (median of %zu and %zu runs of %d steps)\n", oursPerStep * 1e6,
                 plainPerStep * 1e6, oursTiming.perStep.size(), plainTiming.perStep.size(), steps);

@@ -1,5 +1,6 @@
 // Steps one representative round's world through our physics layer and through plain Box2D with
-// the same bodies, and prints the ratio of the per-step times (ours / plain) as its last line.
+// the same bodies, and prints the ratio of the per-step times (ours / plain) as its last line,
+// after a line that says whether both worlds ended in the same state (then both did the same work).
 //
 // The world: ramps of ground, a figure of a root and 11 hinged parts seated on a two-wheeled
 // vehicle (wheel motors on, hands welded to the chassis, figure and vehicle ignoring each other),
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <vector>
 
 #include "OursAgainstPlain.h"
@@ -98,6 +100,7 @@ long Counter::enters = 0, Counter::stays = 0, Counter::triggers = 0;
 struct OurWorld {
     Engine engine;
     std::vector<Rigidbody*> arrows;
+    std::vector<Rigidbody*> bodies;
 
     OurWorld() {
         registerEngineTypes(engine.types());
@@ -180,7 +183,13 @@ struct OurWorld {
     Rigidbody& body(GameObject& o, float mass) {
         auto& rb = o.addBehaviour<Rigidbody>();
         rb.setMass(mass);
+        bodies.push_back(&rb);
         return rb;
+    }
+    double endState() const {
+        std::vector<double> coordinates;
+        for (const Rigidbody* rb : bodies) coordinates.insert(coordinates.end(), {rb->position().x, rb->position().y});
+        return bench::endStateOf(coordinates);
     }
     void step() {
         for (Rigidbody* a : arrows) a->setVelocity(kArrowVelocity);
@@ -197,6 +206,7 @@ void BM_OurLayer(benchmark::State& state) {
         state.ResumeTiming();
         oursTiming.timeRun(kSteps, [&](int) { world->step(); });
         state.PauseTiming();
+        oursTiming.endState = world->endState();
         profile = physics.profile();
         world.reset();
         state.ResumeTiming();
@@ -221,6 +231,10 @@ struct PlainListener : b2ContactListener {
     void EndContact(b2Contact*) override { ++ends; }
 };
 
+// The same world built straight on Box2D, in the order our layer builds it and with the numbers it
+// computes, so that both worlds take the same path step for step and the two timings compare the
+// same work: the world's own anchor body first, then the bodies as they are added, then the static
+// bodies and every shape in the order the colliders were added, the masses, and last the joints.
 struct PlainWorld {
     b2World world{b2Vec2(0, -9.81f)};
     PlainListener listener;
@@ -240,22 +254,37 @@ struct PlainWorld {
         d.position.Set(at.x, at.y);
         return world.CreateBody(&d);
     }
-    void fixture(b2Body* b, const b2Shape& s, int l, float mass, bool sensor = false) {
+    void fixture(b2Body* b, const b2Shape& s, int l, bool sensor = false) {
         b2FixtureDef fd;
         fd.shape = &s;
         fd.friction = 0.4f;
+        fd.density = 1;
         fd.isSensor = sensor;
         fd.filter = layer(l);
-        if (mass > 0) {
-            b2MassData md;
-            s.ComputeMass(&md, 1);
-            fd.density = mass / md.mass;
-        }
         b->CreateFixture(&fd);
     }
-    static b2PolygonShape box(Vec2 size) {
+    /// The shapes' own inertia scaled to the given mass, as a Rigidbody with a set mass has it.
+    static void setMass(b2Body* b, float mass) {
+        b2MassData md;
+        b->GetMassData(&md);
+        float centreInertia = md.I - md.mass * b2Dot(md.center, md.center);
+        centreInertia *= mass / md.mass;
+        md.mass = mass;
+        md.I = centreInertia + md.mass * b2Dot(md.center, md.center);
+        b->SetMassData(&md);
+    }
+    /// A box on a body at `at`, with the corners a BoxCollider gives: placed in the world and brought
+    /// back into the body's frame, in its order.
+    static b2PolygonShape box(Vec2 size, Vec2 at) {
+        Vec2 h = size * 0.5f;
+        b2Vec2 corners[4];
+        const Vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        for (int i = 0; i < 4; ++i) {
+            Vec2 c = (at + local[i]) - at;
+            corners[i].Set(c.x, c.y);
+        }
         b2PolygonShape s;
-        s.SetAsBox(size.x / 2, size.y / 2);
+        s.Set(corners, 4);
         return s;
     }
     static b2CircleShape circle(float r) {
@@ -266,44 +295,69 @@ struct PlainWorld {
 
     PlainWorld() {
         world.SetContactListener(&listener);
+        body(b2_staticBody, {0, 0});  // the anchor for joints to the world
+
+        const float wheelX[] = {-1.2f, 1.2f};
+        b2Body* chassis = body(b2_dynamicBody, {0, 1.0f});
+        b2Body* wheels[2];
+        for (int i = 0; i < 2; ++i) wheels[i] = body(b2_dynamicBody, {wheelX[i], 0.5f});
+        std::vector<b2Body*> parts;
+        for (const Part& p : figure()) parts.push_back(body(b2_dynamicBody, p.at));
+        for (int i = 0; i < 100; ++i) arrows.push_back(body(b2_dynamicBody, arrowStart(i)));
+        std::vector<b2Body*> balls;
+        for (int i = 0; i < 10; ++i) balls.push_back(body(b2_dynamicBody, ballStart(i)));
+
         b2Body* ground = body(b2_staticBody, {0, 0});
         auto pts = rampPoints();
         for (size_t i = 0; i + 1 < pts.size(); ++i) {
             b2EdgeShape e;
             e.SetTwoSided({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y});
-            fixture(ground, e, kGround, 0);
+            fixture(ground, e, kGround);
         }
-        for (int i = 0; i < 4; ++i) fixture(body(b2_staticBody, {sensorX(i), 1.5f}), box({6, 3}), 0, 0, true);
+        for (int i = 0; i < 4; ++i) fixture(body(b2_staticBody, {sensorX(i), 1.5f}), box({6, 3}, {sensorX(i), 1.5f}), 0, true);
+        fixture(chassis, box({3, 0.6f}, {0, 1.0f}), kVehicles);
+        for (b2Body* wheel : wheels) fixture(wheel, circle(0.5f), kVehicles);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Part& p = figure()[i];
+            if (p.size.y == 0)
+                fixture(parts[i], circle(p.size.x), kPlayer);
+            else
+                fixture(parts[i], box(p.size, p.at), kPlayer);
+        }
+        for (int i = 0; i < 100; ++i) fixture(arrows[size_t(i)], box({0.8f, 0.08f}, arrowStart(i)), 0);
+        for (b2Body* b : balls) fixture(b, circle(0.5f), 0);
 
-        b2Body* chassis = body(b2_dynamicBody, {0, 1.0f});
-        fixture(chassis, box({3, 0.6f}), kVehicles, 50);
-        for (float x : {-1.2f, 1.2f}) {
-            b2Body* wheel = body(b2_dynamicBody, {x, 0.5f});
-            fixture(wheel, circle(0.5f), kVehicles, 5);
+        setMass(chassis, 50);
+        for (b2Body* wheel : wheels) setMass(wheel, 5);
+        for (size_t i = 0; i < parts.size(); ++i) setMass(parts[i], figure()[i].mass);
+        for (b2Body* a : arrows) setMass(a, 0.2f);
+        for (b2Body* b : balls) setMass(b, 3);
+
+        // The axis as our layer turns it out of a 90° suspension angle.
+        const b2Vec2 axis(std::cos(90 * kDegToRad), std::sin(90 * kDegToRad));
+        for (b2Body* wheel : wheels) {
             b2WheelJointDef wd;
-            wd.Initialize(chassis, wheel, wheel->GetPosition(), b2Vec2(0, 1));
+            wd.bodyA = chassis;
+            wd.bodyB = wheel;
+            wd.localAnchorA = chassis->GetLocalPoint(wheel->GetPosition());
+            wd.localAnchorB = wheel->GetLocalPoint(wheel->GetPosition());
+            wd.localAxisA = chassis->GetLocalVector(axis);
             wd.enableMotor = true;
             wd.motorSpeed = -720 * kDegToRad;
             wd.maxMotorTorque = 2000;
             b2LinearStiffness(wd.stiffness, wd.damping, 4, 0.7f, chassis, wheel);
             world.CreateJoint(&wd);
         }
-        std::vector<b2Body*> parts;
-        for (const Part& p : figure()) {
-            b2Body* b = body(b2_dynamicBody, p.at);
-            if (p.size.y == 0)
-                fixture(b, circle(p.size.x), kPlayer, p.mass);
-            else
-                fixture(b, box(p.size), kPlayer, p.mass);
-            if (p.parent >= 0) {
-                b2RevoluteJointDef rd;
-                rd.Initialize(parts[size_t(p.parent)], b, {p.pivot.x, p.pivot.y});
-                rd.enableLimit = true;
-                rd.lowerAngle = -40 * kDegToRad;
-                rd.upperAngle = 40 * kDegToRad;
-                world.CreateJoint(&rd);
-            }
-            parts.push_back(b);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Part& p = figure()[i];
+            if (p.parent < 0) continue;
+            b2RevoluteJointDef rd;
+            Vec2 pivot = p.at + (p.pivot - p.at);  // where a hinge placed on the part puts it
+            rd.Initialize(parts[size_t(p.parent)], parts[i], {pivot.x, pivot.y});
+            rd.enableLimit = true;
+            rd.lowerAngle = -40 * kDegToRad;
+            rd.upperAngle = 40 * kDegToRad;
+            world.CreateJoint(&rd);
         }
         for (int h : kHands) {
             b2WeldJointDef wd;
@@ -311,12 +365,13 @@ struct PlainWorld {
             wd.Initialize(chassis, parts[size_t(h)], at);
             breakable.push_back(world.CreateJoint(&wd));
         }
-        for (int i = 0; i < 100; ++i) {
-            b2Body* b = body(b2_dynamicBody, arrowStart(i));
-            fixture(b, box({0.8f, 0.08f}), 0, 0.2f);
-            arrows.push_back(b);
-        }
-        for (int i = 0; i < 10; ++i) fixture(body(b2_dynamicBody, ballStart(i)), circle(0.5f), 0, 3);
+    }
+
+    double endState() const {
+        std::vector<double> coordinates;
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() == b2_dynamicBody) coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
+        return bench::endStateOf(coordinates);
     }
 
     void step() {
@@ -340,6 +395,7 @@ void BM_PlainBox2D(benchmark::State& state) {
         state.ResumeTiming();
         plainTiming.timeRun(kSteps, [&](int) { world->step(); });
         state.PauseTiming();
+        plainTiming.endState = world->endState();
         world.reset();
         state.ResumeTiming();
     }
