@@ -4,6 +4,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "game/core/BadLogic.h"
+#include "game/core/PlayerControlManager.h"
+#include "game/ragdoll/PlayerMovement.h"
 #include "game/hazards/ArrowScript.h"
 
 void ArrowManager::describe(cc::TypeInfo<ArrowManager>& t) {
@@ -48,7 +50,16 @@ cc::GameObject& ArrowManager::ready(size_t index) {
     return *arrow;
 }
 
+void ArrowManager::makeRoomInNewFigure() {
+    PlayerControlManager* control = PlayerControlManager::Instance.get();
+    PlayerMovement* figure = control ? control->playerMovement.get() : nullptr;
+    if (!figure || roomMadeIn_.get() == figure) return;
+    roomMadeIn_ = figure;
+    roomForArrowsIn(figure->gameObject(), kMaxArrows);
+}
+
 void ArrowManager::update() {
+    makeRoomInNewFigure();
     if (count >= kMaxArrows || !BadLogic::playing) return;
     timer += engine().time().deltaTime;
     if (timer < kShotInterval) return;

@@ -2,6 +2,7 @@
 // unless a launched round is under way, and arrows sticking into what they hit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "../ragdoll/RoundWorld.h"
@@ -213,6 +214,30 @@ TEST(ArrowScript, SticksIntoABodyPartAndIsCarriedButKeepsFlyingPastAnythingElse)
     EXPECT_FALSE(a.stuck());
     EXPECT_FALSE(a.enabled()) << "parked";
     EXPECT_FALSE(a.rg2d->inSimulation());
+}
+
+/// The fewest children a part of the figure that arrows stick into has room for without growing.
+size_t leastRoomInFigure(const GameObject& o) {
+    size_t least = ArrowScript::holdsArrows(o) ? o.children().capacity() : SIZE_MAX;
+    for (const auto& c : o.children()) least = std::min(least, leastRoomInFigure(*c));
+    return least;
+}
+
+TEST(ArrowManager, AFigurePlacedAfterTheLauncherStartedHasRoomForAVolleyLongBeforeTheLaunch) {
+    // The launcher starts before the launch control places its figure, and the figure is placed
+    // again after a reset: a volley sticking into it must not make its parts grow in flight.
+    RoundWorld w;
+    GameObject& tower = w.engine.createObject("Tower");
+    tower.setActive(false);
+    tower.addBehaviour<ArrowManager>().go_Arrow.name = "hazards/Arrow";
+    tower.setActive(true);
+    w.frames(2);
+    ASSERT_NE(w.figure(), nullptr);
+    EXPECT_GE(leastRoomInFigure(w.figure()->gameObject()), size_t(ArrowManager::kMaxArrows));
+    w.control->click_Reset();
+    w.frames(2);
+    ASSERT_NE(w.figure(), nullptr);
+    EXPECT_GE(leastRoomInFigure(w.figure()->gameObject()), size_t(ArrowManager::kMaxArrows)) << "the figure placed again";
 }
 
 TEST(HazardReset, TheLaunchControlsResetTakesTheArrowsBackAndBuildsNewMeteors) {
