@@ -1,5 +1,8 @@
 // Steps the hazards' world through our physics layer and through plain Box2D with the same
-// bodies, and prints the ratio of the per-step times (ours / plain) as its last line.
+// bodies, and prints the ratio of the per-step times (ours / plain) as its last line, after a line
+// that says whether both worlds ended in the same state. They do not: the plain side is built in
+// an order of its own and grows the blast by changing its circle in place, where our layer rebuilds
+// the collider, so the two sides take different paths and the ratio is a rough one.
 //
 // The world: a floor, a two-wheeled vehicle driving on its motors, 100 arrows on a layer that
 // ignores itself (60 in flight with their velocity set every step, 40 stuck: out of the
@@ -59,6 +62,7 @@ long Listener::enters = 0;
 
 struct OurWorld {
     Engine engine;
+    std::vector<Rigidbody*> bodies;
     std::vector<Rigidbody*> flying;
     CircleCollider* blast = nullptr;
 
@@ -121,7 +125,13 @@ struct OurWorld {
     Rigidbody& body(GameObject& o, float mass) {
         auto& rb = o.addBehaviour<Rigidbody>();
         rb.setMass(mass);
+        bodies.push_back(&rb);
         return rb;
+    }
+    double endState() const {
+        std::vector<double> coordinates;
+        for (const Rigidbody* rb : bodies) coordinates.insert(coordinates.end(), {rb->position().x, rb->position().y});
+        return bench::endStateOf(coordinates);
     }
     void step(int i) {
         for (Rigidbody* a : flying) a->setVelocity(kArrowVelocity);
@@ -139,6 +149,7 @@ void BM_OurLayer(benchmark::State& state) {
         state.ResumeTiming();
         oursTiming.timeRun(kSteps, [&](int i) { world->step(i); });
         state.PauseTiming();
+        oursTiming.endState = world->endState();
         world.reset();
         state.ResumeTiming();
     }
@@ -235,6 +246,13 @@ struct PlainWorld {
         blast = fixture(blastBody, circle(kBlastStart), 0, 0);
     }
 
+    double endState() const {
+        std::vector<double> coordinates;
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() == b2_dynamicBody) coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
+        return bench::endStateOf(coordinates);
+    }
+
     void step(int i) {
         for (b2Body* a : flying) a->SetLinearVelocity({kArrowVelocity.x, kArrowVelocity.y});
         const bool on = blastOn(i);
@@ -254,6 +272,7 @@ void BM_PlainBox2D(benchmark::State& state) {
         state.ResumeTiming();
         plainTiming.timeRun(kSteps, [&](int i) { world->step(i); });
         state.PauseTiming();
+        plainTiming.endState = world->endState();
         world.reset();
         state.ResumeTiming();
     }
