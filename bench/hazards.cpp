@@ -249,7 +249,8 @@ struct PlainWorld {
     double endState() const {
         std::vector<double> coordinates;
         for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-            if (b->GetType() == b2_dynamicBody) coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
+            if (b->GetType() == b2_dynamicBody)
+                coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
         return bench::endStateOf(coordinates);
     }
 

@@ -314,7 +314,8 @@ struct PlainWorld {
             e.SetTwoSided({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y});
             fixture(ground, e, kGround);
         }
-        for (int i = 0; i < 4; ++i) fixture(body(b2_staticBody, {sensorX(i), 1.5f}), box({6, 3}, {sensorX(i), 1.5f}), 0, true);
+        for (int i = 0; i < 4; ++i)
+            fixture(body(b2_staticBody, {sensorX(i), 1.5f}), box({6, 3}, {sensorX(i), 1.5f}), 0, true);
         fixture(chassis, box({3, 0.6f}, {0, 1.0f}), kVehicles);
         for (b2Body* wheel : wheels) fixture(wheel, circle(0.5f), kVehicles);
         for (size_t i = 0; i < parts.size(); ++i) {
@@ -370,7 +371,8 @@ struct PlainWorld {
     double endState() const {
         std::vector<double> coordinates;
         for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-            if (b->GetType() == b2_dynamicBody) coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
+            if (b->GetType() == b2_dynamicBody)
+                coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
         return bench::endStateOf(coordinates);
     }
 

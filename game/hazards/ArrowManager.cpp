@@ -5,8 +5,8 @@
 #include "engine/scene/Layers.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
-#include "game/ragdoll/PlayerMovement.h"
 #include "game/hazards/ArrowScript.h"
+#include "game/ragdoll/PlayerMovement.h"
 
 void ArrowManager::describe(cc::TypeInfo<ArrowManager>& t) {
     t.field("go_Arrow", &ArrowManager::go_Arrow)

@@ -134,8 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StayEnding{"GroundDisabled", [](Engine&, BoxCollider& g, Rigidbody&) { g.setEnabled(false); }, true},
         StayEnding{"GroundDestroyed", [](Engine& e, BoxCollider& g, Rigidbody&) { e.destroy(&g.gameObject()); }, true},
-        StayEnding{"GroundDestroyedNow", [](Engine& e, BoxCollider& g, Rigidbody&) { e.destroyImmediate(&g.gameObject()); }, true},
-        StayEnding{"GroundMovedAway", [](Engine&, BoxCollider& g, Rigidbody&) { g.transform().setPosition({100, 0}); }, true},
+        StayEnding{"GroundDestroyedNow",
+                   [](Engine& e, BoxCollider& g, Rigidbody&) { e.destroyImmediate(&g.gameObject()); }, true},
+        StayEnding{"GroundMovedAway",
+                   [](Engine&, BoxCollider& g, Rigidbody&) {
+                       g.transform().setPosition({100, 0});
+                   },
+                   true},
         StayEnding{"BoxNotSimulated", [](Engine&, BoxCollider&, Rigidbody& b) { b.setSimulated(false); }, false}),
     [](const auto& c) { return std::string(c.param.name); });
 

@@ -237,7 +237,8 @@ TEST(ArrowManager, AFigurePlacedAfterTheLauncherStartedHasRoomForAVolleyLongBefo
     w.control->click_Reset();
     w.frames(2);
     ASSERT_NE(w.figure(), nullptr);
-    EXPECT_GE(leastRoomInFigure(w.figure()->gameObject()), size_t(ArrowManager::kMaxArrows)) << "the figure placed again";
+    EXPECT_GE(leastRoomInFigure(w.figure()->gameObject()), size_t(ArrowManager::kMaxArrows))
+        << "the figure placed again";
 }
 
 TEST(HazardReset, TheLaunchControlsResetTakesTheArrowsBackAndBuildsNewMeteors) {
