@@ -2,11 +2,14 @@
 // What the benchmarks that time our physics layer against plain Box2D on the same world share: the
 // per-step timing of a run, and a main that alternates the two and prints their medians and ratio.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
+
+#include "engine/physics/Rigidbody.h"
 
 namespace bench {
 
@@ -32,11 +35,27 @@ struct StepTiming {
 
 /// The bodies' coordinates summed in a fixed order, so that both sides' lists of the same bodies,
 /// however ordered, give the same figure.
-inline double endStateOf(std::vector<double> coordinates) {
+inline double sumInOrder(std::vector<double> coordinates) {
     std::sort(coordinates.begin(), coordinates.end());
     double sum = 0;
     for (double c : coordinates) sum += c;
     return sum;
+}
+
+/// Where our side's bodies ended.
+inline double endStateOf(const std::vector<cc::Rigidbody*>& bodies) {
+    std::vector<double> coordinates;
+    for (const cc::Rigidbody* rb : bodies) coordinates.insert(coordinates.end(), {rb->position().x, rb->position().y});
+    return sumInOrder(coordinates);
+}
+
+/// Where the plain side's moving bodies ended.
+inline double endStateOf(const b2World& world) {
+    std::vector<double> coordinates;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_dynamicBody)
+            coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
+    return sumInOrder(coordinates);
 }
 
 /// Registers the two benchmarks three times over, alternating, so a slower or faster stretch of the

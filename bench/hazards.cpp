@@ -128,11 +128,6 @@ struct OurWorld {
         bodies.push_back(&rb);
         return rb;
     }
-    double endState() const {
-        std::vector<double> coordinates;
-        for (const Rigidbody* rb : bodies) coordinates.insert(coordinates.end(), {rb->position().x, rb->position().y});
-        return bench::endStateOf(coordinates);
-    }
     void step(int i) {
         for (Rigidbody* a : flying) a->setVelocity(kArrowVelocity);
         const bool on = blastOn(i);
@@ -149,7 +144,7 @@ void BM_OurLayer(benchmark::State& state) {
         state.ResumeTiming();
         oursTiming.timeRun(kSteps, [&](int i) { world->step(i); });
         state.PauseTiming();
-        oursTiming.endState = world->endState();
+        oursTiming.endState = bench::endStateOf(world->bodies);
         world.reset();
         state.ResumeTiming();
     }
@@ -246,14 +241,6 @@ struct PlainWorld {
         blast = fixture(blastBody, circle(kBlastStart), 0, 0);
     }
 
-    double endState() const {
-        std::vector<double> coordinates;
-        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-            if (b->GetType() == b2_dynamicBody)
-                coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
-        return bench::endStateOf(coordinates);
-    }
-
     void step(int i) {
         for (b2Body* a : flying) a->SetLinearVelocity({kArrowVelocity.x, kArrowVelocity.y});
         const bool on = blastOn(i);
@@ -273,7 +260,7 @@ void BM_PlainBox2D(benchmark::State& state) {
         state.ResumeTiming();
         plainTiming.timeRun(kSteps, [&](int i) { world->step(i); });
         state.PauseTiming();
-        plainTiming.endState = world->endState();
+        plainTiming.endState = bench::endStateOf(world->world);
         world.reset();
         state.ResumeTiming();
     }

@@ -186,11 +186,6 @@ struct OurWorld {
         bodies.push_back(&rb);
         return rb;
     }
-    double endState() const {
-        std::vector<double> coordinates;
-        for (const Rigidbody* rb : bodies) coordinates.insert(coordinates.end(), {rb->position().x, rb->position().y});
-        return bench::endStateOf(coordinates);
-    }
     void step() {
         for (Rigidbody* a : arrows) a->setVelocity(kArrowVelocity);
         PhysicsWorld::of(engine).fixedStep(kDt);
@@ -206,7 +201,7 @@ void BM_OurLayer(benchmark::State& state) {
         state.ResumeTiming();
         oursTiming.timeRun(kSteps, [&](int) { world->step(); });
         state.PauseTiming();
-        oursTiming.endState = world->endState();
+        oursTiming.endState = bench::endStateOf(world->bodies);
         profile = physics.profile();
         world.reset();
         state.ResumeTiming();
@@ -368,14 +363,6 @@ struct PlainWorld {
         }
     }
 
-    double endState() const {
-        std::vector<double> coordinates;
-        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-            if (b->GetType() == b2_dynamicBody)
-                coordinates.insert(coordinates.end(), {b->GetPosition().x, b->GetPosition().y});
-        return bench::endStateOf(coordinates);
-    }
-
     void step() {
         for (b2Body* a : arrows) a->SetLinearVelocity({kArrowVelocity.x, kArrowVelocity.y});
         world.Step(kDt, 8, 3);
@@ -397,7 +384,7 @@ void BM_PlainBox2D(benchmark::State& state) {
         state.ResumeTiming();
         plainTiming.timeRun(kSteps, [&](int) { world->step(); });
         state.PauseTiming();
-        plainTiming.endState = world->endState();
+        plainTiming.endState = bench::endStateOf(world->world);
         world.reset();
         state.ResumeTiming();
     }

@@ -89,6 +89,11 @@ void PlayerControlManager::OnFinishPress() {
 void PlayerControlManager::placeFigure(float duration) {
     if (isVehicles) createWithVehicles(duration);
     else createNewPlayer(POSE[size_t(currentIndexPose)], duration);
+    // An arrow launcher that started before this figure was placed has set no room aside in it: a
+    // volley sticking into it would make its parts grow in flight.
+    VehiclesMovement* vehicle = vehiclesMovement.get();
+    PlayerMovement* figure = isVehicles ? (vehicle ? vehicle->playerMovenent.get() : nullptr) : playerMovement.get();
+    if (ArrowManager* arrows = ArrowManager::Instance.get(); arrows && figure) arrows->makeRoomIn(figure->gameObject());
 }
 
 void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration) {

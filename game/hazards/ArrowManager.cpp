@@ -4,9 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "game/core/BadLogic.h"
-#include "game/core/PlayerControlManager.h"
 #include "game/hazards/ArrowScript.h"
-#include "game/ragdoll/PlayerMovement.h"
 
 void ArrowManager::describe(cc::TypeInfo<ArrowManager>& t) {
     t.field("go_Arrow", &ArrowManager::go_Arrow)
@@ -35,7 +33,7 @@ void ArrowManager::start() {
     Instance = this;
     posStart = transform().position();
     count = 0;
-    for (const auto& root : engine().roots()) roomForArrowsIn(*root, kMaxArrows);
+    for (const auto& root : engine().roots()) makeRoomIn(*root);
 }
 
 cc::GameObject& ArrowManager::ready(size_t index) {
@@ -50,16 +48,9 @@ cc::GameObject& ArrowManager::ready(size_t index) {
     return *arrow;
 }
 
-void ArrowManager::makeRoomInNewFigure() {
-    PlayerControlManager* control = PlayerControlManager::Instance.get();
-    PlayerMovement* figure = control ? control->playerMovement.get() : nullptr;
-    if (!figure || roomMadeIn_.get() == figure) return;
-    roomMadeIn_ = figure;
-    roomForArrowsIn(figure->gameObject(), kMaxArrows);
-}
+void ArrowManager::makeRoomIn(cc::GameObject& o) { roomForArrowsIn(o, kMaxArrows); }
 
 void ArrowManager::update() {
-    makeRoomInNewFigure();
     if (count >= kMaxArrows || !BadLogic::playing) return;
     timer += engine().time().deltaTime;
     if (timer < kShotInterval) return;

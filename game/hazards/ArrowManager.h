@@ -4,8 +4,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 
-class PlayerMovement;
-
 /// The arrow launcher of a map. While a launched round is under way it shoots an arrow every
 /// 0.25 seconds of game time from its own x at a random whole height from -50 to 29, up to 100
 /// arrows; then it stays idle until a reset (`RessetArrow`) takes every arrow back and starts
@@ -32,6 +30,9 @@ public:
 
     /// Takes back every arrow shot and starts counting again.
     void RessetArrow();
+    /// Sets aside room for a volley in whatever under `o` arrows stick into. Done for the whole
+    /// scene at start; the launch control does it for each figure it places later.
+    void makeRoomIn(cc::GameObject& o);
     void ShotArrow();
 
     static void describe(cc::TypeInfo<ArrowManager>& t);
@@ -43,9 +44,4 @@ protected:
 
 private:
     cc::GameObject& ready(size_t index);
-    /// Room for a volley in a figure placed after start (the first one, or one placed again after
-    /// a reset), made the first frame the figure is seen, long before the launch.
-    void makeRoomInNewFigure();
-
-    cc::Ref<PlayerMovement> roomMadeIn_;  // the figure that has room already
 };

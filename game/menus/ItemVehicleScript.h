@@ -62,8 +62,11 @@ public:
     }
 
 private:
-    std::string unlockedKey() const { return keyName + "unlocked"; }
+    /// keyName + "unlocked", written into a kept buffer: the shop badge checks every item now and
+    /// then, also while a round is in flight.
+    const std::string& unlockedKey() const { return unlockedKey_.assign(keyName).append("unlocked"); }
     void hideUnlockButton();
 
     bool notVehicle = false;
+    mutable std::string unlockedKey_ = std::string(64, '\0');  // room for any vehicle's key
 };

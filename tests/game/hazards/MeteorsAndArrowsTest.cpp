@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "../ragdoll/RoundWorld.h"
+#include "../vehicles/VehicleWorld.h"
 #include "HazardWorld.h"
 #include "game/hazards/ArrowManager.h"
 #include "game/hazards/ArrowScript.h"
@@ -223,22 +225,28 @@ size_t leastRoomInFigure(const GameObject& o) {
     return least;
 }
 
-TEST(ArrowManager, AFigurePlacedAfterTheLauncherStartedHasRoomForAVolleyLongBeforeTheLaunch) {
-    // The launcher starts before the launch control places its figure, and the figure is placed
-    // again after a reset: a volley sticking into it must not make its parts grow in flight.
-    RoundWorld w;
+/// A launcher added to the round, then the figure (as `figure` finds it) checked for room for a
+/// volley before and after a reset, which places a fresh figure after the launcher started.
+void expectRoomInEachFigurePlaced(RoundWorld& w, const std::function<PlayerMovement*()>& figure) {
     GameObject& tower = w.engine.createObject("Tower");
     tower.setActive(false);
     tower.addBehaviour<ArrowManager>().go_Arrow.name = "hazards/Arrow";
     tower.setActive(true);
     w.frames(2);
-    ASSERT_NE(w.figure(), nullptr);
-    EXPECT_GE(leastRoomInFigure(w.figure()->gameObject()), size_t(ArrowManager::kMaxArrows));
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_GE(leastRoomInFigure(figure()->gameObject()), size_t(ArrowManager::kMaxArrows));
     w.control->click_Reset();
     w.frames(2);
-    ASSERT_NE(w.figure(), nullptr);
-    EXPECT_GE(leastRoomInFigure(w.figure()->gameObject()), size_t(ArrowManager::kMaxArrows))
-        << "the figure placed again";
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_GE(leastRoomInFigure(figure()->gameObject()), size_t(ArrowManager::kMaxArrows)) << "the figure placed again";
+}
+
+TEST(ArrowManager, AFigurePlacedAfterTheLauncherStartedHasRoomForAVolleyLongBeforeTheLaunch) {
+    // A volley sticking into the figure must not make its parts grow in flight, on foot or riding.
+    RoundWorld onFoot;
+    expectRoomInEachFigurePlaced(onFoot, [&] { return onFoot.figure(); });
+    VehicleWorld riding;
+    expectRoomInEachFigurePlaced(riding, [&] { return riding.rider(); });
 }
 
 TEST(HazardReset, TheLaunchControlsResetTakesTheArrowsBackAndBuildsNewMeteors) {

@@ -3,6 +3,7 @@
 // the badge, picking a slot, and the retry and in-round reset going back on foot.
 #include <gtest/gtest.h>
 
+#include "../../engine/AllocationProbe.h"
 #include "ShopSceneFixture.h"
 #include "engine/platform/Presentation.h"
 #include "engine/scene/Log.h"
@@ -215,6 +216,16 @@ TEST_F(VehicleShop, TheBadgeCountsLockedVehiclesTheBalanceCanBuy) {
             EXPECT_EQ(label("Canvas/ControlPanel/VehicleButton/Badge/Count").text, std::to_string(c.badge));
         }
     }
+}
+
+TEST_F(VehicleShop, CountingTheBadgeCostsNoAllocation) {
+    // The badge is counted a real second after the scene starts, which may be mid-flight.
+    if (!AllocationProbe::available()) GTEST_SKIP() << "allocations are counted in the sanitizer build only";
+    giveCoins(300);
+    boot();
+    AllocationProbe probe;
+    GUIManager::Instance->UpdateStatusVehicle();
+    EXPECT_EQ(probe.count(), 0u);
 }
 
 TEST_F(VehicleShop, TheBadgeComesOneRealSecondAfterTheSceneStartsEvenHalted) {
