@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/PrintableText.h"
-#include "engine/services/Clock.h"
+#include "engine/services/clock/Clock.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/services/EventLine.h"
+#include "engine/services/events/EventLine.h"
 
 namespace {
 

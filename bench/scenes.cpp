@@ -15,7 +15,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/services/SettingsFile.h"
+#include "engine/scene/Hash.h"
 
 namespace cc {
 

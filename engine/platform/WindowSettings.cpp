@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Log.h"
-#include "engine/services/AtomicWrite.h"
+#include "engine/services/storage/AtomicWrite.h"
 
 namespace cc {
 

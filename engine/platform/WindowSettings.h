@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/platform/WindowPlacement.h"
-#include "engine/services/PosixFileOps.h"
+#include "engine/services/storage/PosixFileOps.h"
 
 namespace cc {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/storage/StoredKeys.h"
 
 void SoundMusicManager::describe(cc::TypeInfo<SoundMusicManager>& t) {

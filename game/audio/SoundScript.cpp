@@ -4,7 +4,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/storage/StoredKeys.h"
 
 void SoundScript::describe(cc::TypeInfo<SoundScript>& t) {

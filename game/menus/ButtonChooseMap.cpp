@@ -3,7 +3,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/core/BadLogic.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"

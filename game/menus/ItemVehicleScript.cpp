@@ -2,7 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/bridge/TIP.h"
 #include "game/core/NullAtColumn.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/menus/ItemVehicleScript.h"
 #include "game/storage/StoredKeys.h"

@@ -3,7 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
 #include "game/rewards/AdBtns.h"

@@ -1,8 +1,8 @@
 #include "game/rewards/Daily.h"
 
 #include "engine/scene/Log.h"
-#include "engine/services/Clock.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/clock/Clock.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/bridge/AdsMgr.h"

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "engine/services/Clock.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/clock/Clock.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/services/host/HostBridge.h"
 #include "engine/ui/Text.h"
 #include "game/storage/CoinManager.h"

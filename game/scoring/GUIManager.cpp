@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "engine/services/EventLine.h"
+#include "engine/services/events/EventLine.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"

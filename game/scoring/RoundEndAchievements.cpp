@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/services/achievements/AchievementService.h"
 #include "game/core/BadLogic.h"
 #include "game/storage/DataManager.h"

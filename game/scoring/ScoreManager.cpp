@@ -4,7 +4,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/scene/Math.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/core/BadLogic.h"
 #include "game/core/CoinPayment.h"
 #include "game/scoring/MissionControl.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/storage/StoredKeys.h"
 
 void CoinManager::GetCoin() {

@@ -1,7 +1,7 @@
 #include "game/storage/DataManager.h"
 
 #include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/storage/StoredKeys.h"
 
 void DataManager::created() {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BinaryRun.h"
-#include "engine/services/SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 namespace {

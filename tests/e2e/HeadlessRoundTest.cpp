@@ -8,8 +8,8 @@
 #include <string>
 
 #include "BinaryRun.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/services/SettingsTestSupport.h"
+#include "engine/services/storage/SettingsStore.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 namespace {

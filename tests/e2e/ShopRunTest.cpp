@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BinaryRun.h"
-#include "engine/services/SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "PixelChecks.h"
 #include "XvfbDisplay.h"
 #include "engine/platform/WindowSettings.h"
-#include "engine/services/SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 #include "engine/services/host/desktop/DesktopHost.h"
 
 namespace cc::test {

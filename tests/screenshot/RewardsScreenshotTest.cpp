@@ -8,7 +8,7 @@
 
 #include "GameWindowFixture.h"
 #include "PixelChecks.h"
-#include "engine/services/Clock.h"
+#include "engine/services/clock/Clock.h"
 #include "game/rewards/Dial.h"
 
 namespace cc::test {

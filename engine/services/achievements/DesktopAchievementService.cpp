@@ -5,7 +5,7 @@
 
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/Log.h"
-#include "engine/services/AtomicWrite.h"
+#include "engine/services/storage/AtomicWrite.h"
 
 namespace cc {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/FileOps.h"
-#include "engine/services/PosixFileOps.h"
+#include "engine/services/storage/FileOps.h"
+#include "engine/services/storage/PosixFileOps.h"
 #include "engine/services/achievements/AchievementService.h"
 
 namespace cc {

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "engine/scene/Log.h"
-#include "../services/SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 namespace {

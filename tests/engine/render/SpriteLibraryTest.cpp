@@ -9,7 +9,7 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/LoadContext.h"
-#include "../services/SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "../storage/StoreFixture.h"
 #include "engine/EngineTypes.h"
-#include "engine/services/Clock.h"
+#include "engine/services/clock/Clock.h"
 #include "engine/services/host/InstallHostBridge.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "engine/ui/Button.h"

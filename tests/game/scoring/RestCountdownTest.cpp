@@ -6,7 +6,7 @@
 #include "HudFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/EventSink.h"
+#include "engine/services/events/EventSink.h"
 #include "game/ragdoll/PlayerMovement.h"
 
 namespace cc::test {

@@ -6,7 +6,7 @@
 
 #include "../storage/StoreFixture.h"
 #include "engine/scene/Log.h"
-#include "engine/services/FaultInjectingFileOps.h"
+#include "support/FaultInjectingFileOps.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreEndGame.h"
 #include "game/scoring/ScoreManager.h"

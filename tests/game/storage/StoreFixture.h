@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/scene/Engine.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/services/SettingsTestSupport.h"
+#include "engine/services/storage/SettingsStore.h"
+#include "support/SettingsTestSupport.h"
 #include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/storage/CoinManager.h"

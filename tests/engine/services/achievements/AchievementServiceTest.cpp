@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/scene/Log.h"
-#include "engine/services/FaultInjectingFileOps.h"
-#include "engine/services/SettingsTestSupport.h"
+#include "support/FaultInjectingFileOps.h"
+#include "support/SettingsTestSupport.h"
 #include "engine/services/achievements/DesktopAchievementService.h"
 
 namespace cc::test {

@@ -1,4 +1,4 @@
-#include "engine/services/PosixFileOps.h"
+#include "engine/services/storage/PosixFileOps.h"
 
 #include <cerrno>
 #include <cstdio>

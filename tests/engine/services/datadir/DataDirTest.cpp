@@ -1,6 +1,6 @@
 // Where the game keeps its files when no --data-dir is given.
 
-#include "engine/services/DataDir.h"
+#include "engine/services/datadir/DataDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/FileOps.h"
+#include "engine/services/storage/FileOps.h"
 
 #include <cstddef>
 #include <map>

@@ -1,4 +1,4 @@
-#include "engine/services/DataDir.h"
+#include "engine/services/datadir/DataDir.h"
 
 #include <cstdlib>
 #include <pwd.h>

@@ -1,6 +1,6 @@
 // A save written straight into kept memory is byte for byte the file the JSON writer makes, and
 // saving again costs no allocation.
-#include "engine/services/SettingsFile.h"
+#include "engine/services/storage/SettingsFile.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "engine/services/DataDirLock.h"
+#include "engine/services/datadir/DataDirLock.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 
-#include "engine/services/AtomicWrite.h"
+#include "engine/services/storage/AtomicWrite.h"
 
 #include <iostream>
 

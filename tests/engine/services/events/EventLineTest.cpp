@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/services/EventLine.h"
-#include "engine/services/EventSink.h"
+#include "engine/services/events/EventLine.h"
+#include "engine/services/events/EventSink.h"
 
 namespace cc {
 namespace {

@@ -1,11 +1,11 @@
 // The settings store as the game sees it: kinds of values, what survives a reopen, the file format,
 // and what happens to a damaged file.
 
-#include "SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
-#include "engine/services/AtomicWrite.h"
-#include "engine/services/SettingsFile.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/AtomicWrite.h"
+#include "engine/services/storage/SettingsFile.h"
+#include "engine/services/storage/SettingsStore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

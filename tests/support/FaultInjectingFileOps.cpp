@@ -1,4 +1,4 @@
-#include "engine/services/FaultInjectingFileOps.h"
+#include "support/FaultInjectingFileOps.h"
 
 namespace cc {
 

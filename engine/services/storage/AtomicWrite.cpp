@@ -1,4 +1,4 @@
-#include "engine/services/AtomicWrite.h"
+#include "engine/services/storage/AtomicWrite.h"
 
 #include <atomic>
 #include <cerrno>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Engine.h"
-#include "engine/services/Clock.h"
+#include "engine/services/clock/Clock.h"
 
 namespace cc {
 namespace {

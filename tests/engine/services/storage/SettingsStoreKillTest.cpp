@@ -1,8 +1,8 @@
 // A real process saving in a loop is killed at random moments; no acknowledged save may be lost.
 
-#include "SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

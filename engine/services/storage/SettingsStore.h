@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/services/AtomicWrite.h"
-#include "engine/services/FileOps.h"
-#include "engine/services/PosixFileOps.h"
-#include "engine/services/SettingsFile.h"
+#include "engine/services/storage/AtomicWrite.h"
+#include "engine/services/storage/FileOps.h"
+#include "engine/services/storage/PosixFileOps.h"
+#include "engine/services/storage/SettingsFile.h"
 
 #include <filesystem>
 #include <functional>

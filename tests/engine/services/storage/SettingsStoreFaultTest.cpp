@@ -1,11 +1,11 @@
 // The settings store when file operations fail or the program stops in the middle of a save.
 
-#include "SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
-#include "engine/services/AtomicWrite.h"
-#include "engine/services/FaultInjectingFileOps.h"
-#include "engine/services/PosixFileOps.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/AtomicWrite.h"
+#include "support/FaultInjectingFileOps.h"
+#include "engine/services/storage/PosixFileOps.h"
+#include "engine/services/storage/SettingsStore.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

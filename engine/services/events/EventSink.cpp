@@ -1,4 +1,4 @@
-#include "engine/services/EventSink.h"
+#include "engine/services/events/EventSink.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 // One running game per data folder: the lock is held while its owner lives, a second taker is told
 // another game has the folder, and the lock is free again once the first is gone (also when its
 // process died, since the system drops it then).
-#include "SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
-#include "engine/services/DataDirLock.h"
+#include "engine/services/datadir/DataDirLock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

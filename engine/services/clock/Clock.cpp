@@ -1,4 +1,4 @@
-#include "engine/services/Clock.h"
+#include "engine/services/clock/Clock.h"
 
 #include <chrono>
 

@@ -1,14 +1,14 @@
 // The game's log on disk: lines land in crashcourse.log with their level, the file rotates into
 // crashcourse.log.1 before it passes its limit so the two stay bounded however long the game runs,
 // and a log that cannot be opened says why instead of failing the game.
-#include "engine/services/LogFile.h"
+#include "engine/services/datadir/LogFile.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "SettingsTestSupport.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/services/EventLine.h"
+#include "engine/services/events/EventLine.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/services/EventSink.h"
+#include "engine/services/events/EventSink.h"
 
 namespace cc {
 

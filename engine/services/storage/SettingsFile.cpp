@@ -1,5 +1,6 @@
-#include "engine/services/SettingsFile.h"
+#include "engine/services/storage/SettingsFile.h"
 
+#include "engine/scene/Hash.h"
 #include "engine/scene/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
@@ -67,15 +68,6 @@ DecodedSettings readValues(const json& object) {
 }
 
 } // namespace
-
-std::uint64_t fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
 
 std::string settingsChecksumOf(std::string_view valuesJson) {
     char hex[17];

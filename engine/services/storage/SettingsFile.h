@@ -23,8 +23,6 @@ using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
 // Keys and texts are UTF-8; an invalid sequence is written as U+FFFD.
 inline constexpr int settingsFormatVersion = 1;
 
-std::uint64_t fnv1a64(std::string_view bytes);
-
 // The checksum field for a compact "values" text.
 std::string settingsChecksumOf(std::string_view valuesJson);
 

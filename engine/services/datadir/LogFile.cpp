@@ -1,4 +1,4 @@
-#include "engine/services/LogFile.h"
+#include "engine/services/datadir/LogFile.h"
 
 #include <algorithm>
 #include <cerrno>

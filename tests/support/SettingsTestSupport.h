@@ -3,8 +3,8 @@
 // Small helpers shared by the settings store tests: a scratch folder, whole-file reads and writes,
 // a warning sink that remembers, and a readable picture of a store's content.
 
-#include "engine/services/SettingsFile.h"
-#include "engine/services/SettingsStore.h"
+#include "engine/services/storage/SettingsFile.h"
+#include "engine/services/storage/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
