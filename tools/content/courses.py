@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the course templates of maps 0 to 12 (content/templates/maps/CourseN.json), their pictures
+"""Writes the course templates of the maps in its MAPS table, slots 0 to 12
+(content/templates/maps/CourseN.json), their pictures
 (content/sprites/courses.json) and the backgrounds of every theme, a file for each
 (content/sprites/backgrounds_THEME.json: a round reads only the file of its own map's theme).
 
@@ -14,7 +15,8 @@ view size.
 Backgrounds: a sky and two silhouette layers per theme, fitted to the view by BackgroundAutoScale
 and trailing the camera with bgAutomove. Their pictures reach well beyond their frames, so the
 course overview's wider view stays covered.
-Slots 13 to 15 of the map list are the hazard maps, written by their own generator.
+Slots 13 to 15 of the map list are the hazard maps, written by their own generator. A new map is
+a builder and a row in MAPS here (or in hazard_maps.py); everything else follows (see maps.py).
 Run: python3 tools/content/courses.py [--out DIR]
 """
 import math
@@ -314,6 +316,11 @@ def crate_stack(c, x):
         c.crate(x + dx, y)
 
 
+def course_template(slot):
+    """The name of the course template of the map in `slot`, as the round scene's map list holds it."""
+    return "maps/Course%d" % slot
+
+
 def wrapped(index, theme, center, size_cam):
     """The course template of a map whose ground is a template of its own, maps/MapN: the ground,
     the theme's sky and the overview's framing."""
@@ -324,10 +331,15 @@ def wrapped(index, theme, center, size_cam):
     return common.template(root)
 
 
-def ski_jump():
+def yard(index):
+    """0 后院: the yard of map0.py under the meadow's sky."""
+    return wrapped(index, "meadow", (50, 16), 30), {}
+
+
+def ski_jump(index):
     """1 跳台滑雪: down an icy in-run off the deck, a lip that throws the figure up over a pit, a long
     landing hill and a fence of snow walls at the bottom."""
-    c = Course(1, "snow", 140)
+    c = Course(index, "snow", 140)
     pit = -3.0  # between the lip and the tower: who falls short of the tower drops in hard
     c.add_floor(y=pit)
     c.ground_block("Slopeside", FLOOR_LEFT, 19.0, pit, 0.0)
@@ -346,13 +358,13 @@ def ski_jump():
         c.scenery("Pine", x, 0, pine_picture(4.5))
     c.flag(110)
     c.check = (pit, -pit + 2.6)
-    return c, (55, 14), 32
+    return c.template((55, 14), 32), c.pictures
 
 
-def staircase():
+def staircase(index):
     """2 阶梯: off the terrace and down a long flight of steps into the street, a planter and a shop
     front at the bottom."""
-    c = Course(2, "city", 130)
+    c = Course(index, "city", 130)
     bottom = -6.0
     c.add_floor(y=bottom, name="Street")
     c.ground_block("Terrace", FLOOR_LEFT, 9.0, bottom, 0.0)
@@ -368,13 +380,13 @@ def staircase():
     c.block("ShopFront", 44.0, bottom, 1.2, 4.0, "#8E7D9C", stripes=True)
     c.flag(60, bottom)
     c.check = (bottom, -bottom + 2.6)
-    return c, (30, 2), 20
+    return c.template((30, 2), 20), c.pictures
 
 
-def canyon():
+def canyon(index):
     """3 峡谷: the desert floor breaks off into a deep canyon; a mesa waits on the far side and the
     canyon's bottom is strewn with rocks."""
-    c = Course(3, "desert", 150)
+    c = Course(index, "desert", 150)
     c.add_floor(y=-12.0, name="CanyonFloor")
     c.ground_block("Rim", FLOOR_LEFT, 20.0, -12.0, 0.0)
     c.ground_block("FarRim", 60.0, 150.0, -12.0, 0.0)
@@ -387,13 +399,13 @@ def canyon():
     c.block("Cactus", 84.0, 0, 0.6, 2.6, "#4E8A3C", rest=False)
     c.flag(100)
     c.check = (-12.0, 14.6)
-    return c, (45, 2), 28
+    return c.template((45, 2), 28), c.pictures
 
 
-def loop():
+def loop(index):
     """4 环形: a loop-the-loop of timber segments off a long ramp; who flies through lands on a
     row of hay bales."""
-    c = Course(4, "meadow", 120)
+    c = Course(index, "meadow", 120)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -417,12 +429,12 @@ def loop():
     c.block("Barn", 58.0, 0, 1.2, 3.6, "#B8483B", stripes=True)
     c.flag(80)
     c.run_up(7.0)
-    return c, (34, 10), 20
+    return c.template((34, 10), 20), c.pictures
 
 
-def pinball():
+def pinball(index):
     """5 弹珠墙: a night wall of bumpers that bat the figure about, with a slanted flipper board."""
-    c = Course(5, "neon", 110)
+    c = Course(index, "neon", 110)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -437,12 +449,12 @@ def pinball():
     c.slab("Flipper", (30.0, 0.9), (38.0, 0.1), 0.4, "#FF4FA3")
     c.flag(70)
     c.run_up(4.0)
-    return c, (30, 10), 18
+    return c.template((30, 10), 18), c.pictures
 
 
-def construction():
+def construction(index):
     """6 工地: steel girders and scaffolding, a stack of loose beams and a pile of pipes."""
-    c = Course(6, "dusk", 130)
+    c = Course(index, "dusk", 130)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -459,12 +471,12 @@ def construction():
     c.scenery("Crane", 70.0, 0, crane_picture(), ORDER_SCENERY)
     c.flag(92)
     c.run_up(4.0)
-    return c, (40, 11), 22
+    return c.template((40, 11), 22), c.pictures
 
 
-def crate_pit():
+def crate_pit(index):
     """7 箱子坑: a sunken pit filled with loose crates at the foot of a kicker."""
-    c = Course(7, "meadow", 120)
+    c = Course(index, "meadow", 120)
     c.add_floor(y=-4.0, name="PitFloor")
     c.ground_block("Yard", FLOOR_LEFT, 22.0, -4.0, 0.0)
     c.ground_block("FarYard", 42.0, 120.0, -4.0, 0.0)
@@ -477,13 +489,13 @@ def crate_pit():
     c.block("Rail", 42.5, 0, 1.0, 1.2, YELLOW, stripes=True)
     c.flag(64)
     c.check = (-4.0, 6.6)
-    return c, (32, 5), 18
+    return c.template((32, 5), 18), c.pictures
 
 
-def downhill():
+def downhill(index):
     """8 长下坡: the longest course: a hillside falling away over a hundred metres with bumps,
     a jump and a wall of hay at the bottom."""
-    c = Course(8, "snow", 210)
+    c = Course(index, "snow", 210)
     bottom = -26.0
     c.add_floor(y=bottom, left=FLOOR_LEFT, right=210.0, name="Valley")
     c.add_end_walls(bottom=bottom)
@@ -507,12 +519,12 @@ def downhill():
         c.scenery("Pine", x, top_at(pts, x), pine_picture(4.0))
     c.flag(190, bottom)
     c.check = (bottom, -bottom + 2.6)
-    return c, (95, -9), 56
+    return c.template((95, -9), 56), c.pictures
 
 
-def trampolines():
+def trampolines(index):
     """9 蹦床公园: a row of springy trampolines that bounce the figure from one to the next."""
-    c = Course(9, "meadow", 120)
+    c = Course(index, "meadow", 120)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -525,12 +537,12 @@ def trampolines():
     c.block("Fence", 60.0, 0, 1.0, 3.6, "#D8483B", stripes=True)
     c.flag(76)
     c.run_up(4.0)
-    return c, (34, 9), 18
+    return c.template((34, 9), 18), c.pictures
 
 
-def harbour():
+def harbour(index):
     """10 港口: stacked shipping containers on the quay, with a crane hook of crates."""
-    c = Course(10, "dusk", 130)
+    c = Course(index, "dusk", 130)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -545,12 +557,12 @@ def harbour():
     c.crate(60.55, 1.5)
     c.flag(84)
     c.run_up(4.0)
-    return c, (42, 10), 22
+    return c.template((42, 10), 22), c.pictures
 
 
-def castle():
+def castle(index):
     """11 城堡: a drawbridge ramp over a moat of water-logged barrels, a gatehouse and towers beyond."""
-    c = Course(11, "meadow", 130)
+    c = Course(index, "meadow", 130)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -568,12 +580,12 @@ def castle():
         c.block("Merlon", 38.7 + i * 2.6, 10.0, 1.0, 1.0, stone)
     c.flag(70)
     c.run_up(4.0)
-    return c, (34, 10), 20
+    return c.template((34, 10), 20), c.pictures
 
 
-def moon():
+def moon(index):
     """12 月球: grey craters and rock pillars under a black sky, a lander to crash into."""
-    c = Course(12, "space", 140)
+    c = Course(index, "space", 140)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -586,7 +598,7 @@ def moon():
     c.block("LanderBody", 62.0, 1.4, 2.6, 2.4, "#D9DDE1", rest=True)
     c.flag(84)
     c.run_up(4.0)
-    return c, (38, 10), 22
+    return c.template((38, 10), 22), c.pictures
 
 
 # ---------------------------------------------------------------- pictures of scenery
@@ -620,21 +632,39 @@ def top_at(points, x):
     return points[-1][1]
 
 
-MAPS = [ski_jump, staircase, canyon, loop, pinball, construction, crate_pit, downhill, trampolines, harbour, castle, moon]
+# The maps built here, one row a map: its slot (its place in the round scene's map list and its
+# --map number), the name on its map button (also the stem of its unlock key), its price in coins and
+# the builder of its course, which is given the slot and returns the course template and its
+# pictures. A round pays a few dozen coins, so each later map is a goal of many rounds. The round's
+# map list, the home screen's map buttons and their pictures follow from the rows (maps.py).
+MAPS = [
+    (0, "后院", 0, yard),
+    (1, "跳台滑雪", 1000, ski_jump),
+    (2, "阶梯", 1500, staircase),
+    (3, "峡谷", 2500, canyon),
+    (4, "大回环", 3500, loop),
+    (5, "弹珠墙", 5000, pinball),
+    (6, "工地", 6500, construction),
+    (7, "箱子坑", 8000, crate_pit),
+    (8, "长下坡", 10000, downhill),
+    (9, "蹦床公园", 12000, trampolines),
+    (10, "港口", 14000, harbour),
+    (11, "城堡", 16000, castle),
+    (12, "月球", 18000, moon),
+]
 
 
 def main():
     out, _ = common.output(__file__, __doc__)
     pictures = {}
-    out.write("templates/maps/Course0.json", wrapped(0, "meadow", (50, 16), 30))  # the yard of map0.py
-    for make in MAPS:
-        c, center, size = make()
-        out.write("templates/maps/Course%d.json" % c.index, c.template(center, size))
-        pictures.update(c.pictures)
+    for slot, _, _, build in MAPS:
+        course, pictures_of_course = build(slot)
+        out.write("templates/%s.json" % course_template(slot), course)
+        pictures.update(pictures_of_course)
     out.write("sprites/courses.json", {"sprites": pictures})
     for theme, pictures_of_theme in backgrounds_by_theme().items():
         out.write("sprites/backgrounds_%s.json" % theme, {"sprites": pictures_of_theme})
-    print("wrote courses 0 to %d, their pictures and the backgrounds" % len(MAPS))
+    print("wrote %d courses, their pictures and the backgrounds" % len(MAPS))
 
 
 if __name__ == "__main__":

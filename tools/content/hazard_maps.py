@@ -3,8 +3,8 @@
 content/templates/maps/Map13.json (the powder yard, explosive crates), Map14.json (the meteor field)
 and Map15.json (the arrow pit), each wrapped like map 0 in a course template CourseN.json with its
 sky and its overview framing, and their own pictures, content/sprites/hazard_maps.json. The yard's
-floor, deck, slope and props are map 0's, so the maps share its generator's pieces and pictures; the
-home screen's generator takes their names and prices from MAP_ROWS.
+floor, deck, slope and props are map 0's, so the maps share its generator's pieces and pictures. The
+maps are the rows of MAPS, like the courses' table in courses.py (see maps.py).
 
 Every map starts from the same launch deck as map 0 (its top at y = 1.5, the figure at x = 0),
 is closed below and at both ends, carries "PLATFORM" resting areas on its surfaces and a
@@ -27,11 +27,13 @@ from common import box, obj, polygon, pt, solid_box, solid_polygon, sprite, spri
 from map0 import (DECK_TOP, DECK_W, DECK_X0, FLOOR_D, FLOOR_LEFT, FLOOR_RIGHT, KICKER, ORDER_COURSE, ORDER_PROPS,
                   ORDER_SKY, PLATEAU_H, check_end, ground, rest_area_along, rest_area_box, wedge)
 
-# Name on the map button and price, slots 13 to 15: the price curve of maps 1 to 12 carried on.
-MAP_ROWS = [("炸药库", 20000), ("流星雨", 22500), ("箭雨深坑", 25000)]
-
 ROCK, ROCK_LIGHT, ROCK_DARK, ROCK_DEEP = "#8D6E63", "#A1887F", "#6D4C41", "#4E342E"
 SAND, SAND_LIGHT = "#C8A165", "#DDBB80"
+
+
+def ground_name(slot):
+    """The root of a map's ground template, maps/MapN, which its course places (courses.wrapped)."""
+    return "Map%d" % slot
 
 
 def yard_base():
@@ -57,7 +59,7 @@ def crate_stack(prefix, x, rows):
 
 # ---------------------------------------------------------------- map 13: the powder yard
 
-def powder_yard():
+def powder_yard(index):
     items = yard_base()
     items.append(wedge("Kicker", 15.0, KICKER, "course_kicker", ((0, 0), KICKER[2])))
     crates = []
@@ -70,7 +72,7 @@ def powder_yard():
     items += map0.ramp_and_plateau()
     items.append(obj("FinishFlag", (102.0, 0), [sprite_renderer("course_flag", ORDER_PROPS - 15)]))
     items.append(check_end(DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 0, 2.6))
-    return template(obj("Map13", children=items))
+    return template(obj(ground_name(index), children=items)), courses.wrapped(index, "meadow", (50, 16), 30)
 
 
 # ---------------------------------------------------------------- map 14: the meteor field
@@ -79,18 +81,18 @@ METEOR_POINTS = [6, 11, 16, 21, 26, 31, 37, 44]
 METEOR_HEIGHT = 24.0
 
 
-def meteor_field():
+def meteor_field(index):
     items = yard_base()
     # Map 0's broken concrete blocks, spread out over the field.
     items += [map0.rubble("Block" + str(i), x, i) for i, x in enumerate((18.0, 27.5, 36.0, 47.0))]
     items.append(wedge("Kicker", 56.0, KICKER, "course_kicker", ((0, 0), KICKER[2])))
     points = [obj("point" + str(i), (x, METEOR_HEIGHT)) for i, x in enumerate(METEOR_POINTS)]
     items.append(obj("MeteorShower", (0, 0), [
-        {"type": "MeteorScript", "pointSpawn": ["Map14/MeteorShower/point" + str(i) for i in range(len(points))],
+        {"type": "MeteorScript", "pointSpawn": [ground_name(index) + "/MeteorShower/point" + str(i) for i in range(len(points))],
          "meteo": "hazards/Meteor", "number": 10, "secondsDrop": 0.6}], points))
     items.append(obj("FinishFlag", (80.0, 0), [sprite_renderer("course_flag", ORDER_PROPS - 15)]))
     items.append(check_end(DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 0, 2.6))
-    return template(obj("Map14", children=items))
+    return template(obj(ground_name(index), children=items)), courses.wrapped(index, "dusk", (40, 14), 28)
 
 
 # ---------------------------------------------------------------- map 15: the arrow pit
@@ -139,7 +141,7 @@ def back_wall_picture(width, height):
     return sprite(shapes)
 
 
-def arrow_pit():
+def arrow_pit(index):
     cliff_w = PIT_LEFT - (FLOOR_LEFT + 5)
     cliff_h = DECK_TOP - PIT_FLOOR + 10
     cliff_x = PIT_LEFT - cliff_w / 2
@@ -159,10 +161,10 @@ def arrow_pit():
                                                       sprite_renderer("course_barrier", ORDER_COURSE + 3)]))
     items.append(obj("Target", TARGET, [sprite_renderer("hazard_target", ORDER_COURSE - 1)]))
     items.append(obj("ArrowTower", (TOWER_X, 0), [
-        {"type": "ArrowManager", "go_Arrow": "hazards/Arrow", "target": "Map15/Target"}], [
+        {"type": "ArrowManager", "go_Arrow": "hazards/Arrow", "target": ground_name(index) + "/Target"}], [
         obj("tower", (0.6, PIT_FLOOR), [sprite_renderer("pit_tower", ORDER_COURSE - 2)])]))
     items.append(check_end(PIT_LEFT + 0.5, PIT_RIGHT, PIT_FLOOR, 14.0))
-    return template(obj("Map15", children=items))
+    return template(obj(ground_name(index), children=items)), courses.wrapped(index, "desert", (34, -10), 40)
 
 
 def tower_picture():
@@ -193,15 +195,24 @@ def pictures():
     }
 
 
+# The maps built here, one row a map as in courses.MAPS: slot, name on the map button, price (the
+# price curve of maps 1 to 12 carried on) and the builder, which is given the slot and returns the
+# map's ground and its course.
+MAPS = [
+    (13, "炸药库", 20000, powder_yard),
+    (14, "流星雨", 22500, meteor_field),
+    (15, "箭雨深坑", 25000, arrow_pit),
+]
+
+
 def main():
     out, _ = common.output(__file__, __doc__)
-    for name, ground_of in (("Map13", powder_yard()), ("Map14", meteor_field()), ("Map15", arrow_pit())):
-        out.write("templates/maps/%s.json" % name, ground_of)
-    for index, theme, center, size_cam in ((13, "meadow", (50, 16), 30), (14, "dusk", (40, 14), 28),
-                                           (15, "desert", (34, -10), 40)):
-        out.write("templates/maps/Course%d.json" % index, courses.wrapped(index, theme, center, size_cam))
+    for slot, _, _, build in MAPS:
+        ground_of, course = build(slot)
+        out.write("templates/maps/%s.json" % ground_name(slot), ground_of)
+        out.write("templates/%s.json" % courses.course_template(slot), course)
     out.write("sprites/hazard_maps.json", {"sprites": pictures()})
-    print("wrote maps 13, 14 and 15, their courses and their pictures")
+    print("wrote %d hazard maps, their courses and their pictures" % len(MAPS))
 
 
 if __name__ == "__main__":

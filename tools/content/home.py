@@ -5,9 +5,8 @@ the fade to the round.
 
 The intro: a jeep with the figure drives down the yard into a stack of blasting crates; the crash
 blows them up and brings the title in, and the end of the title's entrance freezes the scene in
-slow motion with a camera shake. The map buttons come from MAPS (name, price): slots 13 to 15 are
-the hazard maps, whose generator adds their rows. Each button shows the picture drawn from its
-course by map_pictures.py.
+slow motion with a camera shake. There is a map button for every map of maps.py, in slot order,
+with its name, its price and the picture map_pictures.py draws from its course.
 
 Room kept for others: the column on the left below the coin display is for the daily tasks, the
 prize wheel and the offers; the column of round buttons on the right has room below the exit button
@@ -18,19 +17,12 @@ import math
 
 import common
 import courses
-import hazard_maps
+import maps
 from common import (BLUE, GREEN, INK, box, call, capsule, circle, dim_backdrop, fill, framed, image, label, node, obj,
                     polygon, rect, solid_box, sound_music_manager, sprite, sprite_renderer, text)
 from map0 import ground
 
-# The maps, by index: name (shown, and the stem of its unlock key) and price in coins. A round pays
-# a few dozen coins, so each later map is a goal of many rounds; the hazard maps carry the curve on
-# at 20000, 22500 and 25000.
-MAPS = [
-    ("后院", 0), ("跳台滑雪", 1000), ("阶梯", 1500), ("峡谷", 2500), ("大回环", 3500), ("弹珠墙", 5000),
-    ("工地", 6500), ("箱子坑", 8000), ("长下坡", 10000), ("蹦床公园", 12000), ("港口", 14000), ("城堡", 16000),
-    ("月球", 18000),
-] + hazard_maps.MAP_ROWS
+MAPS = maps.every_map()
 
 COLUMNS = 8
 CARD_W, CARD_H = 320, 236
@@ -238,8 +230,8 @@ def map_panel():
     cards = [map_card(i) for i in range(len(MAPS))]
     return node("MapSelection", [fill(), {"type": "SelectMapManager",
                                            "btnMaps": "Canvas/MapSelection/MapPanel/Scroll/Content",
-                                           "imgMaps": ["map_picture_%d" % i for i in range(len(MAPS))],
-                                           "nameMaps": [n for n, _ in MAPS], "prices": [p for _, p in MAPS],
+                                           "imgMaps": [m.picture for m in MAPS],
+                                           "nameMaps": [m.name for m in MAPS], "prices": [m.price for m in MAPS],
                                            "txtCoin": "Canvas/CoinHUD/Coins"}], [
         node("MapPanel", [fill(), image("#0B1621E6"), {"type": "CanvasGroup", "alpha": 1},
                           {"type": "Animator", "unscaledTime": True, "controller": panel_controller},

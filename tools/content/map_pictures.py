@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the picture of every map's button from the map's own course: content/sprites/map_pictures.json.
 
-The maps are the course templates that the round scene's MapManager lists, in order; map i gets the
-picture "map_picture_i". Each picture is a closer look inside the course's overview framing (its MapConfigScript's
-centre and camera size, at 16:9) with every sprite of the course drawn where the course places it, in its
-drawing order, on the colour of the course's sky. Shapes are turned into polygons and cut to the
+The maps are those of maps.py, each with its course template and the name of its picture
+("map_picture_SLOT"), which its home screen button shows. Each picture is a closer look inside the
+course's overview framing (its MapConfigScript's centre and camera size, at 16:9) with every sprite
+of the course drawn where the course places it, in its drawing order, on the colour of the course's
+sky. Shapes are turned into polygons and cut to the
 frame, so nothing spills over the button. Run it again whenever a course changes, after the course
 generators: it reads the content files they wrote under --out, and the committed ones for the rest.
 Run: python3 tools/content/map_pictures.py [--out DIR]
@@ -12,6 +13,7 @@ Run: python3 tools/content/map_pictures.py [--out DIR]
 import math
 
 import common
+import maps
 from common import framed, r
 
 FRAME_W, FRAME_H = 16.0, 9.0
@@ -25,15 +27,6 @@ def sprites(content):
         if name.endswith(".json") and name != "map_pictures.json":
             out.update(content.read("sprites/" + name)["sprites"])
     return out
-
-
-def map_list(content):
-    scene = content.read("scenes/Main.json")
-    for o in scene["objects"]:
-        for b in o.get("behaviours", []):
-            if b.get("type") == "MapManager":
-                return b["Maps"]
-    raise SystemExit("content/scenes/Main.json has no MapManager with Maps")
 
 
 # ---------------------------------------------------------------- walking a course
@@ -181,8 +174,8 @@ def main():
     content, _ = common.output(__file__, __doc__)
     library = sprites(content)
     out = {}
-    for i, template_name in enumerate(map_list(content)):
-        out["map_picture_%d" % i] = picture(content, template_name, library)
+    for m in maps.every_map():
+        out[m.picture] = picture(content, m.course, library)
     content.write("sprites/map_pictures.json", {"sprites": out})
     print("drew %d map pictures" % len(out))
 
