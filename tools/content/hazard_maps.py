@@ -87,8 +87,9 @@ def meteor_field(index):
     items += [map0.rubble("Block" + str(i), x, i) for i, x in enumerate((18.0, 27.5, 36.0, 47.0))]
     items.append(wedge("Kicker", 56.0, KICKER, "course_kicker", ((0, 0), KICKER[2])))
     points = [obj("point" + str(i), (x, METEOR_HEIGHT)) for i, x in enumerate(METEOR_POINTS)]
+    shower = ground_name(index) + "/MeteorShower"
     items.append(obj("MeteorShower", (0, 0), [
-        {"type": "MeteorScript", "pointSpawn": [ground_name(index) + "/MeteorShower/point" + str(i) for i in range(len(points))],
+        {"type": "MeteorScript", "pointSpawn": [shower + "/point" + str(i) for i in range(len(points))],
          "meteo": "hazards/Meteor", "number": 10, "secondsDrop": 0.6}], points))
     items.append(obj("FinishFlag", (80.0, 0), [sprite_renderer("course_flag", ORDER_PROPS - 15)]))
     items.append(check_end(DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 0, 2.6))
