@@ -95,7 +95,8 @@ private:
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 const float px = float(x) + 0.5f, py = float(y) + 0.5f;
-                const float e0 = edge(b, c, px, py) * area, e1 = edge(c, a, px, py) * area, e2 = edge(a, b, px, py) * area;
+                const float e0 = edge(b, c, px, py) * area, e1 = edge(c, a, px, py) * area,
+                            e2 = edge(a, b, px, py) * area;
                 if (e0 >= 0 && e1 >= 0 && e2 >= 0) blend(at(x, y), colour);
             }
     }
@@ -179,7 +180,8 @@ int run(const std::string& dir, bool check) {
         if (!check) {
             writePng(path, icon);
         } else if (!std::filesystem::exists(path) || !alike(readPng(path), icon)) {
-            std::fprintf(stderr, "crashcourse_icons: %s is not what the game's art draws now; run crashcourse_icons %s\n",
+            std::fprintf(stderr,
+                         "crashcourse_icons: %s is not what the game's art draws now; run crashcourse_icons %s\n",
                          path.c_str(), dir.c_str());
             ++stale;
         }

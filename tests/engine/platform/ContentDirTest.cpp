@@ -39,8 +39,8 @@ TEST(ContentDir, NoneFoundNamesEveryPlaceTriedAndTheFlag) {
         firstContentDir({scratch / "installed", scratch / "source"});
         FAIL() << "found content where there is none";
     } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), HasSubstr("tried " + (scratch / "installed").string() + ", " +
-                                        (scratch / "source").string()));
+        EXPECT_THAT(e.what(),
+                    HasSubstr("tried " + (scratch / "installed").string() + ", " + (scratch / "source").string()));
         EXPECT_THAT(e.what(), HasSubstr("scenes/Home.json"));
         EXPECT_THAT(e.what(), HasSubstr("--content-dir"));
     }
