@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/ContentDir.h"
 #include "engine/platform/ProcessAge.h"
 #include "engine/platform/ProcessAge.h"
 #include "engine/platform/Presentation.h"
@@ -309,7 +310,7 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<LogFile> log_;       // outlives everything that logs
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
-    Engine engine_;
+    Engine engine_{findContentDir(options_.contentDir).string()};
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DesktopAchievementService> achievements_;
     std::unique_ptr<ScriptRunner> script_;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/PrintableText.h"
+#include "engine/platform/ContentDir.h"
 #include "engine/services/clock/Clock.h"
 
 namespace {
@@ -53,6 +54,11 @@ std::string readableFile(const std::string& flag, const char* text) {
     return text;
 }
 
+std::string contentFolder(const std::string& flag, const char* text) {
+    if (!cc::holdsContent(text)) refuse(flag, "a folder holding the game's content (scenes/Home.json)", text);
+    return text;
+}
+
 // Longest run a --seconds flag may ask for: a day of game time.
 constexpr double kMaxSeconds = 86400;
 
@@ -62,6 +68,8 @@ const char* usageText() {
     return "usage: crashcourse [flags]\n"
            "  --headless            run without a window or sound, on a fixed frame clock\n"
            "  --data-dir DIR        keep saves in DIR (default $XDG_DATA_HOME/crashcourse)\n"
+           "  --content-dir DIR     read the game's content from DIR (default: installed beside the\n"
+           "                        binary, else the source tree it was built from)\n"
            "  --scene NAME          start on this scene (default Home; Main with --map, --vehicle,\n"
            "                        --pose or --launch)\n"
            "  --map N               play map N (0 to the last map; another number is refused)\n"
@@ -97,6 +105,7 @@ Options parseOptions(int argc, char** argv) {
         if (flag == "--headless") o.headless = true;
         else if (flag == "--help" || flag == "-h") o.help = true;
         else if (flag == "--data-dir") o.dataDir = value();
+        else if (flag == "--content-dir") o.contentDir = contentFolder(flag, value());
         else if (flag == "--scene") o.scene = value();
         else if (flag == "--map") o.map = parseWhole(flag, value());
         else if (flag == "--vehicle") o.vehicle = value();

@@ -7,6 +7,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     std::string dataDir;
+    std::string contentDir;  // empty: the installed content beside the binary, else the source tree
     std::string scene;
     std::optional<int> map;
     std::string vehicle;

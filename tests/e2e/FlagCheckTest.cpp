@@ -42,6 +42,8 @@ TEST(FlagCheck, OutOfRangeValuesAreRefusedNamingTheFlagAndTheRange) {
         {"--script " + dir + "/wait-inf.txt", "wait-inf.txt:1: wait needs SECONDS from 0 to 86400"},
         {"--script " + dir + "/wait-nan.txt", "wait-nan.txt:2: wait needs SECONDS from 0 to 86400"},
         {"--script " + dir + "/control.txt", R"(control.txt:1: unknown command "\x1b[31mboom\x07")"},
+        {"--content-dir " + dir, "--content-dir needs a folder holding the game's content (scenes/Home.json), got \"" +
+                                     work.path().string() + "\""},
         {"--x$(printf '\\033')", R"(unknown flag --x\x1b)"},
     };
     for (const Case& c : cases) {
