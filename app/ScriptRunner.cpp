@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/PrintableText.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/clock/Clock.h"

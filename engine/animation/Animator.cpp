@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationLibrary.h"
-#include "engine/animation/PresentationOrder.h"
 #include "engine/animation/VisualTargets.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/PresentationOrder.h"
 
 namespace cc {
 

@@ -1,6 +1,6 @@
 #include "engine/animation/VisualTargets.h"
 
-#include "engine/animation/AnimatedVisual.h"
+#include "engine/render/AnimatedVisual.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/PresentationOrder.h"
 #include "engine/render/DrawnPose.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/PresentationOrder.h"
 
 namespace cc {
 

@@ -1,15 +1,17 @@
 #pragma once
 // Input of the current frame: keys that went down this frame, and the pointer (mouse now, touch
-// later) in reference-canvas pixels (1280x720, origin top-left).
+// later) in reference-canvas pixels (1280x720, origin top-left). It is one of the engine's
+// systems (engine.input()), so the "this frame" flags clear when the frame ends.
 #include <array>
 
+#include "engine/scene/EngineSystem.h"
 #include "engine/scene/Math.h"
 
 namespace cc {
 
 enum class Key { R, Space, E, Escape, Count };
 
-class Input {
+class Input : public EngineSystem {
 public:
     bool keyDown(Key k) const { return keysDown_[size_t(k)]; }
     void pressKey(Key k) { keysDown_[size_t(k)] = true; }
@@ -22,11 +24,12 @@ public:
     void pointerPress() { pointerHeld_ = true; pointerDown_ = true; }
     void pointerRelease() { pointerHeld_ = false; pointerUp_ = true; }
 
-    /// Clears the "this frame" flags; called after every frame.
+    /// Clears the "this frame" flags: after every frame, or when a host overlay took them.
     void endFrame() {
         keysDown_.fill(false);
         pointerDown_ = pointerUp_ = false;
     }
+    void frameEnd() override { endFrame(); }
 
 private:
     std::array<bool, size_t(Key::Count)> keysDown_{};

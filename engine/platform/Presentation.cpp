@@ -2,13 +2,26 @@
 
 #include <stdexcept>
 
-#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UISystem.h"
 
 namespace cc {
+
+namespace {
+
+// No frames run while the window is paused; the sound stops with them, so what is heard stays in
+// step with the players' clocks. The audio may join the engine after the presentation.
+void holdSoundWhilePaused(Engine& engine, Window& window) {
+    window.onPausedChanged = [&engine](bool paused) {
+        if (AudioSystem* audio = engine.system<AudioSystem>()) audio->setPaused(paused);
+    };
+}
+
+}  // namespace
 
 void installPresentation(Engine& engine, const PresentationOptions& options) {
     // The sprite library is itself a system: made now, not from inside some system's hook later.
@@ -19,6 +32,7 @@ void installPresentation(Engine& engine, const PresentationOptions& options) {
     } else {
         if (!options.window) throw std::invalid_argument("installPresentation: a window is needed unless headless");
         backend = options.window->createRenderBackend(options.fontPath);
+        holdSoundWhilePaused(engine, *options.window);
     }
     engine.addSystem<RenderSystem>(engine, std::move(backend));
     engine.addSystem<UISystem>(engine);

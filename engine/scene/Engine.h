@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/FieldCodec.h"
@@ -31,6 +30,7 @@
 
 namespace cc {
 
+class Input;
 class SceneLoader;
 class SettingsStore;
 class AchievementService;
@@ -49,7 +49,8 @@ public:
     TypeRegistry& types() { return types_; }
     Time& time() { return time_; }
     Random& random() { return random_; }
-    Input& input() { return input_; }
+    /// The frame's keys and pointer: a system of its own, defined with it in engine/input/.
+    Input& input();
     const std::string& contentDir() const { return contentDir_; }
     bool headless() const { return headless_; }
     void setHeadless(bool h) { headless_ = h; }
@@ -189,7 +190,6 @@ private:
     TypeRegistry types_;
     Time time_;
     Random random_;
-    Input input_;
     SettingsStore* settings_ = nullptr;
     AchievementService* achievements_ = nullptr;
 

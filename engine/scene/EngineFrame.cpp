@@ -9,8 +9,8 @@
 //   4. behaviours due to start, start; every behaviour's update; routines due this frame; scheduled
 //      calls; every behaviour's lateUpdate; the systems' lateFrame;
 //   5. the systems render;
-//   6. routines waiting for the end of the frame; destroyed objects go; the systems' frameEnd; input's
-//      frame ends; a requested scene loads.
+//   6. routines waiting for the end of the frame; destroyed objects go; the systems' frameEnd (the
+//      input's "this frame" flags clear there); a requested scene loads.
 // Within each hook, behaviours run by their class's execution order, then in the order they were
 // registered. A behaviour created during a phase does not run in that phase.
 #include <algorithm>
@@ -56,7 +56,6 @@ void Engine::frame(double realDelta) {
     routines_.compact();
     flushDestroyed();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameEnd();
-    input_.endFrame();
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);
         pendingScene_.clear();

@@ -2,7 +2,7 @@
 // The root of a UI tree: a 1280x720 reference rectangle scaled to fill the game's 16:9 view.
 // Canvases draw over the world, lower `sortingOrder` first; within one canvas children draw after
 // their parent and later siblings on top. A canvas inside another canvas's tree is part of it.
-#include "engine/animation/AnimatedVisual.h"
+#include "engine/render/AnimatedVisual.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 

@@ -2,7 +2,7 @@
 // Something the UI draws in its rectangle (an image or a text label). Its colour tints it; a
 // graphic with `raycastTarget` catches the pointer, so it blocks what lies beneath it even when
 // it is fully transparent.
-#include "engine/animation/AnimatedVisual.h"
+#include "engine/render/AnimatedVisual.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 

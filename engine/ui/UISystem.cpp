@@ -1,5 +1,6 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"

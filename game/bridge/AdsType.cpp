@@ -2,52 +2,44 @@
 
 #include <iterator>
 
+#include "engine/services/host/HostMethods.h"
+
 namespace {
 
-struct AdsTypeEntry {
-    const char* name;
-    const char* hostMethod;
+// Indexed by the enumeration's value; the host method of each is the host's own, by number.
+const char* const kAdsTypeNames[] = {
+    "Null",
+    "ShowBanner",
+    "CloseBanner",
+    "ShowNativeBanner",
+    "CloseNativeBanner",
+    "ShowInterstitialAd",
+    "ShowReward",
+    "ShowFullScreenVideo",
+    "ShowNativeInterstitialAd",
+    "ShowSplashAd",
+    "ShowMultipleNativeInterstitialAd",
+    "ShowNativePatch",
+    "CloseNativePatch",
+    "ShowWaterFallBanner",
+    "CloseWaterFallBanner",
+    "ShowWaterFallInterstitialAd",
+    "ShowWaterFallReward",
+    "ShowWaterFallPatch",
+    "CloseWaterFallPatch",
+    "ShowWaterFallFloatIconAd",
+    "CloseWaterFallFloatIconAd",
 };
-
-// Indexed by the enumeration's value.
-const AdsTypeEntry kAdsTypes[] = {
-    {"Null", nullptr},
-    {"ShowBanner", "showBanner"},
-    {"CloseBanner", "closeBanner"},
-    {"ShowNativeBanner", "showNativeBanner"},
-    {"CloseNativeBanner", "closeNativeBanner"},
-    {"ShowInterstitialAd", "showInterstitialAd"},
-    {"ShowReward", "showRewardVideo"},
-    {"ShowFullScreenVideo", "showFullVideo"},
-    {"ShowNativeInterstitialAd", "showNativeInterstitialAd"},
-    {"ShowSplashAd", "showSplashAd"},
-    {"ShowMultipleNativeInterstitialAd", "showMultipleNativeInterstitialAd"},
-    {"ShowNativePatch", "showNativePatch"},
-    {"CloseNativePatch", "closeNativePatch"},
-    {"ShowWaterFallBanner", "showWaterFallBannerAd"},
-    {"CloseWaterFallBanner", "closeWaterFallBannerAd"},
-    {"ShowWaterFallInterstitialAd", "showWaterFallInterstitialAd"},
-    {"ShowWaterFallReward", "showWaterFallRewardAd"},
-    {"ShowWaterFallPatch", "showWaterFallPatchAd"},
-    {"CloseWaterFallPatch", "closeWaterFallPatchAd"},
-    {"ShowWaterFallFloatIconAd", "showWaterFallFloatIconAd"},
-    {"CloseWaterFallFloatIconAd", "closeWaterFallFloatIconAd"},
-};
-
-const AdsTypeEntry* entryOf(AdsType type) {
-    auto v = static_cast<int32_t>(type);
-    if (v < 0 || v >= int32_t(std::size(kAdsTypes))) return nullptr;
-    return &kAdsTypes[v];
-}
 
 }  // namespace
 
 const char* adsTypeName(AdsType type) {
-    const AdsTypeEntry* e = entryOf(type);
-    return e ? e->name : nullptr;
+    auto v = static_cast<int32_t>(type);
+    if (v < 0 || v >= int32_t(std::size(kAdsTypeNames))) return nullptr;
+    return kAdsTypeNames[v];
 }
 
 const char* adsTypeHostMethod(AdsType type) {
-    const AdsTypeEntry* e = entryOf(type);
-    return e ? e->hostMethod : nullptr;
+    const cc::HostAdMethod* method = cc::hostAdMethodNumbered(static_cast<int32_t>(type));
+    return method ? method->name : nullptr;
 }

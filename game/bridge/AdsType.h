@@ -1,6 +1,7 @@
 #pragma once
-// The kinds of low-level ad request, as the host numbers them. Each value but Null names one host
-// method; the game's own features use only the waterfall values (13 to 20).
+// The kinds of low-level ad request, as the host numbers them. Each value but Null is the number of
+// one host method (engine/services/host/HostMethods.h lists them); the game's own features use only
+// the waterfall values (13 to 20).
 #include <cstdint>
 
 enum class AdsType : int32_t {

@@ -1,5 +1,6 @@
 #include "game/core/PlayerControlManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/PresentationOrder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/PresentationOrder.h"
 
 void CameraShake::describe(cc::TypeInfo<CameraShake>& t) {
     t.field("amplitude", &CameraShake::amplitude)

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/PresentationOrder.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/DrawnPose.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/PresentationOrder.h"
 #include "game/core/BadLogic.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/animation/PresentationOrder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/PresentationOrder.h"
 #include "game/core/BadLogic.h"
 #include "game/ragdoll/SlowMotionManager.h"
 

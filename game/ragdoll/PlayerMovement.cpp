@@ -1,5 +1,6 @@
 #include "game/ragdoll/PlayerMovement.h"
 
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "game/core/BadLogic.h"

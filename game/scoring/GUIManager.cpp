@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsStateHash.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"

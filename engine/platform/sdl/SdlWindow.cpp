@@ -73,7 +73,7 @@ WindowPlacement SdlWindow::placement() const { return {fullscreen_ ? windowed_ :
 void SdlWindow::open(const WindowOptions& options) {
     if (window_) throw std::logic_error("SdlWindow::open: the window is already open");
     initVideo();
-    pauseWhenUnfocused_ = options.pauseWhenUnfocused;
+    setPauseWhenUnfocused(options.pauseWhenUnfocused);
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     // A software renderer shows its pixels through the window system directly, not through GL.
     if (options.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -144,20 +144,16 @@ void SdlWindow::mapPointer(int x, int y, Input& input, bool press) {
 }
 
 void SdlWindow::handleWindowEvent(int event, Input& input) {
-    const bool wasAway = minimised_ || unfocused_;
     switch (event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+    case SDL_WINDOWEVENT_HIDDEN: windowChanged(WindowChange::minimised, input); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
-    default: return;
+    case SDL_WINDOWEVENT_MAXIMIZED: windowChanged(WindowChange::restored, input); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: windowChanged(WindowChange::focusLost, input); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: windowChanged(WindowChange::focusGained, input); break;
+    default: break;
     }
-    // A finger or button held while the game goes away is let go, as a phone does.
-    if (isPaused() && input.pointerHeld()) input.pointerRelease();
-    if (!wasAway && (minimised_ || unfocused_) && onGoingAway) onGoingAway();
 }
 
 bool SdlWindow::pollEvents(Input& input) {
@@ -194,8 +190,6 @@ bool SdlWindow::pollEvents(Input& input) {
     }
     return quit;
 }
-
-bool SdlWindow::isPaused() const { return minimised_ || (pauseWhenUnfocused_ && unfocused_); }
 
 void SdlWindow::waitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/PresentationOrder.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/PresentationOrder.h"
 
 namespace cc {
 

@@ -8,43 +8,9 @@ namespace cc {
 
 namespace {
 
-struct MethodEntry {
-    const char* name;
-    AdMethod method;
-};
-
-const MethodEntry kAdMethods[] = {
-    {"showBanner", {AdKind::Banner, true}},
-    {"closeBanner", {AdKind::Banner, false}},
-    {"showNativeBanner", {AdKind::Banner, true}},
-    {"closeNativeBanner", {AdKind::Banner, false}},
-    {"showWaterFallBannerAd", {AdKind::Banner, true}},
-    {"closeWaterFallBannerAd", {AdKind::Banner, false}},
-    {"showInterstitialAd", {AdKind::Interstitial, true}},
-    {"showFullVideo", {AdKind::Interstitial, true}},
-    {"showNativeInterstitialAd", {AdKind::Interstitial, true}},
-    {"showSplashAd", {AdKind::Interstitial, true}},
-    {"showMultipleNativeInterstitialAd", {AdKind::Interstitial, true}},
-    {"showWaterFallInterstitialAd", {AdKind::Interstitial, true}},
-    {"showRewardVideo", {AdKind::Reward, true}},
-    {"showWaterFallRewardAd", {AdKind::Reward, true}},
-    {"showNativePatch", {AdKind::Patch, true}},
-    {"closeNativePatch", {AdKind::Patch, false}},
-    {"showWaterFallPatchAd", {AdKind::Patch, true}},
-    {"closeWaterFallPatchAd", {AdKind::Patch, false}},
-    {"showWaterFallFloatIconAd", {AdKind::FloatIcon, true}},
-    {"closeWaterFallFloatIconAd", {AdKind::FloatIcon, false}},
-};
-
 bool isFullScreen(AdKind k) { return k == AdKind::Reward || k == AdKind::Interstitial; }
 
 }  // namespace
-
-AdMethod adMethodOf(const std::string& method) {
-    for (const auto& e : kAdMethods)
-        if (method == e.name) return e.method;
-    return {};
-}
 
 const char* adKindName(AdKind kind) {
     switch (kind) {

@@ -1,6 +1,6 @@
 #pragma once
-// Which host methods show or close which kind of ad, and the callbacks a host answers them with.
-// Shared by the hosts that answer by themselves (the desktop stand-in, and the scripted host when
+// The callbacks a host answers an ad request with (which method is about which ad is in
+// HostMethods.h). Shared by the hosts that answer by themselves (the desktop stand-in, and the scripted host when
 // told to answer at once).
 //
 // A rewarded video is answered onAdShow, then onAdComplete and onAdClose when watched to the end,
@@ -15,19 +15,12 @@
 #include <vector>
 
 #include "engine/services/host/HostCall.h"
+#include "engine/services/host/HostMethods.h"
 #include "engine/services/host/HostOptions.h"
 
 namespace cc {
 
-enum class AdKind { None, Reward, Interstitial, Banner, Patch, FloatIcon };
-
-struct AdMethod {
-    AdKind kind = AdKind::None;
-    bool shows = false;  // false: the method closes an ad of that kind
-};
-
-/// The ad a host method is about; kind None for methods that are not ad requests.
-AdMethod adMethodOf(const std::string& method);
+/// The name of the kind in the callbacks' "type" ("RewardVideo").
 const char* adKindName(AdKind kind);
 
 /// The message most callbacks of the stand-in hosts carry.

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "engine/EngineTypes.h"
-#include "engine/animation/AnimatedVisual.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/AnimatedVisual.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/LoadContext.h"

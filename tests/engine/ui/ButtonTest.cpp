@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 
 namespace cc::test {

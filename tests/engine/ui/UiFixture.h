@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Presentation.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Log.h"
 
 namespace bridge_test {

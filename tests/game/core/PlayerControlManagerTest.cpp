@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../ragdoll/RoundWorld.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Log.h"
 
 namespace cc::test {

@@ -5,6 +5,7 @@
 
 #include "../../engine/AllocationProbe.h"
 #include "ShopSceneFixture.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Presentation.h"
 #include "engine/scene/Log.h"
 #include "game/bridge/TIP.h"

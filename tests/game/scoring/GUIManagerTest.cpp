@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "engine/input/Input.h"
 #include "engine/services/achievements/AchievementService.h"
 #include "game/ragdoll/SlowMotionManager.h"
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "engine/services/host/HostMethods.h"
 
 namespace cc {
 
@@ -231,10 +233,7 @@ void DesktopHost::clickPersistent(const std::string& action) {
     if (what == "click") {
         sendAdCallback("onAdClick", kind, std::to_string(param));
     } else if (what == "close") {
-        const char* closer = kind == AdKind::Patch ? "closeWaterFallPatchAd"
-                             : kind == AdKind::Banner ? "closeWaterFallBannerAd"
-                                                      : "closeWaterFallFloatIconAd";
-        sendAdAnswer(answerer_.answer({closer, {param}}));
+        if (const char* closer = waterfallCloserOf(kind)) sendAdAnswer(answerer_.answer({closer, {param}}));
     }
 }
 

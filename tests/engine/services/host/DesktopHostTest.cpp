@@ -2,6 +2,7 @@
 // SDK with no fill does and draws nothing; a rewarded video is a stand-in the player chose; with
 // adsPreview every placement is drawn; what it shows takes the pointer and keys from the game while
 // it is modal.
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/host/HostPayload.h"
