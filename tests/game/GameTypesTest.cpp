@@ -31,7 +31,7 @@ TEST(GameTypes, TheSessionRegistersEveryNameOnce) {
 }
 
 // A folder's list given again is refused, so each one is already part of the session's
-// registration (a folder list left out of registerGameTypes would be accepted here).
+// registration (a folder list the game leaves out would be accepted here).
 TEST(GameTypes, EveryFolderListIsRegisteredAndASecondTimeIsRefused) {
     struct Folder {
         const char* name;

@@ -28,7 +28,6 @@ protected:
         freeCoinsPanel = &engine.createObject("FreeCoins");
         btns = &make<AdBtns>("AdBtns");
         btns->FreeCoins = freeCoinsPanel;
-        AdBtns::ClickType.clear();
         CoinManager::coin = 500;
         engine.frame(1.0 / 60);
     }
