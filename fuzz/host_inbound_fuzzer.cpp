@@ -13,9 +13,9 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/HostPayload.h"
 #include "engine/services/host/HostProtocol.h"
-#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "game/bridge/AdsMgr.h"
 #include "session/GameSession.h"

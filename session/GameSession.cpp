@@ -69,4 +69,6 @@ HostBridge& GameSession::installHost(const HostOptions& options) {
     return *host_;
 }
 
-void GameSession::installPresentation(const PresentationOptions& options) { cc::installPresentation(*engine_, options); }
+void GameSession::installPresentation(const PresentationOptions& options) {
+    cc::installPresentation(*engine_, options);
+}

@@ -2,7 +2,6 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/effects/BackgroundAutoScale.h"
-#include "game/effects/bgAutomove.h"
 #include "game/effects/CameraEffectBeforeGame.h"
 #include "game/effects/CameraShake.h"
 #include "game/effects/CreateObjectPooling.h"
@@ -13,6 +12,7 @@
 #include "game/effects/GearEffectMan.h"
 #include "game/effects/SlowMotionCue.h"
 #include "game/effects/SmokeSteamManager.h"
+#include "game/effects/bgAutomove.h"
 
 void registerEffectTypes(cc::TypeRegistry& registry) {
     registry.add<FlightFraming>("FlightFraming");

@@ -2,8 +2,8 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/vehicles/RigidbodyContact.h"
-#include "game/vehicles/VehiclesCreatePlayer.h"
 #include "game/vehicles/VehicleShowcase.h"
+#include "game/vehicles/VehiclesCreatePlayer.h"
 #include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
 #include "game/vehicles/WheelScript.h"

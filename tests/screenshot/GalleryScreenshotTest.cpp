@@ -10,8 +10,8 @@
 
 #include "PixelChecks.h"
 #include "XvfbDisplay.h"
-#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/WindowLoop.h"
 #include "engine/scene/Engine.h"

@@ -11,18 +11,18 @@
 #include <string>
 
 #include "XvfbDisplay.h"
-#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/WindowLoop.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/storage/SettingsStore.h"
-#include "support/SettingsTestSupport.h"
 #include "engine/ui/Button.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/storage/CoinManager.h"
 #include "session/GameSession.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 

@@ -10,15 +10,15 @@
 #include "PixelChecks.h"
 #include "XvfbDisplay.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/WindowLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
-#include "session/GameSession.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/vehicles/VehiclesMovement.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {

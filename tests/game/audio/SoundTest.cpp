@@ -14,7 +14,6 @@ constexpr double kFrame = 1.0 / 50;
 
 class SoundTest : public StoreFixture {
 protected:
-
     const AudioClip* clip(const char* name) { return AudioSystem::of(engine).clips().find(name); }
 
     SoundPlayer& player(const std::string& name, bool music = false) {

@@ -1,14 +1,14 @@
 #pragma once
 // A least scene for the host bridge manager: a game session on the test's own content with the
-// scripted host installed and one AdsMgr, run on the headless clock. Ad callbacks are sent as the host sends them and delivered
-// by the next frame.
+// scripted host installed and one AdsMgr, run on the headless clock. Ad callbacks are sent as the
+// host sends them and delivered by the next frame.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/scene/Engine.h"
-#include "engine/services/host/HostProtocol.h"
 #include "engine/services/host/HostBridge.h"
+#include "engine/services/host/HostProtocol.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "game/bridge/AdsMgr.h"
 #include "session/GameSession.h"

@@ -8,8 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
-#include "session/GameSession.h"
 #include "game/core/BadLogic.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 

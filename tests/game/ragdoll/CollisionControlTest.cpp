@@ -19,7 +19,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Text.h"
-#include "session/GameSession.h"
 #include "game/audio/SoundScript.h"
 #include "game/core/BadLogic.h"
 #include "game/effects/CreateObjectPooling.h"
@@ -30,6 +29,7 @@
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {

@@ -13,13 +13,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Text.h"
-#include "session/GameSession.h"
 #include "game/core/BadLogic.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {

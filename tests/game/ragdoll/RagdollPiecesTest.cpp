@@ -8,11 +8,11 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "session/GameSession.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/ragdoll/CharracterManager.h"
 #include "game/ragdoll/FileSetup.h"
 #include "game/ragdoll/HitControl.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {

@@ -11,13 +11,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "session/GameSession.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 

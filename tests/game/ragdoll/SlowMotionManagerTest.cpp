@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/scene/Engine.h"
-#include "session/GameSession.h"
 #include "game/core/BadLogic.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {

@@ -32,7 +32,6 @@ inline const char* kEndPanelController = R"({
 
 class HudFixture : public StoreFixture {
 protected:
-
     /// Builds the HUD and the end panel; `withHud` false leaves out the GUIManager.
     void buildHud(bool withHud = true) {
         countdown = &text("Countdown");
