@@ -10,32 +10,25 @@
 #include "app/Profiler.h"
 #include "app/ScriptRunner.h"
 #include "app/VehicleChoice.h"
-#include "engine/EngineTypes.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/ContentDir.h"
-#include "engine/platform/ProcessAge.h"
-#include "engine/platform/ProcessAge.h"
 #include "engine/platform/Presentation.h"
-#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/ProcessAge.h"
 #include "engine/platform/WindowSettings.h"
-#include "engine/render/SpriteLibrary.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/clock/Clock.h"
 #include "engine/services/datadir/DataDir.h"
 #include "engine/services/datadir/DataDirLock.h"
+#include "engine/services/datadir/LogFile.h"
 #include "engine/services/events/EventLine.h"
 #include "engine/services/events/EventSink.h"
-#include "engine/services/datadir/LogFile.h"
-#include "engine/services/storage/SettingsStore.h"
-#include "engine/services/achievements/DesktopAchievementService.h"
-#include "engine/services/host/InstallHostBridge.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/MapManager.h"
+#include "session/GameSession.h"
 
 using namespace cc;
 
@@ -82,26 +75,14 @@ public:
         std::filesystem::path dir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
         if (!takeDataDir(dir)) return 1;
         dataDir_ = dir;
-        if (!options_.headless) SpriteLibrary::readAhead(engine_);  // read while the window opens
         openLog(dir);
-        store_ = std::make_unique<SettingsStore>(dir, posixFileOps(), warnUser);
-        engine_.setHeadless(options_.headless);
-        engine_.random().seed(options_.seed);
-        engine_.setSettings(store_.get());
-        achievements_ = std::make_unique<DesktopAchievementService>(
-            AchievementCatalog::load(AchievementCatalog::defaultPath(engine_.contentDir())), dir, posixFileOps(), warnUser);
-        engine_.setAchievements(achievements_.get());
-        registerEngineTypes(engine_.types());
-        registerGameTypes(engine_.types());
-        defineGameLayers();
         if (!options_.script.empty()) script_ = std::make_unique<ScriptRunner>(ScriptRunner::fromFile(options_.script));
         if (!options_.vehicle.empty()) vehicle_ = std::make_unique<VehicleChoice>(options_.vehicle);
         if (options_.launch) launch_ = std::make_unique<LaunchDriver>(*options_.launch, options_.pose.value_or(0));
+        session_ = std::make_unique<GameSession>(sessionOptions());
         if (options_.map) BadLogic::nameMap = *options_.map;
-        if (!options_.date.empty()) Clock::of(engine_).setDate(parseDate(options_.date));
-        installServices();
         try {
-            engine_.loadSceneNow(startScene());
+            engine().loadSceneNow(startScene());
         } catch (const LoadError& e) {
             std::fprintf(stderr, "crashcourse: %s\n", e.what());
             return 1;
@@ -132,7 +113,7 @@ private:
 
     /// --pose counts from 0 up to the launch control's last on-foot pose.
     bool poseInScene(int pose) {
-        const PlayerControlManager* control = engine_.findFirst<PlayerControlManager>();
+        const PlayerControlManager* control = engine().findFirst<PlayerControlManager>();
         const int poses = control ? int(control->POSE.size()) : 0;
         if (pose < poses) return true;
         if (poses == 0)
@@ -142,11 +123,7 @@ private:
         return false;
     }
 
-    /// Keeps what the game changed since its last save (counters, unlocks by video, daily keys),
-    /// as a phone game does when it is paused or closed.
-    void saveUnsavedProgress() {
-        if (store_ && store_->hasUnsavedChanges()) store_->save();
-    }
+    Engine& engine() const { return session_->engine(); }
 
     /// The game's log goes to its file; the terminal gets it only with --log.
     void openLog(const std::filesystem::path& dir) {
@@ -164,7 +141,7 @@ private:
 
     /// False, with a message naming the range, when --map names a map the round scene has not got.
     bool mapExists() const {
-        MapManager* maps = engine_.findFirst<MapManager>();
+        MapManager* maps = engine().findFirst<MapManager>();
         if (!options_.map || !maps) return true;
         int count = int(maps->Maps.size());
         if (*options_.map >= 0 && *options_.map < count) return true;
@@ -173,27 +150,30 @@ private:
         return false;
     }
 
-    void installServices() {
-        if (!options_.headless) {
-            openWindow();
-            window_->onGoingAway = [this] { saveUnsavedProgress(); };
-        }
-        PhysicsWorld::of(engine_);  // before any system that could make the first body mid-loop
+    /// The game as this run's flags assemble it.
+    SessionOptions sessionOptions() {
+        SessionOptions s;
+        s.headless = options_.headless;
+        s.contentDir = findContentDir(options_.contentDir).string();
+        s.seed = options_.seed;
+        s.dataDir = dataDir_;
+        if (!options_.date.empty()) s.date = parseDate(options_.date);
+        s.physics = true;
         std::string channel = !options_.channel.empty() ? options_.channel : options_.adsPreview ? "xiaomi" : "desktop";
-        HostOptions host = HostOptions::fromFlags(options_.host, channel, options_.ads, options_.demo);
-        host.adsPreview = options_.adsPreview;
-        installHostBridge(engine_, host);
-        PresentationOptions p;
-        p.headless = options_.headless;
-        p.window = window_.get();
-        installPresentation(engine_, p);
-        AudioSystem::of(engine_);
+        s.host = HostOptions::fromFlags(options_.host, channel, options_.ads, options_.demo);
+        s.host->adsPreview = options_.adsPreview;
+        s.presentation = PresentationOptions{};
+        s.presentation->headless = options_.headless;
+        if (!options_.headless) s.openWindow = [this](PresentationOptions& p) { p.window = openWindow(); };
+        s.audio = true;
+        return s;
     }
 
     /// Opens where the player left the window last time (or at its default size), full screen if it
     /// was, unless --fullscreen or --windowed says otherwise.
-    void openWindow() {
+    SdlWindow* openWindow() {
         window_ = std::make_unique<SdlWindow>();
+        window_->onGoingAway = [this] { session_->saveUnsavedProgress(); };
         WindowPlacement at = placeWindow(WindowSettings(dataDir_).load(), window_->usableDisplayAreas());
         WindowOptions w;
         w.x = at.rect.x;
@@ -202,6 +182,7 @@ private:
         w.height = at.rect.h;
         w.fullscreen = options_.fullscreen.value_or(at.fullscreen);
         window_->open(w);
+        return window_.get();
     }
 
     void takeScriptScreenshot() {
@@ -228,7 +209,7 @@ private:
     bool windowReady() {
         if (!window_) return true;
         while (true) {
-            if (window_->pollEvents(engine_.input()) || stopSignalled) return false;
+            if (window_->pollEvents(engine().input()) || stopSignalled) return false;
             if (!window_->isPaused()) return true;
             clock_.pause();
             window_->waitForEvent(100);
@@ -241,11 +222,11 @@ private:
         long frames = 0;
         std::signal(SIGINT, stopOnSignal);
         std::signal(SIGTERM, stopOnSignal);
-        while (!engine_.quitRequested() && !stopSignalled && windowReady()) {
+        while (!engine().quitRequested() && !stopSignalled && windowReady()) {
             double dt = nextStep();
-            if (script_ && !script_->step(engine_, dt)) break;
-            if (vehicle_) vehicle_->beforeFrame(engine_);
-            if (launch_) launch_->beforeFrame(engine_);
+            if (script_ && !script_->step(engine(), dt)) break;
+            if (vehicle_) vehicle_->beforeFrame(engine());
+            if (launch_) launch_->beforeFrame(engine());
             profiledFrame(dt);
             ++frames;
             elapsed += dt;
@@ -256,11 +237,10 @@ private:
             }
             if (window_) window_->present();
             if (frames == 1) profiler_.setFirstFrameMs(ProcessAge::milliseconds());
-            if (frames == 1) profiler_.setFirstFrameMs(ProcessAge::milliseconds());
             if (options_.launch && !script_ && options_.headless && events_.roundOver()) break;
             if (limit >= 0 && elapsed >= limit - 1e-9) break;
         }
-        saveUnsavedProgress();
+        session_->saveUnsavedProgress();
         rememberWindow();
         if (options_.profile) profiler_.print(0);
         if (options_.launch && !script_ && options_.headless && !events_.roundOver()) {
@@ -280,18 +260,18 @@ private:
     void profiledFrame(double dt) {
         bool record = flying();
         if (!options_.profile || !record) {
-            engine_.frame(dt);
+            engine().frame(dt);
             return;
         }
-        PhysicsWorld* physics = engine_.system<PhysicsWorld>();
+        PhysicsWorld* physics = engine().system<PhysicsWorld>();
         PhysicsProfile before = physics ? physics->profile() : PhysicsProfile{};
         uint64_t allocationsBefore = allocationCount();
         auto start = std::chrono::steady_clock::now();
-        engine_.frame(dt);
+        engine().frame(dt);
         FrameSample s;
         s.frameUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         s.allocations = allocationCount() - allocationsBefore;
-        if (!physics) physics = engine_.system<PhysicsWorld>();
+        if (!physics) physics = engine().system<PhysicsWorld>();
         if (physics) {
             const PhysicsProfile& after = physics->profile();
             s.physicsUs = (after.box2dSeconds - before.box2dSeconds) * 1e6;
@@ -299,7 +279,7 @@ private:
             s.physicsSteps = after.steps - before.steps;
             s.contacts = after.contacts - before.contacts;
         }
-        s.renderUs = engine_.lastPhaseTimes().renderUs;
+        s.renderUs = engine().lastPhaseTimes().renderUs;
         s.behavioursUs = std::max(0.0, s.frameUs - s.physicsUs - s.dispatchUs - s.renderUs);
         if (flying()) profiler_.add(s);  // the frame that ended the round is not flight
     }
@@ -310,9 +290,7 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<LogFile> log_;       // outlives everything that logs
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
-    Engine engine_{findContentDir(options_.contentDir).string()};
-    std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<DesktopAchievementService> achievements_;
+    std::unique_ptr<GameSession> session_;
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<VehicleChoice> vehicle_;
     std::unique_ptr<LaunchDriver> launch_;

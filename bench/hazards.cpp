@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "OursAgainstPlain.h"
-#include "engine/EngineTypes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collision.h"
@@ -25,6 +24,7 @@
 #include "engine/physics/WheelJoint.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
+#include "session/GameSession.h"
 
 namespace {
 
@@ -61,13 +61,13 @@ public:
 long Listener::enters = 0;
 
 struct OurWorld {
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     std::vector<Rigidbody*> bodies;
     std::vector<Rigidbody*> flying;
     CircleCollider* blast = nullptr;
 
     OurWorld() {
-        registerEngineTypes(engine.types());
         Layers::define(kArrowLayer, "ARROW");
         Layers::define(kGroundLayer, "GROUND");
         Physics::ignoreLayerCollision(kArrowLayer, kArrowLayer, true);
@@ -114,7 +114,6 @@ struct OurWorld {
         blast->setRadius(kBlastStart);
         PhysicsWorld::of(engine).flushPending();
     }
-    ~OurWorld() { Physics::resetLayerCollisions(); }
 
     GameObject& make(const char* name, Vec2 at, int layer) {
         GameObject& o = engine.createObject(name);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "OursAgainstPlain.h"
-#include "engine/EngineTypes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collision.h"
@@ -27,6 +26,7 @@
 #include "engine/physics/WheelJoint.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
+#include "session/GameSession.h"
 
 namespace {
 
@@ -98,12 +98,12 @@ public:
 long Counter::enters = 0, Counter::stays = 0, Counter::triggers = 0;
 
 struct OurWorld {
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     std::vector<Rigidbody*> arrows;
     std::vector<Rigidbody*> bodies;
 
     OurWorld() {
-        registerEngineTypes(engine.types());
         Layers::define(kPlayer, "Player");
         Layers::define(kVehicles, "VEHICLES");
         Layers::define(kGround, "GROUND");
@@ -172,7 +172,6 @@ struct OurWorld {
         }
         PhysicsWorld::of(engine).flushPending();
     }
-    ~OurWorld() { Physics::resetLayerCollisions(); }
 
     GameObject& make(const char* name, Vec2 at, int layer) {
         GameObject& o = engine.createObject(name);

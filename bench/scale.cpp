@@ -18,14 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/physics/EdgeCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Presentation.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
-#include "game/GameTypes.h"
 #include "game/vehicles/VehiclesMovement.h"
+#include "session/GameSession.h"
 
 namespace {
 
@@ -75,11 +74,11 @@ void buildSlope(Engine& engine, int vehicles) {
 }
 
 Figures run(int vehicles, int frames) {
-    Engine engine;
-    registerEngineTypes(engine.types());
-    registerGameTypes(engine.types());
+    SessionOptions options;
+    options.presentation = PresentationOptions{};
+    GameSession session(options);
+    Engine& engine = session.engine();
     PhysicsWorld& physics = PhysicsWorld::of(engine);
-    installPresentation(engine, PresentationOptions{});
     buildSlope(engine, vehicles);
     std::vector<VehiclesMovement*> jeeps;
     for (int i = 0; i < vehicles; ++i) {

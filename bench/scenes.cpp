@@ -12,12 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/EngineTypes.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/storage/SettingsStore.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
+#include "session/GameSession.h"
 
 namespace {
 
@@ -48,11 +46,11 @@ void BM_RoundAndBack(benchmark::State& state) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "crashcourse-bench-scenes";
     std::filesystem::create_directories(dir);
     SettingsStore store(dir);
-    Engine engine;
-    engine.setSettings(&store);
-    registerEngineTypes(engine.types());
-    registerGameTypes(engine.types());
-    PhysicsWorld::of(engine);
+    SessionOptions options;
+    options.store = &store;
+    options.physics = true;
+    GameSession session(options);
+    Engine& engine = session.engine();
     millisecondsOf(engine, "Home");  // warm: the content files are read and cached
     for (int map = 0; map < kMaps; ++map) {
         BadLogic::nameMap = map;

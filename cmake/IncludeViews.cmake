@@ -7,6 +7,9 @@
 #   GAME_VIEW           game/, the public engine headers come from ENGINE_PUBLIC_VIEW, and SDL2/ and
 #                       box2d/ headers that stop the build with a message naming the wall
 #   GAME_PUBLIC_VIEW    game/                                       (app, tests, tools above game)
+#   SESSION_VIEW        session/                                    (app, tests, bench, fuzz); the
+#                       session itself compiles against GAME_VIEW and this, so the game's walls
+#                       hold for it too
 #
 # The views are rebuilt at every configure; a header added or removed re-runs configure through the
 # CONFIGURE_DEPENDS globs below.
@@ -16,6 +19,7 @@ set(ENGINE_FULL_VIEW ${CRASHCOURSE_VIEWS}/engine-full)
 set(ENGINE_PUBLIC_VIEW ${CRASHCOURSE_VIEWS}/engine-public)
 set(GAME_VIEW ${CRASHCOURSE_VIEWS}/game)
 set(GAME_PUBLIC_VIEW ${CRASHCOURSE_VIEWS}/game-public)
+set(SESSION_VIEW ${CRASHCOURSE_VIEWS}/session)
 file(REMOVE_RECURSE ${CRASHCOURSE_VIEWS})
 
 function(crashcourse_link_folder view name)
@@ -26,6 +30,7 @@ endfunction()
 crashcourse_link_folder(${ENGINE_FULL_VIEW} engine)
 crashcourse_link_folder(${GAME_VIEW} game)
 crashcourse_link_folder(${GAME_PUBLIC_VIEW} game)
+crashcourse_link_folder(${SESSION_VIEW} session)
 
 # The public engine: every header that is not inside a detail/ or sdl/ folder.
 file(GLOB_RECURSE ENGINE_HEADERS CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/engine/*.h)

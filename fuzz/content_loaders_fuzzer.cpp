@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EngineTypes.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
@@ -20,7 +19,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/achievements/AchievementCatalog.h"
-#include "game/GameTypes.h"
+#include "session/GameSession.h"
 
 namespace {
 
@@ -56,10 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 
     expectLoadedOrRefused<cc::LoadError>([&] {
-        cc::Engine engine;  // a fresh loader: it keeps what it read by path
-        cc::registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        engine.loader().validateFile(file);
+        GameSession session;  // a fresh loader: it keeps what it read by path
+        session.engine().loader().validateFile(file);
     });
     expectLoadedOrRefused<cc::LoadError>([&] {
         cc::SpriteLibrary sprites;

@@ -13,31 +13,36 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/HostPayload.h"
 #include "engine/services/host/HostProtocol.h"
-#include "engine/services/host/InstallHostBridge.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "game/bridge/AdsMgr.h"
+#include "session/GameSession.h"
 
 namespace {
 
 struct Harness {
-    cc::Engine engine;
-    cc::HostBridge* bridge = nullptr;
+    GameSession session{scriptedXiaomi()};
+    cc::Engine& engine = session.engine();
+    cc::HostBridge* bridge = session.host();
     cc::ScriptedHost* host = nullptr;
     AdsMgr* ads = nullptr;
     long rewards = 0;
 
     Harness() {
         cc::setStderrLogLevel(static_cast<cc::LogLevel>(int(cc::LogLevel::Error) + 1));
-        engine.types().add<AdsMgr>("AdsMgr");
-        cc::HostOptions o;
-        o.host = cc::HostKind::Scripted;
-        o.channel = "xiaomi";
-        bridge = &cc::installHostBridge(engine, o);
         host = bridge->backendAs<cc::ScriptedHost>();
         ads = &engine.createObject("Bridge").addBehaviour<AdsMgr>();
         engine.frame(1.0 / 60);
+    }
+
+    static SessionOptions scriptedXiaomi() {
+        SessionOptions o;
+        o.host = cc::HostOptions{};
+        o.host->host = cc::HostKind::Scripted;
+        o.host->channel = "xiaomi";
+        return o;
     }
 
     // Leaves an action under every placement the game uses, as the game's features would.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTypes.h"
 #include "engine/platform/ContentDir.h"
 #include "engine/platform/sdl/PngImage.h"
 #include "engine/render/DrawList.h"
@@ -18,7 +17,7 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/TemplatePicture.h"
 #include "engine/scene/Engine.h"
-#include "game/GameTypes.h"
+#include "session/GameSession.h"
 
 using namespace cc;
 
@@ -168,10 +167,11 @@ bool alike(const RgbaImage& a, const RgbaImage& b) {
 }
 
 int run(const std::string& dir, bool check) {
-    Engine engine(findContentDir({}).string());
-    engine.setHeadless(false);  // templates' pictures are made at once, not when first looked at
-    registerEngineTypes(engine.types());
-    registerGameTypes(engine.types());  // the vehicle and figure templates carry the game's behaviours
+    SessionOptions options;
+    options.contentDir = findContentDir({}).string();
+    options.headless = false;  // templates' pictures are made at once, not when first looked at
+    GameSession session(options);  // the vehicle and figure templates carry the game's behaviours
+    Engine& engine = session.engine();
     SpriteLibrary::of(engine).loadDirectory(engine.contentDir() + "/sprites");
     int stale = 0;
     for (int size : kSizes) {

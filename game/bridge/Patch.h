@@ -27,6 +27,7 @@ protected:
     void onDisable() override;
 
 private:
+    friend void resetProcessGlobals();
     // The state the interstitial interrupted, given back when it goes.
     static inline bool held = false;
     static inline float heldTimeScale = 1;

@@ -1,6 +1,8 @@
 #include "game/effects/EffectTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/effects/BackgroundAutoScale.h"
+#include "game/effects/CameraEffectBeforeGame.h"
 #include "game/effects/CameraShake.h"
 #include "game/effects/CreateObjectPooling.h"
 #include "game/effects/DustManager.h"
@@ -10,6 +12,7 @@
 #include "game/effects/GearEffectMan.h"
 #include "game/effects/SlowMotionCue.h"
 #include "game/effects/SmokeSteamManager.h"
+#include "game/effects/bgAutomove.h"
 
 void registerEffectTypes(cc::TypeRegistry& registry) {
     registry.add<FlightFraming>("FlightFraming");
@@ -21,4 +24,7 @@ void registerEffectTypes(cc::TypeRegistry& registry) {
     registry.add<SmokeSteamManager>("SmokeSteamManager");
     registry.add<FireworkScript>("FireworkScript");
     registry.add<EffectAddCoin>("EffectAddCoin");
+    registry.add<CameraEffectBeforeGame>("CameraEffectBeforeGame");
+    registry.add<BackgroundAutoScale>("BackgroundAutoScale");
+    registry.add<bgAutomove>("bgAutomove");
 }

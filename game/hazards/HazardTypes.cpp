@@ -1,6 +1,5 @@
 #include "game/hazards/HazardTypes.h"
 
-#include "engine/scene/Layers.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/hazards/ArrowManager.h"
 #include "game/hazards/ArrowScript.h"
@@ -10,7 +9,6 @@
 #include "game/hazards/TNTScript.h"
 
 void registerHazardTypes(cc::TypeRegistry& registry) {
-    cc::Layers::define(8, "ARROW");
     registry.add<EffectTNT>("EffectTNT");
     registry.add<TNTScript>("TNTScript");
     registry.add<MeteoChil>("MeteoChil");

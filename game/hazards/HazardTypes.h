@@ -3,6 +3,5 @@ namespace cc {
 class TypeRegistry;
 }
 
-/// The hazards of the courses: explosive crates, the meteor shower and the arrow launcher, with
-/// the layer the arrows fly on.
+/// The hazards of the courses: explosive crates, the meteor shower and the arrow launcher.
 void registerHazardTypes(cc::TypeRegistry& registry);

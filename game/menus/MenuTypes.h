@@ -4,5 +4,5 @@ namespace cc {
 class TypeRegistry;
 }
 
-/// The home screen, the map selection and the panel helpers.
+/// The home screen, the map selection, the vehicle shop and trial, and the panel helpers.
 void registerMenuTypes(cc::TypeRegistry& registry);

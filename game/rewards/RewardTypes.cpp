@@ -1,6 +1,7 @@
 #include "game/rewards/RewardTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/rewards/AdBtns.h"
 #include "game/rewards/Daily.h"
 #include "game/rewards/DailyItem.h"
 #include "game/rewards/Dial.h"
@@ -11,6 +12,7 @@
 
 void registerRewardTypes(cc::TypeRegistry& registry) {
     registry.add<Daily>("Daily");
+    registry.add<AdBtns>("AdBtns");
     registry.add<DailyItem>("DailyItem");
     registry.add<Dial>("Dial");
     registry.add<RewardUIController>("RewardUIController");

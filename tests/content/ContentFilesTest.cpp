@@ -4,10 +4,9 @@
 #include <filesystem>
 
 #include "TestNames.h"
-#include "engine/EngineTypes.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/GameTypes.h"
+#include "session/GameSession.h"
 
 namespace {
 
@@ -27,9 +26,8 @@ std::vector<std::string> contentFiles() {
 class ContentFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ContentFile, LoadsStrictly) {
-    cc::Engine engine;
-    cc::registerEngineTypes(engine.types());
-    registerGameTypes(engine.types());
+    GameSession session;
+    cc::Engine& engine = session.engine();
     EXPECT_NO_THROW(engine.loader().validateFile(std::string(CRASHCOURSE_CONTENT_DIR) + "/" + GetParam()));
 }
 

@@ -4,13 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/EngineTypes.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TemplatePicture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/LoadContext.h"
-#include "game/GameTypes.h"
+#include "session/GameSession.h"
 
 namespace cc {
 namespace {
@@ -45,8 +44,8 @@ float area(const std::vector<Vec2>& pts) {
 }
 
 TEST(TemplatePicture, GathersTheDrawnRenderersPlacedBelowTheRootInSortingOrder) {
-    Engine engine;
-    registerEngineTypes(engine.types());
+    GameSession session;
+    Engine& engine = session.engine();
     const VectorSprite box = square(), tri = wedge();
     GameObject& root = engine.createObject("Vehicle");
     root.transform().setLocalPosition({5, 5});  // where the template stands does not matter
@@ -87,9 +86,7 @@ TEST(TemplatePicture, GathersTheDrawnRenderersPlacedBelowTheRootInSortingOrder) 
 }
 
 TEST(TemplatePicture, ContentNamesItByTemplateAndAMissingOneStopsTheLoad) {
-    Engine engine;
-    registerEngineTypes(engine.types());
-    registerGameTypes(engine.types());  // the vehicle templates carry the game's behaviours
+    GameSession session;  // the vehicle templates carry the game's behaviours
     LoadContext ctx("scenes/test.json");
     SpriteRef ref;
     readValue(ref, nlohmann::json::parse(R"({"template": "vehicles/SUV"})"), ctx, "/sprite");
@@ -114,10 +111,10 @@ TEST(TemplatePicture, AHeadlessEngineComposesItWhenFirstLookedAt) {
     size_t shapes = 0;
     for (bool headless : {false, true}) {
         SCOPED_TRACE(headless ? "headless" : "windowed");
-        Engine engine;
-        engine.setHeadless(headless);
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
+        SessionOptions options;
+        options.headless = headless;
+        GameSession session(options);
+        Engine& engine = session.engine();
         LoadContext ctx("scenes/test.json");
         SpriteRef ref;
         readValue(ref, nlohmann::json::parse(R"({"template": "vehicles/SUV"})"), ctx, "/sprite");

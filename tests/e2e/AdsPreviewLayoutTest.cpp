@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RoundSceneFixture.h"
-#include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/desktop/DesktopHost.h"
 #include "engine/ui/UiLayout.h"
 
@@ -16,7 +16,7 @@ protected:
     void boot(const std::string& scene) {
         HostOptions o;
         o.adsPreview = true;
-        host = installHostBridge(engine, o).backendAs<DesktopHost>();
+        host = session.installHost(o).backendAs<DesktopHost>();
         engine.loadSceneNow(scene);
         engine.frame(kFrame);
     }

@@ -7,7 +7,7 @@
 
 #include "RoundSceneFixture.h"
 #include "engine/animation/Animator.h"
-#include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/desktop/DesktopHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +30,7 @@ protected:
         HostOptions o;
         o.ads = ads;
         o.adsPreview = adsPreview;
-        host = installHostBridge(engine, o).backendAs<DesktopHost>();
+        host = session.installHost(o).backendAs<DesktopHost>();
         ASSERT_NE(host, nullptr);
         engine.loadSceneNow(scene);
         engine.frame(kFrame);

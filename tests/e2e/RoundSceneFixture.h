@@ -6,7 +6,6 @@
 #include <string>
 
 #include "../game/storage/StoreFixture.h"
-#include "engine/EngineTypes.h"
 #include "engine/ui/Button.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
@@ -18,14 +17,7 @@ class RoundSceneFixture : public StoreFixture {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    RoundSceneFixture() {
-        registerEngineTypes(engine.types());
-        engine.setHeadless(false);  // no round lines on stdout
-    }
-    ~RoundSceneFixture() override {
-        engine.time().timeScale = 1;
-        BadLogic::pause = false;
-    }
+    RoundSceneFixture() : StoreFixture(withoutRoundLines()) {}
 
     GameObject& object(const std::string& path) {
         GameObject* o = engine.findPath(path);
@@ -67,6 +59,13 @@ protected:
         engine.frame(kFrame);  // the bar's value is the last charge's until it first moves
         ASSERT_TRUE(runUntil([&] { return control.isUp && control.value >= 1.0f; }, 5));
         ASSERT_TRUE(play.release());
+    }
+
+private:
+    static SessionOptions withoutRoundLines() {
+        SessionOptions o;
+        o.headless = false;  // no round lines on stdout
+        return o;
     }
 };
 

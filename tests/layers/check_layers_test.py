@@ -35,6 +35,12 @@ class Crossings(unittest.TestCase):
             ("engine/render/Camera.cpp", "box2d/box2d.h", ["box2d"]),
             ("engine/physics/Rigidbody.h", "engine/physics/detail/ContactTracker.h", ["public"]),
             ("tests/engine/scene/LoaderTest.cpp", "game/GameTypes.h", ["engine-tests"]),
+            ("tests/engine/scene/LoaderTest.cpp", "session/GameSession.h", ["engine-tests"]),
+            ("engine/scene/Engine.cpp", "session/GameSession.h", ["engine"]),
+            ("game/core/BadLogic.cpp", "session/ProcessGlobals.h", ["game"]),
+            ("session/GameSession.cpp", "app/Options.h", ["session"]),
+            ("session/GameSession.cpp", "engine/platform/sdl/SdlWindow.h", ["session"]),
+            ("session/GameSession.cpp", "SDL2/SDL.h", ["session", "sdl"]),
         ]
         for path, include, walls in cases:
             with self.subTest(path=path, include=include):
@@ -49,6 +55,10 @@ class Crossings(unittest.TestCase):
             ("game/core/BadLogic.cpp", "engine/physics/Rigidbody.h"),
             ("app/GameRun.cpp", "engine/platform/sdl/SdlWindow.h"),
             ("tests/game/core/BadLogicTest.cpp", "game/core/BadLogic.h"),
+            ("session/GameSession.cpp", "engine/platform/Presentation.h"),
+            ("session/GameSession.cpp", "game/GameTypes.h"),
+            ("app/GameRun.cpp", "session/GameSession.h"),
+            ("tests/game/storage/StoreFixture.h", "session/GameSession.h"),
             ("bench/physics.cpp", "box2d/box2d.h"),
         ]
         for path, include in cases:

@@ -10,12 +10,12 @@
 
 #include "PixelChecks.h"
 #include "XvfbDisplay.h"
-#include "engine/EngineTypes.h"
-#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/WindowLoop.h"
 #include "engine/scene/Engine.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {
@@ -28,7 +28,6 @@ protected:
         if (!xvfb.ok()) FAIL() << xvfb.error();
         dir = std::filesystem::temp_directory_path() / ("cc-shot-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        registerEngineTypes(engine.types());
         WindowOptions w;
         w.renderDriver = "software";  // the same pixels on every machine
         w.vsync = false;
@@ -37,8 +36,7 @@ protected:
         PresentationOptions p;
         p.headless = false;
         p.window = &window;
-        installPresentation(engine, p);
-        engine.setHeadless(false);
+        session.installPresentation(p);
         engine.loadSceneNow("Gallery");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -56,8 +54,16 @@ protected:
 
     XvfbDisplay xvfb;
     std::filesystem::path dir;
-    Engine engine;
-    SdlWindow window;
+    SdlWindow window;  // outlives the engine that draws into it
+    GameSession session{drawn()};
+    Engine& engine = session.engine();
+
+private:
+    static SessionOptions drawn() {
+        SessionOptions o;
+        o.headless = false;
+        return o;
+    }
 };
 
 TEST_F(GalleryScreenshot, ShowsEachPieceWhereItBelongs) {

@@ -1,7 +1,7 @@
 #pragma once
-// The game in a real window under a private Xvfb, with the real content and a scratch store:
-// frames are played without drawing (a software-rendered frame is slow) and the renderer and the
-// UI join for the pictures.
+// The game in a real window under a private Xvfb: a game session with the real content and a
+// scratch store. Frames are played without drawing (a software-rendered frame is slow) and the
+// renderer and the UI join for the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,19 +11,18 @@
 #include <string>
 
 #include "XvfbDisplay.h"
-#include "engine/EngineTypes.h"
-#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/WindowLoop.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/storage/SettingsStore.h"
-#include "support/SettingsTestSupport.h"
 #include "engine/ui/Button.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/storage/CoinManager.h"
+#include "session/GameSession.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 
@@ -33,23 +32,11 @@ protected:
 
     void SetUp() override {
         if (!xvfb.ok()) FAIL() << xvfb.error();
-        store = std::make_unique<SettingsStore>(data.path());
-        engine.setSettings(store.get());
-        BadLogic::playing = BadLogic::pause = false;
-        CoinManager::coin = 0;
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
         WindowOptions w;
         w.renderDriver = "software";  // the same pixels on every machine
         w.vsync = false;
         w.pauseWhenUnfocused = false;
         window.open(w);
-        engine.setHeadless(false);
-    }
-    void TearDown() override {
-        engine.setSettings(nullptr);
-        engine.time().timeScale = 1;
-        BadLogic::pause = false;
     }
 
     /// Lets the renderer and the UI join the engine; once is enough for every picture after.
@@ -58,7 +45,7 @@ protected:
         PresentationOptions p;
         p.headless = false;
         p.window = &window;
-        installPresentation(engine, p);
+        session.installPresentation(p);
         presented = true;
     }
 
@@ -104,11 +91,19 @@ protected:
 
     XvfbDisplay xvfb;
     ScratchDir data;
-    std::unique_ptr<SettingsStore> store;
-    Engine engine;
-    SdlWindow window;
+    std::unique_ptr<SettingsStore> store = std::make_unique<SettingsStore>(data.path());
+    SdlWindow window;  // outlives the engine that draws into it
+    GameSession session{onStore(store.get())};
+    Engine& engine = session.engine();
 
 private:
+    static SessionOptions onStore(SettingsStore* store) {
+        SessionOptions o;
+        o.headless = false;
+        o.store = store;
+        return o;
+    }
+
     bool presented = false;
 };
 

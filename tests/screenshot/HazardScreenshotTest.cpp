@@ -21,11 +21,6 @@ bool shaft(Rgba8 p) { return sameColour(p, {0xB0, 0x7A, 0x43}, 20) || sameColour
 
 class HazardScreenshot : public GameWindowFixture {
 protected:
-    void TearDown() override {
-        GameWindowFixture::TearDown();
-        BadLogic::nameMap = 0;
-    }
-
     void loadRound(int map) {
         BadLogic::nameMap = map;
         engine.loadSceneNow("Main");

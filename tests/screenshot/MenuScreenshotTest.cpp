@@ -23,17 +23,7 @@ bool orange(Rgba8 p) { return p.r > 200 && p.g > 100 && p.g < 160 && p.b < 80; }
 bool flame(Rgba8 p) { return p.r > 230 && p.g > 120 && p.b < 120; }
 bool padlock(Rgba8 p) { return p.r > 200 && p.g > 160 && p.b < 90; }
 
-class MenuScreenshot : public GameWindowFixture {
-protected:
-    void SetUp() override {
-        GameWindowFixture::SetUp();
-        BadLogic::nameMap = 0;
-    }
-    void TearDown() override {
-        GameWindowFixture::TearDown();
-        BadLogic::nameMap = 0;
-    }
-};
+class MenuScreenshot : public GameWindowFixture {};
 
 TEST_F(MenuScreenshot, HomeScreenAfterTheIntrosCrash) {
     engine.loadSceneNow("Home");

@@ -9,17 +9,16 @@
 
 #include "PixelChecks.h"
 #include "XvfbDisplay.h"
-#include "engine/EngineTypes.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/Presentation.h"
+#include "engine/platform/sdl/PngImage.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/WindowLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
-#include "game/GameTypes.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/vehicles/VehiclesMovement.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {
@@ -54,8 +53,6 @@ protected:
         if (!xvfb.ok()) GTEST_FAIL() << xvfb.error();
         dir = std::filesystem::temp_directory_path() / ("cc-vehicles-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
         WindowOptions w;
         w.renderDriver = "software";
         w.vsync = false;
@@ -64,14 +61,10 @@ protected:
         PresentationOptions p;
         p.headless = false;
         p.window = &window;
-        installPresentation(engine, p);
-        engine.setHeadless(false);
+        session.installPresentation(p);
         engine.loadSceneNow("VehicleGallery");
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        Physics::resetLayerCollisions();
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
     RgbaImage shoot(long frames) {
         WindowLoopOptions o;
@@ -98,8 +91,16 @@ protected:
 
     XvfbDisplay xvfb;
     std::filesystem::path dir;
-    Engine engine;
-    SdlWindow window;
+    SdlWindow window;  // outlives the engine that draws into it
+    GameSession session{drawn()};
+    Engine& engine = session.engine();
+
+private:
+    static SessionOptions drawn() {
+        SessionOptions o;
+        o.headless = false;
+        return o;
+    }
 };
 
 TEST_F(VehicleGalleryScreenshot, EveryVehicleShowsItsColoursWithItsRiderAboard) {

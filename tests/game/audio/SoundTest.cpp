@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "../storage/StoreFixture.h"
-#include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/audio/SoundMusicManager.h"
 #include "game/audio/SoundScript.h"
@@ -15,8 +14,6 @@ constexpr double kFrame = 1.0 / 50;
 
 class SoundTest : public StoreFixture {
 protected:
-    SoundTest() { registerEngineTypes(engine.types()); }
-
     const AudioClip* clip(const char* name) { return AudioSystem::of(engine).clips().find(name); }
 
     SoundPlayer& player(const std::string& name, bool music = false) {

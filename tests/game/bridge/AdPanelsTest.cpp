@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../e2e/RoundSceneFixture.h"
-#include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "game/bridge/Patch.h"
 #include "game/bridge/ShowNativePatch.h"
@@ -20,7 +20,7 @@ protected:
         if (!host) {
             HostOptions o;
             o.host = HostKind::Scripted;
-            host = installHostBridge(engine, o).backendAs<ScriptedHost>();
+            host = session.installHost(o).backendAs<ScriptedHost>();
         }
         engine.loadSceneNow("Main");
         engine.frame(kFrame);
@@ -138,7 +138,7 @@ TEST_F(AdPanels, ThePausePanelCarriesThePatchAndThePrivacyButtons) {
 TEST_F(AdPanels, TheHomeScreensMapPanelCarriesThePatch) {
     HostOptions o;
     o.host = HostKind::Scripted;
-    host = installHostBridge(engine, o).backendAs<ScriptedHost>();
+    host = session.installHost(o).backendAs<ScriptedHost>();
     engine.loadSceneNow("Home");
     engine.frame(kFrame);
     host->clearCalls();

@@ -1,16 +1,17 @@
 #pragma once
-// A least scene for the host bridge manager: an engine with the scripted host installed and one
-// AdsMgr, run on the headless clock. Ad callbacks are sent as the host sends them and delivered
-// by the next frame.
+// A least scene for the host bridge manager: a game session on the test's own content with the
+// scripted host installed and one AdsMgr, run on the headless clock. Ad callbacks are sent as the
+// host sends them and delivered by the next frame.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/scene/Engine.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/HostProtocol.h"
-#include "engine/services/host/InstallHostBridge.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "game/bridge/AdsMgr.h"
+#include "session/GameSession.h"
 
 namespace bridge_test {
 
@@ -18,14 +19,16 @@ inline constexpr double kFrame = 1.0 / 60;
 
 class AdsMgrFixture : public testing::Test {
 protected:
-    AdsMgrFixture() : engine(CRASHCOURSE_TEST_DIR "/game/bridge/fixtures") {
-        engine.types().add<AdsMgr>("AdsMgr");
+    static SessionOptions onFixtures() {
+        SessionOptions o;
+        o.contentDir = CRASHCOURSE_TEST_DIR "/game/bridge/fixtures";
+        return o;
     }
 
     /// Installs the scripted host with these options, places the manager and runs its first frame.
     void boot(cc::HostOptions options = scriptedOn("desktop")) {
         options.host = cc::HostKind::Scripted;
-        host = cc::installHostBridge(engine, options).backendAs<cc::ScriptedHost>();
+        host = session.installHost(options).backendAs<cc::ScriptedHost>();
         place();
         engine.frame(kFrame);
     }
@@ -61,7 +64,8 @@ protected:
 
     size_t callsTo(const std::string& method) const { return host->callsTo(method).size(); }
 
-    cc::Engine engine;
+    GameSession session{onFixtures()};
+    cc::Engine& engine = session.engine();
     cc::ScriptedHost* host = nullptr;
     AdsMgr* ads = nullptr;
 

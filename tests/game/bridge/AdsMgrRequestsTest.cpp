@@ -57,7 +57,7 @@ TEST_F(AdsMgrFixture, RequestAdsCallsTheMethodOfEachTypeAndNothingForNullOrOutOf
 }
 
 TEST_F(AdsMgrFixture, BeforeStartUpRequestsStayInsideTheGame) {
-    host = cc::installHostBridge(engine, scriptedOn("xiaomi")).backendAs<cc::ScriptedHost>();
+    host = session.installHost(scriptedOn("xiaomi")).backendAs<cc::ScriptedHost>();
     ads = &engine.createObject("Bridge").addBehaviour<AdsMgr>();
     int paid = 0, closed = 0;
     ads->RequestRewardVideoAd([&] { ++paid; });

@@ -81,7 +81,7 @@ TEST_F(AdsMgrFixture, WithoutAHostNothingIsCalledAndNothingFails) {
 
 TEST_F(AdsMgrFixture, TheFirstInstanceTakesTheSlotAndTheHostsNameAndSurvivesSceneLoads) {
     engine.loadSceneNow("First");
-    host = cc::installHostBridge(engine, scriptedOn("xiaomi")).backendAs<cc::ScriptedHost>();
+    host = session.installHost(scriptedOn("xiaomi")).backendAs<cc::ScriptedHost>();
     engine.frame(kFrame);
     AdsMgr* first = AdsMgr::ins.get();
     ASSERT_NE(first, nullptr);

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "../storage/StoreFixture.h"
-#include "engine/EngineTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,7 +18,6 @@ namespace {
 class Background : public StoreFixture {
 protected:
     Background() {
-        registerEngineTypes(engine.types());
         SpriteLibrary::of(engine).loadText("test", R"({"sprites": {"bg": {"size": [10, 5], "shapes": [
             {"box": {"center": [0, 0], "size": [10, 5]}, "color": "#FFFFFF"}]}}})");
         camera = &engine.createObject("Main Camera").addBehaviour<Camera>();

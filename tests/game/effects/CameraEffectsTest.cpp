@@ -11,6 +11,7 @@
 #include "game/effects/CameraShake.h"
 #include "game/effects/SlowMotionCue.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {
@@ -20,7 +21,6 @@ constexpr double kFrame = 1.0 / 60;
 class CameraEffects : public ::testing::Test {
 protected:
     CameraEffects() {
-        BadLogic::pause = false;
         GameObject& o = engine.createObject("Main Camera");
         camera = &o.addBehaviour<Camera>();
         shake = &o.addBehaviour<CameraShake>();
@@ -33,7 +33,8 @@ protected:
     }
     float shift() const { return camera->effect(Camera::kShakeEffect).shift.length(); }
 
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     Camera* camera = nullptr;
     CameraShake* shake = nullptr;
     SlowMotionCue* cue = nullptr;

@@ -4,25 +4,30 @@
 // and a figure too high for both keeps the figure in view.
 #include <gtest/gtest.h>
 
-#include "../../engine/physics/PhysicsFixture.h"
+#include "../storage/StoreFixture.h"
 #include "engine/camera/FollowCamera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/effects/FlightFraming.h"
 
 namespace cc::test {
 namespace {
 
-class Framing : public PhysicsScene {
+class Framing : public StoreFixture {
 protected:
+    static constexpr double kStep = 1.0 / 60.0;
+
     Framing() {
-        defineGameLayers();
+        engine.time().setFixedDeltaTime(float(kStep));
         BadLogic::playing = true;
-        ground("floor", 0, 400, Layers::indexOf("GROUND"));
-        figure = &object("figure", {0, 0});
-        GameObject& o = object("Main Camera", {0, 0});
+        GameObject& floor = engine.createObject("floor");
+        floor.transform().setPosition({0, -0.5f});
+        floor.setLayer(Layers::indexOf("GROUND"));
+        floor.addBehaviour<BoxCollider>().setSize({400, 1});
+        figure = &engine.createObject("figure");
+        GameObject& o = engine.createObject("Main Camera");
         camera = &o.addBehaviour<Camera>();
         camera->viewSize = 4.6f;
         follow = &o.addBehaviour<FollowCamera>();
@@ -31,7 +36,10 @@ protected:
         framing = &o.addBehaviour<FlightFraming>();
         framing->catchUp = framing->smoothness = 0;
     }
-    ~Framing() override { BadLogic::playing = false; }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kStep);
+    }
 
     /// The view as drawn with the figure's root at height y: its bottom and top edges.
     std::pair<float, float> viewAt(float y) {

@@ -3,14 +3,13 @@
 // frame of 1/50 s.
 #include <string>
 
-#include "engine/EngineTypes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 
@@ -19,19 +18,12 @@ public:
     static constexpr double kFrame = 1.0 / 50;
 
     HazardWorld() {
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        BadLogic::playing = BadLogic::pause = false;
         floor = &engine.createObject("Floor");
         floor->setTag("PLATFORM");
         floor->setLayer(Layers::indexOf("GROUND"));
         auto& box = floor->addBehaviour<BoxCollider>();
         box.setSize({60, 1});
         box.setOffset({0, -0.5f});
-    }
-    ~HazardWorld() {
-        Physics::resetLayerCollisions();
-        BadLogic::playing = BadLogic::pause = false;
     }
 
     void frames(int n) {
@@ -49,7 +41,8 @@ public:
         return body;
     }
 
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     GameObject* floor = nullptr;
 };
 

@@ -15,7 +15,6 @@ namespace {
 class MapManagerTest : public RoundSceneFixture {};
 
 TEST_F(MapManagerTest, TheChosenMapsCourseStandsAtTheOriginWithItsOverview) {
-    BadLogic::nameMap = 0;
     engine.loadSceneNow("Main");
     MapManager* maps = engine.findFirst<MapManager>();
     ASSERT_NE(maps, nullptr);

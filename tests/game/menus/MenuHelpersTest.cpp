@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "../storage/StoreFixture.h"
-#include "engine/EngineTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
@@ -47,7 +46,6 @@ TEST(ScrollViewMapBounds, FollowTheScreensRoundedAspect) {
 
 class MenuHelpers : public StoreFixture {
 protected:
-    MenuHelpers() { registerEngineTypes(engine.types()); }
 };
 
 TEST_F(MenuHelpers, TheMapPanelClampsItsContentEveryFrameKeepingTheHeight) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../../e2e/RoundSceneFixture.h"
-#include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/ui/Text.h"
 #include "game/menus/VehicleSelectManager.h"
 #include "game/scoring/GUIManager.h"
@@ -22,7 +22,7 @@ protected:
         if (!HostBridge::of(engine)) {
             HostOptions o;
             o.ads = ads;
-            installHostBridge(engine, o);
+            session.installHost(o);
         }
         engine.loadSceneNow("Main");
         engine.frame(kFrame);

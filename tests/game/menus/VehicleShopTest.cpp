@@ -334,7 +334,7 @@ TEST_F(VehicleShop, AReleasedDragIsCarriedOnAndGlidesToTheNearestPage) {
 TEST_F(VehicleShop, APointerDragAcrossAPageTurnsItWithoutBuyingASlot) {
     giveCoins(1000);
     boot();
-    installPresentation(engine, PresentationOptions{});
+    session.installPresentation(PresentationOptions{});
     openShop();
     PageView& view = *object("Canvas/VehicleShop/Panel/Card/Pages").getBehaviour<PageView>();
     Input& input = engine.input();

@@ -19,7 +19,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Text.h"
-#include "game/GameTypes.h"
 #include "game/audio/SoundScript.h"
 #include "game/core/BadLogic.h"
 #include "game/effects/CreateObjectPooling.h"
@@ -30,6 +29,7 @@
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {
@@ -47,9 +47,6 @@ struct HangingPart {
 class HangingFigure {
 public:
     explicit HangingFigure(std::vector<HangingPart> parts = {HangingPart{}}, bool withHud = true, bool seated = false) {
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        BadLogic::playing = BadLogic::pause = false;
         if (withHud) {
             GameObject& hud = engine.createObject("HUD");
             hud.addBehaviour<GUIManager>();
@@ -109,10 +106,6 @@ public:
         root.setActive(true);
         frames(10);  // the parts settle on their hinges
     }
-    ~HangingFigure() {
-        Physics::resetLayerCollisions();
-        BadLogic::playing = BadLogic::pause = false;
-    }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
@@ -132,7 +125,8 @@ public:
     bool boneShown(size_t i = 0) const { return parts[i]->sprHit->enabled(); }
     int damage() const { return score ? score->curScore : 0; }
 
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     ScoreManager* score = nullptr;
     SlowMotionManager* slow = nullptr;
     FileSetup* palette = nullptr;

@@ -13,13 +13,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Text.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {
@@ -31,9 +31,6 @@ constexpr double kFrame = 1.0 / 50;
 class BareFigure {
 public:
     explicit BareFigure(bool withHud = true) {
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
-        BadLogic::playing = BadLogic::pause = false;
         if (withHud) {
             countdown = &engine.createObject("Countdown").addBehaviour<Text>();
             GameObject& hud = engine.createObject("HUD");
@@ -61,10 +58,6 @@ public:
         figure->_Start();
         body->setKinematic(false);  // floats and moves by the velocity a test gives it
     }
-    ~BareFigure() {
-        Physics::resetLayerCollisions();
-        BadLogic::playing = BadLogic::pause = false;
-    }
 
     void area(const std::string& tag, float x0, float x1) {
         GameObject& o = engine.createObject(tag + "Area");
@@ -86,7 +79,8 @@ public:
         figure->checking = true;
     }
 
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     Text* countdown = nullptr;
     ScoreManager* score = nullptr;
     Rigidbody* body = nullptr;
@@ -208,8 +202,6 @@ TEST(PlayerMovement, AFigureThatNeverSlowsDownNeverEndsTheRound) {
 class LaunchedFigure : public ::testing::Test {
 protected:
     LaunchedFigure() {
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
         GameObject& markerObject = engine.createObject("Marker");
         markerObject.setActive(false);
         markerObject.transform().setPosition({0, -0.1f});
@@ -225,7 +217,6 @@ protected:
         figure->power = 40000;
         engine.frame(kFrame);
     }
-    ~LaunchedFigure() override { Physics::resetLayerCollisions(); }
 
     /// The limits every part's hinge has now, against what each part names as jump or normal.
     bool allLimits(bool jump) const {
@@ -237,7 +228,8 @@ protected:
         return true;
     }
 
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     DirectionAddForce* marker = nullptr;
     PlayerMovement* figure = nullptr;
 };

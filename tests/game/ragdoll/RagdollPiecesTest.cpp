@@ -8,11 +8,11 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "game/GameTypes.h"
 #include "game/core/DirectionAddForce.h"
 #include "game/ragdoll/CharracterManager.h"
 #include "game/ragdoll/FileSetup.h"
 #include "game/ragdoll/HitControl.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {
@@ -21,14 +21,16 @@ constexpr double kFrame = 1.0 / 50;
 
 class RagdollPieces : public ::testing::Test {
 protected:
-    RagdollPieces() : engine(std::string(CRASHCOURSE_TEST_DIR) + "/game/ragdoll/fixtures") {
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
+    static SessionOptions onFixtures() {
+        SessionOptions o;
+        o.contentDir = std::string(CRASHCOURSE_TEST_DIR) + "/game/ragdoll/fixtures";
+        return o;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
-    Engine engine;
+    GameSession session{onFixtures()};
+    Engine& engine = session.engine();
 };
 
 TEST_F(RagdollPieces, AHitEffectPlaysWhenActivatedAndHandsItselfBackWhenDone) {

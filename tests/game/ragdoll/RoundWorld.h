@@ -5,20 +5,19 @@
 // headless clock, one fixed step of 0.02 s per frame of 1/50 s.
 #include <string>
 
-#include "engine/EngineTypes.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 
@@ -27,10 +26,7 @@ public:
     static constexpr double kFrame = 1.0 / 50;
 
     explicit RoundWorld(bool withHud = true) {
-        registerEngineTypes(engine.types());
-        registerGameTypes(engine.types());
         engine.setHeadless(false);  // no round lines on stdout
-        BadLogic::playing = BadLogic::pause = false;
 
         countdown = &engine.createObject("Countdown").addBehaviour<Text>();
         panel = &engine.createObject("PanelUIGPL");
@@ -76,10 +72,6 @@ public:
         control->procamera = follow;
         if (gui) gui->ControlManager = control;
     }
-    ~RoundWorld() {
-        Physics::resetLayerCollisions();
-        BadLogic::playing = BadLogic::pause = false;
-    }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
@@ -105,7 +97,8 @@ public:
         return figure() ? figure()->ratio : -1.0f;
     }
 
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     Text* countdown = nullptr;
     GameObject* panel = nullptr;
     GUIManager* gui = nullptr;

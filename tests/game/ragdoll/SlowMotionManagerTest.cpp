@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/scene/Engine.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "session/GameSession.h"
 
 namespace cc::test {
 namespace {
@@ -18,15 +18,12 @@ constexpr int kWindowFrames = 16;
 class SlowMotionTest : public ::testing::Test {
 protected:
     SlowMotionTest() {
-        registerGameTypes(engine.types());
-        BadLogic::pause = false;
         manager = &engine.createObject("SlowMotion").addBehaviour<SlowMotionManager>();
         manager->timeScale = 1.0f;
         manager->timeSacleOnHit = 0.25f;
         manager->realtimeCDOnHit = kWindowFrames * kFrame;
         engine.frame(kFrame);  // first frame: the manager registers
     }
-    ~SlowMotionTest() override { BadLogic::pause = false; }
 
     /// Runs `frames` frames; before frame i a request is made when i is listed. Returns after which
     /// frames slow motion was on, counted from the first request's frame.
@@ -45,7 +42,8 @@ protected:
         return s;
     }
 
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     SlowMotionManager* manager = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Log.h"
-#include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/rewards/AdBtns.h"
@@ -21,14 +21,13 @@ protected:
     void boot(bool withHud = true) {
         HostOptions o;
         o.host = HostKind::Scripted;
-        host = installHostBridge(engine, o).backendAs<ScriptedHost>();
+        host = session.installHost(o).backendAs<ScriptedHost>();
         make<DataManager>("DataManager");
         ads = &make<AdsMgr>("SDKManager");
         buildHud(withHud);
         freeCoinsPanel = &engine.createObject("FreeCoins");
         btns = &make<AdBtns>("AdBtns");
         btns->FreeCoins = freeCoinsPanel;
-        AdBtns::ClickType.clear();
         CoinManager::coin = 500;
         engine.frame(1.0 / 60);
     }

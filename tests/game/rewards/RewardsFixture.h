@@ -5,9 +5,8 @@
 #include <string>
 
 #include "../storage/StoreFixture.h"
-#include "engine/EngineTypes.h"
 #include "engine/services/clock/Clock.h"
-#include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,11 +19,8 @@ namespace cc::test {
 
 class RewardsFixture : public StoreFixture {
 protected:
-    RewardsFixture() {
-        registerEngineTypes(engine.types());
-        HostOptions o;
-        o.host = HostKind::Scripted;
-        host = installHostBridge(engine, o).backendAs<ScriptedHost>();
+    RewardsFixture() : StoreFixture(scriptedHost()) {
+        host = session.host()->backendAs<ScriptedHost>();
         make<DataManager>("DataManager");
         make<AdsMgr>("SDKManager");
         setDate("2026/3/14");
@@ -67,6 +63,14 @@ protected:
 
     ScriptedHost* host = nullptr;
     GameObject* canvas = nullptr;
+
+private:
+    static SessionOptions scriptedHost() {
+        SessionOptions o;
+        o.host = HostOptions{};
+        o.host->host = HostKind::Scripted;
+        return o;
+    }
 };
 
 }  // namespace cc::test

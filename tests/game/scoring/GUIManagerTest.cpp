@@ -12,8 +12,6 @@ namespace {
 
 class GUIManagerTest : public HudFixture {
 protected:
-    ~GUIManagerTest() override { engine.time().timeScale = 1; }
-
     /// A slow-motion keeper that, while the game is not halted, writes the time scale every frame.
     void addSlowMotion() { engine.createObject("SlowMotion").addBehaviour<SlowMotionManager>(); }
 };

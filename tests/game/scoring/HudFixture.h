@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "../storage/StoreFixture.h"
-#include "engine/EngineTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Button.h"
@@ -33,8 +32,6 @@ inline const char* kEndPanelController = R"({
 
 class HudFixture : public StoreFixture {
 protected:
-    HudFixture() { registerEngineTypes(engine.types()); }
-
     /// Builds the HUD and the end panel; `withHud` false leaves out the GUIManager.
     void buildHud(bool withHud = true) {
         countdown = &text("Countdown");

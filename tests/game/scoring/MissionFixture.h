@@ -4,7 +4,7 @@
 // real time: show and hide take 0.3 s, hide ends with eventAimHide) with the mission logic.
 #include "HudFixture.h"
 
-#include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/host/HostBridge.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/scoring/MissionControl.h"
@@ -36,7 +36,7 @@ protected:
     void boot(uint64_t seed = 1) {
         HostOptions o;
         o.host = HostKind::Scripted;
-        host = installHostBridge(engine, o).backendAs<ScriptedHost>();
+        host = session.installHost(o).backendAs<ScriptedHost>();
         make<DataManager>("DataManager");
         make<AdsMgr>("SDKManager");
         buildHud();

@@ -46,8 +46,6 @@ private:
 
 class RestCountdownTest : public HudFixture {
 protected:
-    ~RestCountdownTest() override { engine.time().timeScale = 1; }
-
     /// A figure whose root is held (kinematic) so its speed is exactly what the case sets, already
     /// launched: the rest detection runs from the first frame.
     PlayerMovement& placeRestingFigure() {

@@ -11,8 +11,6 @@ namespace {
 
 class ScoreEndGameTest : public HudFixture {
 protected:
-    ~ScoreEndGameTest() override { engine.time().timeScale = 1; }
-
     DataManager& addDataManager() { return engine.createObject("DataManager").addBehaviour<DataManager>(); }
 
     /// The end of a round that earned `coins`, the panel shown.

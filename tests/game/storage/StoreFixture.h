@@ -1,30 +1,26 @@
 #pragma once
-// A round-free world for progress tests: an engine with the game's types, a settings store in a
-// scratch folder, and the process-wide flags and balance back at their start values.
+// A round-free world for progress tests: a game session on a settings store in a scratch folder.
+// Each test starts with the process-wide flags and balance at their start values, since the
+// session of the test before put them back when it ended.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/scene/Engine.h"
 #include "engine/services/storage/SettingsStore.h"
-#include "support/SettingsTestSupport.h"
-#include "game/GameTypes.h"
 #include "game/core/BadLogic.h"
 #include "game/storage/CoinManager.h"
+#include "session/GameSession.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 
 class StoreFixture : public ::testing::Test {
 protected:
-    StoreFixture() : store(std::make_unique<SettingsStore>(dir.path())) {
-        registerGameTypes(engine.types());
-        engine.setSettings(store.get());
-        BadLogic::nameMap = 0;
-        BadLogic::playing = false;
-        BadLogic::pause = false;
-        CoinManager::coin = 0;
-    }
-    ~StoreFixture() override { engine.setSettings(nullptr); }
+    /// `options` says what else the test needs (a host bridge, round lines); the store is the
+    /// fixture's own.
+    explicit StoreFixture(SessionOptions options = {})
+        : store(std::make_unique<SettingsStore>(dir.path())), session(onStore(std::move(options), store.get())) {}
 
     /// What a later run of the game would find: the file as last saved, read by a new store.
     std::unique_ptr<SettingsStore> reopened() const { return std::make_unique<SettingsStore>(dir.path()); }
@@ -35,8 +31,15 @@ protected:
     }
 
     ScratchDir dir;
-    Engine engine;
     std::unique_ptr<SettingsStore> store;
+    GameSession session;
+    Engine& engine = session.engine();
+
+private:
+    static SessionOptions onStore(SessionOptions options, SettingsStore* store) {
+        options.store = store;
+        return options;
+    }
 };
 
 }  // namespace cc::test

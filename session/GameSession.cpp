@@ -1,0 +1,74 @@
+#include "session/GameSession.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
+#include "engine/services/achievements/DesktopAchievementService.h"
+#include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/storage/PosixFileOps.h"
+#include "engine/services/storage/SettingsStore.h"
+#include "game/GameTypes.h"
+#include "session/ProcessGlobals.h"
+
+using namespace cc;
+
+GameSession::GameSession(SessionOptions options)
+    : engine_(options.contentDir.empty() ? std::make_unique<Engine>() : std::make_unique<Engine>(options.contentDir)) {
+    bool drawn = options.presentation && !options.presentation->headless;
+    if (drawn) SpriteLibrary::readAhead(*engine_);  // read while the window opens
+    openStore(options);
+    engine_->setHeadless(options.headless);
+    if (options.seed) engine_->random().seed(*options.seed);
+    registerTypes();
+    if (options.date) Clock::of(*engine_).setDate(*options.date);
+    installServices(options);
+}
+
+GameSession::~GameSession() {
+    engine_.reset();  // its objects go first: what they do as they go may still touch the globals
+    resetProcessGlobals();
+}
+
+void GameSession::saveUnsavedProgress() {
+    if (store_ && store_->hasUnsavedChanges()) store_->save();
+}
+
+void GameSession::openStore(const SessionOptions& options) {
+    store_ = options.store;
+    if (!store_ && options.dataDir) {
+        ownStore_ = std::make_unique<SettingsStore>(*options.dataDir, posixFileOps(), warnUser);
+        store_ = ownStore_.get();
+        achievements_ = std::make_unique<DesktopAchievementService>(
+            AchievementCatalog::load(AchievementCatalog::defaultPath(engine_->contentDir())), *options.dataDir,
+            posixFileOps(), warnUser);
+        engine_->setAchievements(achievements_.get());
+    }
+    engine_->setSettings(store_);
+}
+
+/// The game's layers first: the types' content names them.
+void GameSession::registerTypes() {
+    defineGameLayers();
+    registerEngineTypes(engine_->types());
+    registerGameTypes(engine_->types());
+}
+
+void GameSession::installServices(SessionOptions& options) {
+    if (options.presentation && options.openWindow) options.openWindow(*options.presentation);
+    if (options.physics) PhysicsWorld::of(*engine_);
+    if (options.host) installHost(*options.host);
+    if (options.presentation) installPresentation(*options.presentation);
+    if (options.audio) AudioSystem::of(*engine_);
+}
+
+HostBridge& GameSession::installHost(const HostOptions& options) {
+    host_ = &installHostBridge(*engine_, options);
+    return *host_;
+}
+
+void GameSession::installPresentation(const PresentationOptions& options) {
+    cc::installPresentation(*engine_, options);
+}

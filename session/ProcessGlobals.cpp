@@ -1,0 +1,37 @@
+#include "session/ProcessGlobals.h"
+
+#include "engine/physics/Physics.h"
+#include "game/bridge/Patch.h"
+#include "game/core/BadLogic.h"
+#include "game/menus/StartManager.h"
+#include "game/rewards/AdBtns.h"
+#include "game/rewards/RewardUIController.h"
+#include "game/storage/CoinManager.h"
+#include "game/storage/DataManager.h"
+
+// One line per value, with the value a fresh process gives it. tests/session/process_globals_test.py
+// fails when a mutable static of game/ is missing here. The managers' `Instance` slots are not
+// listed: they read as empty once their object is gone, and the session's engine takes every object
+// with it. The layer names stay: every session defines the same ones (defineGameLayers).
+void resetProcessGlobals() {
+    BadLogic::powerEject = 4000.0f;
+    BadLogic::nameMap = 0;
+    BadLogic::playing = false;
+    BadLogic::pause = false;
+    CoinManager::coin = 0;
+    AdBtns::ClickType.clear();
+    StartManager::click = 0;
+    Patch::held = false;
+    Patch::heldTimeScale = 1;
+    Patch::heldPause = false;
+    RewardUIController::RewardUIOpened = {};
+    RewardUIController::RewardUIClosed = {};
+    DataManager::FreeAdNumberUpdated = {};
+    DataManager::intCheckForAdsUpdated = {};
+    DataManager::IntAdsUpdated = {};
+    DataManager::MissionsUpdated = {};
+    DataManager::MapsUpdated = {};
+    DataManager::VehicleUpdated = {};
+    DataManager::X2CoinsUpdated = {};
+    cc::Physics::resetLayerCollisions();
+}
