@@ -8,6 +8,7 @@
 #include "app/AllocationCounter.h"
 #include "app/LaunchDriver.h"
 #include "app/Profiler.h"
+#include "app/RoundReport.h"
 #include "app/ScriptRunner.h"
 #include "app/VehicleChoice.h"
 #include "engine/EngineTypes.h"
@@ -310,6 +311,7 @@ private:
     std::unique_ptr<LogFile> log_;       // outlives everything that logs
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
     Engine engine_;
+    RoundReport roundReport_{engine_};  // prints each scored round when headless
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DesktopAchievementService> achievements_;
     std::unique_ptr<ScriptRunner> script_;

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/hazards/ArrowManager.h"
 #include "game/hazards/MeteorScript.h"
 #include "game/menus/VehicleSelectManager.h"
@@ -61,8 +62,10 @@ void PlayerControlManager::runPowerBar(float dt) {
 }
 
 void PlayerControlManager::OnStartPress() {
-    GUIManager::Instance->_PanelUIGPLStatus(false);
-    GUIManager::Instance->hideVehiclesTrail();
+    withManager(GUIManager::Instance, [](GUIManager& hud) {
+        hud._PanelUIGPLStatus(false);
+        hud.hideVehiclesTrail();
+    });
     if (btnView && btnView->activeSelf()) btnView->setActive(false);
     isUp = true;
     isDown = false;
@@ -117,7 +120,7 @@ void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration)
         playerMovement->power = curDirection->power;
     }
     if (procamera) procamera->addCameraTarget(figure, 1, 1, duration, {0, 0});
-    GUIManager::Instance->_PanelUIGPLStatus(true);
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud._PanelUIGPLStatus(true); });
 }
 
 void PlayerControlManager::createWithVehicles(float duration) {
@@ -131,7 +134,7 @@ void PlayerControlManager::createWithVehicles(float duration) {
         if (procamera && vehiclesMovement->playerMovenent)
             procamera->addCameraTarget(vehiclesMovement->playerMovenent->gameObject(), 1, 1, duration, {0, 0});
     }
-    GUIManager::Instance->_PanelUIGPLStatus(true);
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud._PanelUIGPLStatus(true); });
 }
 
 void PlayerControlManager::offDirection() {
@@ -180,15 +183,15 @@ void PlayerControlManager::click_Reset() {
         meteors->RemoveMetes();
         meteors->_Start();
     }
-    if (ArrowManager* arrows = ArrowManager::Instance.get()) arrows->RessetArrow();
-    GUIManager::Instance->disable_txtCountdown();
-    ScoreManager::Instance->_resetScore();
+    withManager(ArrowManager::Instance, [&](ArrowManager& arrows) { arrows.RessetArrow(); });
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.disable_txtCountdown(); });
+    withManager(ScoreManager::Instance, [&](ScoreManager& score) { score._resetScore(); });
     if (procamera) procamera->removeAllCameraTargets();
     removeFigure();
     if (isVehicles || !POSE.empty()) placeFigure(0.5f);
     if (btnPlay) btnPlay->setActive(true);
     if (btnReset) btnReset->setActive(false);
-    GUIManager::Instance->hideButtonEject();
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.hideButtonEject(); });
 }
 
 void PlayerControlManager::click_ResetInGame() {
@@ -224,7 +227,7 @@ void PlayerControlManager::StatusCam(bool status) {
 
 void PlayerControlManager::__OnClickEject() {
     if (vehiclesMovement) vehiclesMovement->_Eject();
-    GUIManager::Instance->hideButtonEject();
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.hideButtonEject(); });
 }
 
 void PlayerControlManager::OutVehicle() {

@@ -1,10 +1,11 @@
-#include "game/audio/SoundMusicManager.h"
 #include "game/menus/ButtonChooseMap.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/storage/SettingsStore.h"
+#include "game/audio/SoundMusicManager.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/Daily.h"
@@ -40,7 +41,7 @@ void ButtonChooseMap::clickUnlock() {
     CoinManager::UpCoin();  // saves the unlock flag with the balance
     unlocked = true;
     if (panelBlock) panelBlock->setActive(false);
-    if (DataManager* data = DataManager::Instance.get()) data->AddMaps(1);
+    withManager(DataManager::Instance, [&](DataManager& data) { data.AddMaps(1); });
     if (SoundMusicManager* sound = engine().findFirst<SoundMusicManager>()) sound->Unlockmap();
     cc::logInfo("Unlock Map!");
 }

@@ -5,6 +5,7 @@
 #include "engine/services/storage/SettingsStore.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/bridge/TIP.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/NullAtColumn.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/PageItem.h"
@@ -78,7 +79,7 @@ void ItemVehicleScript::ClickUnlock() {
     CoinManager::coin -= price;
     unlocked(true);
     CoinManager::UpCoin();
-    if (GUIManager* gui = GUIManager::Instance.get()) gui->UpdateTextCoin();
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.UpdateTextCoin(); });
     hideUnlockButton();
     countUnlock();
 }
@@ -137,7 +138,7 @@ void ItemVehicleScript::SelectVehicle() {
         else
             cc::logError("ItemVehicleScript.SelectVehicle: no vehicle roster for \"" + keyName + "\"");
     }
-    if (GUIManager* gui = GUIManager::Instance.get()) gui->HideSelectVehicle();
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.HideSelectVehicle(); });
 }
 
 int ItemVehicleScript::CheckStatus() const {

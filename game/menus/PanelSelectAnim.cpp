@@ -1,11 +1,12 @@
 #include "game/menus/PanelSelectAnim.h"
 
 #include "game/bridge/AdsMgr.h"
+#include "game/core/MaybeMissing.h"
 #include "game/menus/StartManager.h"
 
 void PanelSelectAnim::onEnable() {
     show();
-    if (AdsMgr* ads = AdsMgr::ins.get()) ads->CloseBanner(kBannerPlacement);
+    withManager(AdsMgr::ins, [&](AdsMgr& ads) { ads.CloseBanner(kBannerPlacement); });
 }
 
 void PanelSelectAnim::show() {

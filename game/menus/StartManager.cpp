@@ -6,6 +6,7 @@
 #include "engine/services/storage/SettingsStore.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/rewards/AdBtns.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/StoredKeys.h"
@@ -34,7 +35,7 @@ void StartManager::start() {
 }
 
 void StartManager::clickPlay() {
-    if (AdsMgr* ads = AdsMgr::ins.get()) ads->RequestNativeInterstitialAd2();
+    withManager(AdsMgr::ins, [&](AdsMgr& ads) { ads.RequestNativeInterstitialAd2(); });
     click = 1;
     if (panelMap) panelMap->setActive(true);
 }

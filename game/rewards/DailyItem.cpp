@@ -7,20 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/rewards/Daily.h"
 #include "game/storage/StoredKeys.h"
-
-namespace {
-
-void setText(const cc::Ref<cc::Text>& label, const std::string& text) {
-    if (cc::Text* t = label.get()) t->text = text;
-}
-
-void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
-    if (cc::GameObject* o = object.get()) o->setActive(active);
-}
-
-}  // namespace
 
 void DailyItem::describe(cc::TypeInfo<DailyItem>& t) {
     t.field("dailyManager", &DailyItem::dailyManager)

@@ -9,24 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/storage/StoredKeys.h"
-
-namespace {
-
-void setActive(cc::GameObject* o, bool active) {
-    if (o) o->setActive(active);
-}
-
-template <class T>
-void setActive(const cc::Ref<T>& behaviour, bool active) {
-    if (T* b = behaviour.get()) b->gameObject().setActive(active);
-}
-
-void listen(const cc::Ref<cc::Button>& button, std::function<void()> listener) {
-    if (cc::Button* b = button.get()) b->clickListeners.addListener(std::move(listener));
-}
-
-}  // namespace
 
 void Dial::describe(cc::TypeInfo<Dial>& t) {
     t.field("freeDayTime", &Dial::freeDayTime)

@@ -2,9 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/storage/SettingsStore.h"
 #include "engine/services/host/HostBridge.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
+#include "game/core/MaybeMissing.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/StoredKeys.h"
@@ -31,10 +32,6 @@ void resetParameters(const cc::Ref<cc::Animator>& animator) {
         a->setBool("On", false);
         a->setBool("Off", false);
     }
-}
-
-void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
-    if (cc::GameObject* o = object.get()) o->setActive(active);
 }
 
 void saveFlag(const char* key) {

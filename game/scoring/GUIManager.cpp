@@ -1,33 +1,22 @@
 #include "game/scoring/GUIManager.h"
 
-#include <cmath>
-
-#include "engine/physics/PhysicsStateHash.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/events/EventLine.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/effects/FireworkScript.h"
 #include "game/menus/VehicleSelectManager.h"
 #include "game/menus/VehiclesTrail.h"
-#include "game/effects/FireworkScript.h"
-#include "game/ragdoll/PlayerMovement.h"
 #include "game/rewards/Daily.h"
 #include "game/scoring/MissionControl.h"
-#include "game/scoring/NumberText.h"
 #include "game/scoring/RoundEndAchievements.h"
 #include "game/scoring/ScoreEndGame.h"
-#include "game/scoring/ScoreManager.h"
 #include "game/storage/CoinManager.h"
-#include "game/vehicles/VehiclesMovement.h"
 
 namespace {
-
-void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
-    if (cc::GameObject* o = object.get()) o->setActive(active);
-}
 
 /// The host bridge manager, or nullptr (with a debug line) in a scene run without one.
 AdsMgr* ads(const char* from) {
@@ -42,21 +31,6 @@ void leaveEndPanelAds(const char* from) {
         a->ClosePatchAd(10001);
         a->RequestNativeInterstitialAd2();
     }
-}
-
-/// The wrecked parts the round counted: the vehicle keeps its count once the round has asked for it.
-float vehicleBreaksOf(const PlayerMovement* figure) {
-    if (!figure || !figure->withVehicles) return 0;
-    PlayerControlManager* control = PlayerControlManager::Instance.get();
-    VehiclesMovement* vehicle = control ? control->vehiclesMovement.get() : nullptr;
-    return vehicle ? vehicle->countBreak : 0;
-}
-
-/// The vehicle whose rider the eject button threw out this round, if any.
-const VehiclesMovement* ejectingVehicleOf(const PlayerMovement* figure) {
-    if (!figure || !figure->withVehicles || !PlayerControlManager::Instance) return nullptr;
-    const VehiclesMovement* vehicle = PlayerControlManager::Instance->vehiclesMovement.get();
-    return vehicle && vehicle->ejectedAt >= 0 ? vehicle : nullptr;
 }
 
 }  // namespace
@@ -162,7 +136,6 @@ void GUIManager::OnEndGame() {
     if (PlayerControlManager* control = ControlManager.get()) control->_OnEndGame();
     hideButtonEject();  // a rider still in a wrecked vehicle has nothing left to jump from
     RoundEndAchievements::report();
-    if (engine().headless()) printRoundEnd();
 }
 
 void GUIManager::showEndGame() {
@@ -184,7 +157,7 @@ void GUIManager::ClickAgain() {
     leaveEndPanelAds("ClickAgain");
     Daily::addTimes(1);
     // Every retry starts on foot; picking the on-foot slot resets the round itself.
-    if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->resetOnFoot();
+    withManager(PlayerControlManager::Instance, [&](PlayerControlManager& control) { control.resetOnFoot(); });
     if (MissionControl* m = missionControl.get()) {
         m->resetsaukhiHoanthanh();
         m->showMission();
@@ -222,24 +195,4 @@ void GUIManager::UpdateStatusVehicle() {
     int n = shop ? shop->CheckStatus() : 0;
     setActive(statusVehicle, n > 0);
     if (cc::Text* t = textStatus.get(); t && n > 0) t->text = std::to_string(n);
-}
-
-void GUIManager::printRoundEnd() const {
-    ScoreManager* score = ScoreManager::Instance.get();
-    if (!score) return;
-    cc::EventLine line("round_end");
-    line.field("damage", score->curScore).rawField("airTime", floatText(score->AirTimeScore.times));
-    // The figure that came to rest, and its vehicle, hold the counts the round was scored on.
-    const PlayerMovement* figure = engine().findFirst<PlayerMovement>();
-    line.field("bones", figure ? figure->countTimeBone : 0)
-        .field("flips", figure ? int(figure->angleMove) : 0)
-        .field("vehicleBreaks", int(vehicleBreaksOf(figure)))
-        .rawField("firstHit", floatText(figure ? std::round(figure->firstHit * 100) / 100 : -1));
-    // A rider thrown out by the eject button: how far the body was from the vehicle's outline
-    // half a second later.
-    if (const VehiclesMovement* vehicle = ejectingVehicleOf(figure))
-        line.rawField("ejectGap", floatText(std::round(vehicle->ejectGap * 100) / 100));
-    line.field("total", score->totalScore()).field("coins", score->coinEarned()).field("rows", score->texts());
-    if (cc::PhysicsWorld* physics = engine().system<cc::PhysicsWorld>()) line.field("state", cc::physicsStateHash(*physics));
-    line.print();
 }

@@ -84,7 +84,5 @@ protected:
     void update() override;
 
 private:
-    /// The headless run's record of the round that just ended (one JSON line on stdout).
-    void printRoundEnd() const;
     cc::Routine refreshBadgeLater();
 };

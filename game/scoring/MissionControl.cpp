@@ -5,6 +5,7 @@
 #include "engine/scene/Math.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/scoring/MissionManager.h"
 #include "game/storage/DataManager.h"
 
@@ -100,7 +101,7 @@ void MissionControl::checkMissionComplete() {
     if (!done) {
         cc::logDebug("Mission not complete");
     } else {
-        if (DataManager* data = DataManager::Instance.get()) data->AddMissions(1);
+        withManager(DataManager::Instance, [&](DataManager& data) { data.AddMissions(1); });
         cc::logDebug("Mission Complete");
         payCoins(engine(), tempMission.coinCompleted, {.chime = false});
         if (MissionManager* m = missionMan.get()) m->TickCompleted();

@@ -3,13 +3,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/core/MaybeMissing.h"
 #include "game/scoring/ScoreEndGame.h"
 
 namespace {
-
-void setText(const cc::Ref<cc::Text>& label, const std::string& text) {
-    if (cc::Text* t = label.get()) t->text = text;
-}
 
 // The end panel is hidden while the banner comes and goes, so the search includes inactive objects.
 ScoreEndGame* endPanel(const cc::Engine& engine) {
