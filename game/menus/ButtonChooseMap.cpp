@@ -27,7 +27,7 @@ void ButtonChooseMap::SetImageMap(const cc::SpriteRef& spr) {
 
 void ButtonChooseMap::clickUnlock() {
     if (unlocked) return;
-    if (CoinManager::coin < price) {
+    if (!CoinManager::CheckBuy(price)) {
         if (AdBtns* videos = engine().findFirst<AdBtns>()) {
             if (cc::GameObject* panel = videos->FreeCoins.get()) panel->setActive(true);
         } else {
@@ -37,8 +37,7 @@ void ButtonChooseMap::clickUnlock() {
         return;
     }
     if (cc::SettingsStore* store = StoredKeys::store()) store->setInt(StoredKeys::mapUnlockedKey(key), 1);
-    CoinManager::coin -= price;
-    CoinManager::UpCoin();  // saves the unlock flag with the balance
+    CoinManager::Spend(price);  // saves the unlock flag with the balance
     unlocked = true;
     if (panelBlock) panelBlock->setActive(false);
     withManager(DataManager::Instance, [&](DataManager& data) { data.AddMaps(1); });
@@ -61,4 +60,4 @@ cc::Routine ButtonChooseMap::loadRound() {
     engine().loadScene("Main");
 }
 
-int ButtonChooseMap::CheckStatus() const { return !unlocked && CoinManager::coin >= price ? 1 : 0; }
+int ButtonChooseMap::CheckStatus() const { return !unlocked && CoinManager::CheckBuy(price) ? 1 : 0; }

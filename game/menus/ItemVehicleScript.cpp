@@ -76,10 +76,8 @@ void ItemVehicleScript::ClickUnlock() {
         if (present(tip, "no TIP in the scene to say \"金币不足\"")) tip->ShowMessage("金币不足");
         return;
     }
-    CoinManager::coin -= price;
     unlocked(true);
-    CoinManager::UpCoin();
-    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.UpdateTextCoin(); });
+    CoinManager::Spend(price);  // saves the unlock with the balance
     hideUnlockButton();
     countUnlock();
 }

@@ -22,10 +22,9 @@ void StartManager::created() {
     if (!firstTimePlayGame) {
         CoinManager::GetCoin();
     } else {
-        // FIRSTTIME and the coins are saved together by UpCoin's save.
+        // FIRSTTIME and the coins are saved together.
         if (store) store->setInt(StoredKeys::FIRSTTIME, 1);
-        CoinManager::coin = kFirstRunCoins;
-        CoinManager::UpCoin();
+        CoinManager::StartWith(kFirstRunCoins);
     }
     if (coinHUD) coinHUD->setActive(true);
 }

@@ -97,7 +97,7 @@ void iapShow::start() {
 }
 
 void iapShow::update() {
-    std::string coins = std::to_string(CoinManager::coin);
+    std::string coins = std::to_string(CoinManager::Balance());
     if (cc::Text* t = TextCoins.get()) t->text = coins;
     if (cc::Text* t = TextCoins1.get()) t->text = coins;
 }

@@ -71,6 +71,10 @@ void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
 void GUIManager::created() {
     CoinManager::GetCoin();
     UpdateTextCoin();
+    // A HUD that has not started yet still shows a payment.
+    balanceListener = CoinManager::BalanceChanged.subscribe([self = cc::Ref<GUIManager>(this)](int) {
+        if (GUIManager* hud = self.get()) hud->UpdateTextCoin();
+    });
     BadLogic::playing = false;
     BadLogic::pause = false;
 }
@@ -91,6 +95,8 @@ cc::Routine GUIManager::refreshBadgeLater() {
     UpdateStatusVehicle();
 }
 
+void GUIManager::onDestroy() { CoinManager::BalanceChanged.unsubscribe(balanceListener); }
+
 void GUIManager::update() {
     // Desktop testing: the end panel without scoring, freezing or reports.
     if (engine().input().keyDown(cc::Key::E)) {
@@ -100,7 +106,7 @@ void GUIManager::update() {
 }
 
 void GUIManager::UpdateTextCoin() {
-    if (cc::Text* t = txtCoinmain.get()) t->text = std::to_string(CoinManager::coin);
+    if (cc::Text* t = txtCoinmain.get()) t->text = std::to_string(CoinManager::Balance());
 }
 
 void GUIManager::_Countdown(const std::string& text) {

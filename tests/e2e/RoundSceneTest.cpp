@@ -119,7 +119,7 @@ TEST_F(RoundSceneTest, AScorelessRoundIsSimplyPlacedAgain) {
     EXPECT_FALSE(engine.findPath("Canvas/EndPanel")->activeSelf());
     EXPECT_TRUE(engine.findPath("Canvas/PlayButton")->activeSelf());
     EXPECT_TRUE(told.empty()) << "a scoreless round reports nothing";
-    EXPECT_EQ(CoinManager::coin, 300);
+    EXPECT_EQ(CoinManager::Balance(), 300);
     EXPECT_FALSE(store->hasKey("0BESTSCORE"));
 }
 

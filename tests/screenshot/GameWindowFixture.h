@@ -36,7 +36,7 @@ protected:
         store = std::make_unique<SettingsStore>(data.path());
         engine.setSettings(store.get());
         BadLogic::playing = BadLogic::pause = false;
-        CoinManager::coin = 0;
+        CoinManager::Reset();
         registerEngineTypes(engine.types());
         registerGameTypes(engine.types());
         WindowOptions w;

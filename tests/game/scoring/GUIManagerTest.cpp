@@ -22,7 +22,7 @@ TEST_F(GUIManagerTest, CreationLoadsTheBalanceAndStartPreparesTheRound) {
     BadLogic::playing = BadLogic::pause = true;
     buildHud();
     EXPECT_EQ(coins->text, "450");
-    EXPECT_EQ(CoinManager::coin, 450);
+    EXPECT_EQ(CoinManager::Balance(), 450);
     EXPECT_FALSE(BadLogic::playing);
     EXPECT_FALSE(BadLogic::pause);
     EXPECT_FALSE(GUIManager::Instance);  // registers at its first frame

@@ -22,7 +22,7 @@ protected:
         BadLogic::nameMap = 0;
         BadLogic::playing = false;
         BadLogic::pause = false;
-        CoinManager::coin = 0;
+        CoinManager::Reset();
     }
     ~StoreFixture() override { engine.setSettings(nullptr); }
 
