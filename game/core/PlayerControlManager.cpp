@@ -96,7 +96,8 @@ void PlayerControlManager::placeFigure(float duration) {
     // volley sticking into it would make its parts grow in flight.
     VehiclesMovement* vehicle = vehiclesMovement.get();
     PlayerMovement* figure = isVehicles ? (vehicle ? vehicle->playerMovenent.get() : nullptr) : playerMovement.get();
-    if (ArrowManager* arrows = ArrowManager::Instance.get(); arrows && figure) arrows->makeRoomIn(figure->gameObject());
+    if (figure)
+        withManager(ArrowManager::Instance, [&](ArrowManager& arrows) { arrows.makeRoomIn(figure->gameObject()); });
 }
 
 void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration) {
@@ -179,10 +180,10 @@ void PlayerControlManager::removeFigure() {
 void PlayerControlManager::click_Reset() {
     if (procamera) procamera->setEnabled(true);
     if (progressBar) progressBar->gameObject().setActive(true);
-    if (MeteorScript* meteors = MeteorScript::Instance.get()) {
-        meteors->RemoveMetes();
-        meteors->_Start();
-    }
+    withManager(MeteorScript::Instance, [](MeteorScript& meteors) {
+        meteors.RemoveMetes();
+        meteors._Start();
+    });
     withManager(ArrowManager::Instance, [&](ArrowManager& arrows) { arrows.RessetArrow(); });
     withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.disable_txtCountdown(); });
     withManager(ScoreManager::Instance, [&](ScoreManager& score) { score._resetScore(); });

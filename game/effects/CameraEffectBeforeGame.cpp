@@ -69,7 +69,6 @@ bool CameraEffectBeforeGame::approach(cc::Vec2 position, float size, float t) {
 }
 
 void CameraEffectBeforeGame::setLaunchControls(bool shown) {
-    if (GUIManager* gui = GUIManager::Instance.get())
-        if (cc::GameObject* panel = gui->panelUIGPL.get()) panel->setActive(shown);
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { setActive(hud.panelUIGPL, shown); });
     withManager(PlayerControlManager::Instance, [&](PlayerControlManager& control) { control.ModeReivew(shown); });
 }

@@ -48,8 +48,9 @@ void ButtonChooseMap::clickUnlock() {
 void ButtonChooseMap::clickChooseMap() {
     if (!unlocked) return;
     Daily::addTimes(1);
-    if (StartManager* home = StartManager::Instance.get())
-        if (FadeScript* fade = home->fadeScipt.get()) fade->showFade();
+    withManager(StartManager::Instance, [](StartManager& home) {
+        if (FadeScript* fade = home.fadeScipt.get()) fade->showFade();
+    });
     BadLogic::nameMap = indexMap;
     startRoutine(loadRound());
     cc::logInfo("Click ChooseMap");

@@ -17,6 +17,5 @@ void PanelSelectAnim::show() {
 
 void PanelSelectAnim::disableAnim() {
     if (anim) anim->setEnabled(false);
-    if (StartManager* home = StartManager::Instance.get())
-        if (cc::GameObject* coins = home->coinHUD.get()) coins->setActive(true);
+    withManager(StartManager::Instance, [](StartManager& home) { setActive(home.coinHUD, true); });
 }

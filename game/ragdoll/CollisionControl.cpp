@@ -118,16 +118,16 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
 }
 
 void CollisionControl::splash(const ImpactMeasure& impact, const cc::Collision& collision) {
-    DustManager* effects = DustManager::Instance.get();
     // In the intro the effects sit on the part itself: the frozen scene has no contact to show.
     const cc::Vec2 at = intro ? transform().position() : collision.firstPoint();
-    if (impact.blood() && effects) effects->playBlood(at);
+    const auto blood = [at](DustManager& effects) { effects.playBlood(at); };
+    if (impact.blood()) withManager(DustManager::Instance, blood);
     if (!impact.dustOnPlatform() || !collision.gameObject || !collision.gameObject->compareTag("PLATFORM")) return;
     if (intro) {
-        if (effects) effects->playBlood(at);
+        withManager(DustManager::Instance, blood);
         return;
     }
-    if (effects) effects->play(at);
+    withManager(DustManager::Instance, [at](DustManager& effects) { effects.play(at); });
     withManager(SoundScript::Instance, [&](SoundScript& sound) { sound._PlayClipHitBody(); });
 }
 

@@ -83,14 +83,12 @@ void DailyItem::OnClaimClicked() {
         five->clickListeners.removeAllListeners();
         cc::Ref<DailyItem> self = this;
         five->clickListeners.addListener([self] {
-            AdsMgr* ads = AdsMgr::ins.get();
-            if (!ads) {
-                cc::logError("DailyItem: no AdsMgr to ask for the five-times video");
-                return;
-            }
-            ads->RequestRewardVideoAd([self] {
-                if (DailyItem* row = self.get()) row->On5maxClaimCallBack();
+            const bool asked = withManager(AdsMgr::ins, [self](AdsMgr& ads) {
+                ads.RequestRewardVideoAd([self] {
+                    if (DailyItem* row = self.get()) row->On5maxClaimCallBack();
+                });
             });
+            if (!asked) cc::logError("DailyItem: no AdsMgr to ask for the five-times video");
         });
     }
     setText(panel->rewardTxt, "恭喜获得 " + std::to_string(rewardNumber) + " 金币");

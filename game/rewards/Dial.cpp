@@ -85,15 +85,12 @@ void Dial::created() {
 }
 
 void Dial::requestVideo(void (Dial::*completion)()) {
-    AdsMgr* ads = AdsMgr::ins.get();
-    if (!ads) {
-        cc::logError("Dial: no AdsMgr to ask for a video");
-        return;
-    }
-    cc::Ref<Dial> self = this;
-    ads->RequestRewardVideoAd([self, completion] {
-        if (Dial* d = self.get()) (d->*completion)();
+    const bool asked = withManager(AdsMgr::ins, [self = cc::Ref<Dial>(this), completion](AdsMgr& ads) {
+        ads.RequestRewardVideoAd([self, completion] {
+            if (Dial* d = self.get()) (d->*completion)();
+        });
     });
+    if (!asked) cc::logError("Dial: no AdsMgr to ask for a video");
 }
 
 void Dial::UpdateStatus() {
@@ -105,9 +102,7 @@ void Dial::UpdateStatus() {
 
 void Dial::DialActive(bool open) {
     if (open) {
-        if (AdsMgr* ads = AdsMgr::ins.get())
-            ads->RequestNativeInterstitialAd2();
-        else
+        if (!withManager(AdsMgr::ins, [](AdsMgr& ads) { ads.RequestNativeInterstitialAd2(); }))
             cc::logWarning("Dial: no AdsMgr to show the interstitial");
     }
     setActive(gameObject().child(0), open);

@@ -87,8 +87,9 @@ int iapShow::chooseSaleObj(int mapsOwned) {
 
 void iapShow::start() {
     SaleOffBtn_Show();
-    DataManager* data = DataManager::Instance.get();
-    randomSaleObj = chooseSaleObj(data ? data->Maps() : 0);
+    int mapsOwned = 0;
+    withManager(DataManager::Instance, [&](const DataManager& data) { mapsOwned = data.Maps(); });
+    randomSaleObj = chooseSaleObj(mapsOwned);
     if (randomSaleObj >= 1 && randomSaleObj <= 4) {
         const cc::Ref<cc::GameObject>* offers[] = {&SaleObj1, &SaleObj2, &SaleObj3, &SaleObj4};
         for (int k = 0; k < 4; ++k) setActive(*offers[k], k + 1 == randomSaleObj);

@@ -18,19 +18,19 @@
 
 namespace {
 
-/// The host bridge manager, or nullptr (with a debug line) in a scene run without one.
-AdsMgr* ads(const char* from) {
-    AdsMgr* a = AdsMgr::ins.get();
-    if (!a) cc::logDebug(std::string("GUIManager.") + from + ": no AdsMgr; no ad asked for");
-    return a;
+/// Calls `use` with the host bridge manager; a scene run without one gets a debug line instead.
+template <class Use>
+void withAds(const char* from, Use&& use) {
+    if (!withManager(AdsMgr::ins, use))
+        cc::logDebug(std::string("GUIManager.") + from + ": no AdsMgr; no ad asked for");
 }
 
 /// Leaving the end panel (retry or menu): the patch goes and interstitial 2 is asked for.
 void leaveEndPanelAds(const char* from) {
-    if (AdsMgr* a = ads(from)) {
-        a->ClosePatchAd(10001);
-        a->RequestNativeInterstitialAd2();
-    }
+    withAds(from, [](AdsMgr& ads) {
+        ads.ClosePatchAd(10001);
+        ads.RequestNativeInterstitialAd2();
+    });
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void GUIManager::showEndGame() {
 }
 
 void GUIManager::showPause() {
-    if (AdsMgr* a = ads("showPause")) a->RequestNativeInterstitialAd2();
+    withAds("showPause", [](AdsMgr& ads) { ads.RequestNativeInterstitialAd2(); });
     BadLogic::pause = true;
     engine().time().timeScale = 0;
 }
@@ -180,10 +180,10 @@ void GUIManager::ClickToMenu() {
 }
 
 void GUIManager::OnClick_Vehicle() {
-    if (AdsMgr* a = ads("OnClick_Vehicle")) {
-        a->CloseBanner(1200);
-        a->RequestNativeInterstitialAd2();
-    }
+    withAds("OnClick_Vehicle", [](AdsMgr& ads) {
+        ads.CloseBanner(1200);
+        ads.RequestNativeInterstitialAd2();
+    });
     if (VehicleSelectManager* shop = vehicleSelect.get())
         shop->ShowVehicleSelect();
     else
@@ -191,7 +191,7 @@ void GUIManager::OnClick_Vehicle() {
 }
 
 void GUIManager::HideSelectVehicle() {
-    if (AdsMgr* a = ads("HideSelectVehicle")) a->ShowBanner(1200);
+    withAds("HideSelectVehicle", [](AdsMgr& ads) { ads.ShowBanner(1200); });
     if (VehicleSelectManager* shop = vehicleSelect.get()) shop->HideVehicleSelect();
     UpdateStatusVehicle();
 }

@@ -89,12 +89,11 @@ void MissionControl::SetCurValue(float boneBreak, float flipTime, float timeAir)
 }
 
 void MissionControl::checkMissionComplete() {
-    if (AdsMgr* ads = AdsMgr::ins.get()) {
-        ads->RequestWaterFallPatchAd(AdsMgr::m_PatchAdParam1);
-        ads->RequestNativeInterstitialAd();
-    } else {
-        cc::logWarning("MissionControl: no AdsMgr; no round-end ads asked for");
-    }
+    const bool asked = withManager(AdsMgr::ins, [](AdsMgr& ads) {
+        ads.RequestWaterFallPatchAd(AdsMgr::m_PatchAdParam1);
+        ads.RequestNativeInterstitialAd();
+    });
+    if (!asked) cc::logWarning("MissionControl: no AdsMgr; no round-end ads asked for");
 
     int progress = cc::roundHalfEven(curValue);
     bool done = progress >= valueComplete;

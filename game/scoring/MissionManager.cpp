@@ -41,9 +41,7 @@ void MissionManager::ShowMission() {
 
 void MissionManager::HideMission() {
     play("hide");
-    if (AdsMgr* ads = AdsMgr::ins.get())
-        ads->ShowBanner(1200);
-    else
+    if (!withManager(AdsMgr::ins, [](AdsMgr& ads) { ads.ShowBanner(1200); }))
         cc::logWarning("MissionManager.HideMission: no AdsMgr; the ad banner is not shown");
     if (ScoreEndGame* panel = endPanel(engine())) panel->ResetDoubleCoinText();
 }
