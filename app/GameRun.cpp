@@ -8,6 +8,7 @@
 #include "app/AllocationCounter.h"
 #include "app/LaunchDriver.h"
 #include "app/Profiler.h"
+#include "app/RoundReport.h"
 #include "app/ScriptRunner.h"
 #include "app/VehicleChoice.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -80,6 +81,7 @@ public:
         if (!options_.vehicle.empty()) vehicle_ = std::make_unique<VehicleChoice>(options_.vehicle);
         if (options_.launch) launch_ = std::make_unique<LaunchDriver>(*options_.launch, options_.pose.value_or(0));
         session_ = std::make_unique<GameSession>(sessionOptions());
+        roundReport_ = std::make_unique<RoundReport>(engine());
         if (options_.map) BadLogic::nameMap = *options_.map;
         try {
             engine().loadSceneNow(startScene());
@@ -291,6 +293,7 @@ private:
     std::unique_ptr<LogFile> log_;       // outlives everything that logs
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
     std::unique_ptr<GameSession> session_;
+    std::unique_ptr<RoundReport> roundReport_;  // prints each scored round when headless
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<VehicleChoice> vehicle_;
     std::unique_ptr<LaunchDriver> launch_;

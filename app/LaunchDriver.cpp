@@ -8,19 +8,37 @@
 using namespace cc;
 
 namespace {
-Button* playButton() {
-    PlayerControlManager* control = PlayerControlManager::Instance.get();
-    GameObject* play = control ? control->btnPlay.get() : nullptr;
+
+// Frames the round scene runs before the press: its HUD and launch control start in the first,
+// and the control places its first figure.
+constexpr long kFramesBeforePress = 2;
+
+Button* playButtonOf(const PlayerControlManager& control) {
+    GameObject* play = control.btnPlay.get();
     return play ? play->getBehaviour<Button>() : nullptr;
 }
+
 }  // namespace
+
+bool LaunchDriver::roundSceneStarted(Engine& engine, PlayerControlManager& control) {
+    const long frame = long(engine.time().frameCount);
+    if (seenControl_.get() != &control) {
+        // A control already there when the driver began counts from the run's first frame; one
+        // that came with a later scene (a map chosen on the home screen), from the frame it came.
+        seenAtFrame_ = firstFrame_ ? 0 : frame;
+        seenControl_ = &control;
+    }
+    return frame - seenAtFrame_ >= kFramesBeforePress;
+}
 
 void LaunchDriver::beforeFrame(Engine& engine) {
     PlayerControlManager* control = PlayerControlManager::Instance.get();
-    Button* play = playButton();
-    if (!control || !play || !play->usable()) return;
+    const bool started = control && roundSceneStarted(engine, *control);
+    firstFrame_ = false;
+    if (!started) return;
+    Button* play = playButtonOf(*control);
+    if (!play || !play->usable()) return;
     if (stage_ == Stage::Waiting) {
-        if (engine.time().frameCount < 2) return;  // let the control place its first figure
         for (int i = 0; i < pose_; ++i) control->NextPose();
         play->press();
         stage_ = Stage::Holding;

@@ -6,6 +6,7 @@
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/RewardUIController.h"
+#include "game/scoring/RoundEnded.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/DataManager.h"
 
@@ -18,7 +19,8 @@ void resetProcessGlobals() {
     BadLogic::nameMap = 0;
     BadLogic::playing = false;
     BadLogic::pause = false;
-    CoinManager::coin = 0;
+    CoinManager::Reset();    // CoinManager::coin to 0, CoinManager::BalanceChanged heard by nobody
+    RoundEnded::listen({});  // RoundEnded::listener_
     AdBtns::ClickType.clear();
     StartManager::click = 0;
     Patch::held = false;

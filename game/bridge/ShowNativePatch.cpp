@@ -2,6 +2,7 @@
 
 #include "engine/scene/Log.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/core/MaybeMissing.h"
 
 void ShowNativePatch::onEnable() {
     if (AdsMgr* a = AdsMgr::ins.get())
@@ -11,5 +12,5 @@ void ShowNativePatch::onEnable() {
 }
 
 void ShowNativePatch::onDisable() {
-    if (AdsMgr* a = AdsMgr::ins.get()) a->ClosePatchAd(AdsMgr::m_PatchAdParam1);
+    withManager(AdsMgr::ins, [&](AdsMgr& ads) { ads.ClosePatchAd(AdsMgr::m_PatchAdParam1); });
 }

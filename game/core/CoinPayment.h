@@ -6,8 +6,8 @@ namespace cc {
 class Engine;
 }
 
-/// What a payment does besides crediting and saving the balance and refreshing the HUD's coin
-/// label. The defaults are the home screen's rewards: a chime, nothing counted, nothing logged.
+/// What a payment does besides crediting, saving and announcing the balance (CoinManager::Add; the
+/// HUD's coin label listens). The defaults are the home screen's rewards: a chime, nothing counted, nothing logged.
 struct CoinPayment {
     /// Plays the coin chime of the scene's SoundScript. The round's end and a completed mission
     /// pay without it.
@@ -22,9 +22,8 @@ struct CoinPayment {
     bool reportMissing = false;
 };
 
-/// Pays `amount` coins into CoinManager::coin, held within the integer range, and saves the
-/// balance first, so the coins are kept whatever follows. Then, as `how` says: the HUD's coin label
-/// shows the new balance (GUIManager::Instance, else the first GUIManager in the scene, for a HUD
-/// that has not started yet), the chime plays, the payout is counted. A step whose object is
-/// missing is skipped and the next one runs.
+/// Pays `amount` coins through CoinManager::Add (held within the integer range, saved, announced
+/// to the coin labels). A video payout is counted first, so the same save keeps the coins and the
+/// count. Then the chime plays, as `how` says. A step whose object is missing is skipped and the
+/// next one runs.
 void payCoins(cc::Engine& engine, int amount, const CoinPayment& how);

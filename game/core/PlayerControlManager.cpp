@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/hazards/ArrowManager.h"
 #include "game/hazards/MeteorScript.h"
 #include "game/menus/VehicleSelectManager.h"
@@ -62,8 +63,10 @@ void PlayerControlManager::runPowerBar(float dt) {
 }
 
 void PlayerControlManager::OnStartPress() {
-    GUIManager::Instance->_PanelUIGPLStatus(false);
-    GUIManager::Instance->hideVehiclesTrail();
+    withManager(GUIManager::Instance, [](GUIManager& hud) {
+        hud._PanelUIGPLStatus(false);
+        hud.hideVehiclesTrail();
+    });
     if (btnView && btnView->activeSelf()) btnView->setActive(false);
     isUp = true;
     isDown = false;
@@ -94,7 +97,8 @@ void PlayerControlManager::placeFigure(float duration) {
     // volley sticking into it would make its parts grow in flight.
     VehiclesMovement* vehicle = vehiclesMovement.get();
     PlayerMovement* figure = isVehicles ? (vehicle ? vehicle->playerMovenent.get() : nullptr) : playerMovement.get();
-    if (ArrowManager* arrows = ArrowManager::Instance.get(); arrows && figure) arrows->makeRoomIn(figure->gameObject());
+    if (figure)
+        withManager(ArrowManager::Instance, [&](ArrowManager& arrows) { arrows.makeRoomIn(figure->gameObject()); });
 }
 
 void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration) {
@@ -118,7 +122,7 @@ void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration)
         playerMovement->power = curDirection->power;
     }
     if (procamera) procamera->addCameraTarget(figure, 1, 1, duration, {0, 0});
-    GUIManager::Instance->_PanelUIGPLStatus(true);
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud._PanelUIGPLStatus(true); });
 }
 
 void PlayerControlManager::createWithVehicles(float duration) {
@@ -132,7 +136,7 @@ void PlayerControlManager::createWithVehicles(float duration) {
         if (procamera && vehiclesMovement->playerMovenent)
             procamera->addCameraTarget(vehiclesMovement->playerMovenent->gameObject(), 1, 1, duration, {0, 0});
     }
-    GUIManager::Instance->_PanelUIGPLStatus(true);
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud._PanelUIGPLStatus(true); });
 }
 
 void PlayerControlManager::offDirection() {
@@ -177,19 +181,19 @@ void PlayerControlManager::removeFigure() {
 void PlayerControlManager::click_Reset() {
     if (procamera) procamera->setEnabled(true);
     if (progressBar) progressBar->gameObject().setActive(true);
-    if (MeteorScript* meteors = MeteorScript::Instance.get()) {
-        meteors->RemoveMetes();
-        meteors->_Start();
-    }
-    if (ArrowManager* arrows = ArrowManager::Instance.get()) arrows->RessetArrow();
-    GUIManager::Instance->disable_txtCountdown();
-    ScoreManager::Instance->_resetScore();
+    withManager(MeteorScript::Instance, [](MeteorScript& meteors) {
+        meteors.RemoveMetes();
+        meteors._Start();
+    });
+    withManager(ArrowManager::Instance, [&](ArrowManager& arrows) { arrows.RessetArrow(); });
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.disable_txtCountdown(); });
+    withManager(ScoreManager::Instance, [&](ScoreManager& score) { score._resetScore(); });
     if (procamera) procamera->removeAllCameraTargets();
     removeFigure();
     if (isVehicles || !POSE.empty()) placeFigure(0.5f);
     if (btnPlay) btnPlay->setActive(true);
     if (btnReset) btnReset->setActive(false);
-    GUIManager::Instance->hideButtonEject();
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.hideButtonEject(); });
 }
 
 void PlayerControlManager::click_ResetInGame() {
@@ -225,7 +229,7 @@ void PlayerControlManager::StatusCam(bool status) {
 
 void PlayerControlManager::__OnClickEject() {
     if (vehiclesMovement) vehiclesMovement->_Eject();
-    GUIManager::Instance->hideButtonEject();
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.hideButtonEject(); });
 }
 
 void PlayerControlManager::OutVehicle() {

@@ -1,6 +1,7 @@
 #include "game/effects/CameraEffectBeforeGame.h"
 
 #include "engine/scene/Engine.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/scoring/GUIManager.h"
 
@@ -8,17 +9,13 @@ namespace {
 
 constexpr float kArrivalDistance = 0.5f;
 
-void setActive(cc::Button* button, bool active) {
-    if (button) button->gameObject().setActive(active);
-}
-
 }  // namespace
 
 void CameraEffectBeforeGame::created() {
     zoomOut = zoomIn = false;
     if (cc::Button* out = btnZoomOut.get()) out->clickListeners.addListener([this] { StartZoomOut(); });
     if (cc::Button* done = btnDone.get()) done->clickListeners.addListener([this] { StartZoomIn(); });
-    setActive(btnDone.get(), false);
+    setActive(btnDone, false);
 }
 
 void CameraEffectBeforeGame::setInfo(cc::Vec2 position, float size) {
@@ -28,7 +25,7 @@ void CameraEffectBeforeGame::setInfo(cc::Vec2 position, float size) {
 
 void CameraEffectBeforeGame::StartZoomOut() {
     setLaunchControls(false);
-    setActive(btnZoomOut.get(), false);
+    setActive(btnZoomOut, false);
     sizeCamIn = cameraMain ? cameraMain->viewSize : 0;
     posZoomIn = transform().position();
     if (procam) procam->setEnabled(false);
@@ -36,7 +33,7 @@ void CameraEffectBeforeGame::StartZoomOut() {
 }
 
 void CameraEffectBeforeGame::StartZoomIn() {
-    setActive(btnDone.get(), false);
+    setActive(btnDone, false);
     zoomOut = false;
     zoomIn = true;
 }
@@ -45,11 +42,11 @@ bool CameraEffectBeforeGame::checkZoomComplete(cc::Vec2 target) const {
     return cc::Vec2::distance(transform().position(), target) < kArrivalDistance;
 }
 
-void CameraEffectBeforeGame::EndZoomOut() { setActive(btnDone.get(), true); }
+void CameraEffectBeforeGame::EndZoomOut() { setActive(btnDone, true); }
 
 void CameraEffectBeforeGame::EndZoomIn() {
-    setActive(btnZoomOut.get(), false);
-    setActive(btnDone.get(), false);
+    setActive(btnZoomOut, false);
+    setActive(btnDone, false);
     setLaunchControls(true);
 }
 
@@ -72,7 +69,6 @@ bool CameraEffectBeforeGame::approach(cc::Vec2 position, float size, float t) {
 }
 
 void CameraEffectBeforeGame::setLaunchControls(bool shown) {
-    if (GUIManager* gui = GUIManager::Instance.get())
-        if (cc::GameObject* panel = gui->panelUIGPL.get()) panel->setActive(shown);
-    if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->ModeReivew(shown);
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { setActive(hud.panelUIGPL, shown); });
+    withManager(PlayerControlManager::Instance, [&](PlayerControlManager& control) { control.ModeReivew(shown); });
 }

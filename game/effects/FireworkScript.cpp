@@ -1,6 +1,7 @@
 #include "game/effects/FireworkScript.h"
 
 #include "game/audio/SoundScript.h"
+#include "game/core/MaybeMissing.h"
 
 void FireworkScript::describe(cc::TypeInfo<FireworkScript>& t) {
     t.field("spr", &FireworkScript::spr)
@@ -16,7 +17,7 @@ void FireworkScript::_Play() {
             p->clear();
             p->play();
         }
-    if (SoundScript::Instance) SoundScript::Instance->playClip_fireWork();
+    withManager(SoundScript::Instance, [&](SoundScript& sound) { sound.playClip_fireWork(); });
 }
 
 void FireworkScript::resetGO() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/PresentationOrder.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/ragdoll/SlowMotionManager.h"
 
 void SlowMotionCue::describe(cc::TypeInfo<SlowMotionCue>& t) {
@@ -17,9 +18,10 @@ void SlowMotionCue::describe(cc::TypeInfo<SlowMotionCue>& t) {
 }
 
 void SlowMotionCue::lateUpdate() {
-    SlowMotionManager* slow = SlowMotionManager::Instance.get();
+    bool slowMotion = false;
+    withManager(SlowMotionManager::Instance, [&](const SlowMotionManager& slow) { slowMotion = slow.slowOnHit(); });
     // A halted game (end panel, pause) runs no slow motion, whatever the last hits left behind.
-    const float target = slow && slow->slowOnHit() && !BadLogic::pause ? 1.0f : 0.0f;
+    const float target = slowMotion && !BadLogic::pause ? 1.0f : 0.0f;
     const float step = easeTime > 0 ? engine().time().unscaledDeltaTime / easeTime : 1.0f;
     weight_ = target > weight_ ? std::min(target, weight_ + step) : std::max(target, weight_ - step);
     // Smoothstep, so the cue starts and settles softly.

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Engine.h"
 #include "game/audio/SoundScript.h"
+#include "game/core/MaybeMissing.h"
 
 namespace {
 constexpr float kGrowthPerStep = 0.1f;
@@ -32,7 +33,8 @@ void EffectTNT::Play() {
         }
     }
     // Crates and meteors are made after the scene's switches were applied: the bang asks itself.
-    const bool effectsMuted = SoundScript::Instance && SoundScript::Instance->muteSound;
+    bool effectsMuted = false;
+    withManager(SoundScript::Instance, [&](const SoundScript& sound) { effectsMuted = sound.muteSound; });
     if (cc::SoundPlayer* s = ads.get(); s && !effectsMuted) s->play();
     playing = true;
     if (cc::CircleCollider* blast = circleCollider2D.get()) blast->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "game/hazards/TNTScript.h"
 
 #include "engine/physics/Collision.h"
+#include "game/core/MaybeMissing.h"
 #include "game/hazards/EffectTNT.h"
 #include "game/ragdoll/SlowMotionManager.h"
 
@@ -18,7 +19,7 @@ void TNTScript::onCollisionEnter(const cc::Collision& collision) {
 }
 
 void TNTScript::explode() {
-    if (SlowMotionManager::Instance) SlowMotionManager::Instance->_SlowOnHit();
+    withManager(SlowMotionManager::Instance, [&](SlowMotionManager& slowMotion) { slowMotion._SlowOnHit(); });
     if (EffectTNT* e = effect.get()) {
         e->transform().setPosition(transform().position());
         e->Play();

@@ -1,10 +1,11 @@
-#include "game/audio/SoundMusicManager.h"
 #include "game/menus/ButtonChooseMap.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/storage/SettingsStore.h"
+#include "game/audio/SoundMusicManager.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/Daily.h"
@@ -26,7 +27,7 @@ void ButtonChooseMap::SetImageMap(const cc::SpriteRef& spr) {
 
 void ButtonChooseMap::clickUnlock() {
     if (unlocked) return;
-    if (CoinManager::coin < price) {
+    if (!CoinManager::CheckBuy(price)) {
         if (AdBtns* videos = engine().findFirst<AdBtns>()) {
             if (cc::GameObject* panel = videos->FreeCoins.get()) panel->setActive(true);
         } else {
@@ -36,11 +37,10 @@ void ButtonChooseMap::clickUnlock() {
         return;
     }
     if (cc::SettingsStore* store = StoredKeys::store()) store->setInt(StoredKeys::mapUnlockedKey(key), 1);
-    CoinManager::coin -= price;
-    CoinManager::UpCoin();  // saves the unlock flag with the balance
+    CoinManager::Spend(price);  // saves the unlock flag with the balance
     unlocked = true;
     if (panelBlock) panelBlock->setActive(false);
-    if (DataManager* data = DataManager::Instance.get()) data->AddMaps(1);
+    withManager(DataManager::Instance, [&](DataManager& data) { data.AddMaps(1); });
     if (SoundMusicManager* sound = engine().findFirst<SoundMusicManager>()) sound->Unlockmap();
     cc::logInfo("Unlock Map!");
 }
@@ -48,8 +48,9 @@ void ButtonChooseMap::clickUnlock() {
 void ButtonChooseMap::clickChooseMap() {
     if (!unlocked) return;
     Daily::addTimes(1);
-    if (StartManager* home = StartManager::Instance.get())
-        if (FadeScript* fade = home->fadeScipt.get()) fade->showFade();
+    withManager(StartManager::Instance, [](StartManager& home) {
+        if (FadeScript* fade = home.fadeScipt.get()) fade->showFade();
+    });
     BadLogic::nameMap = indexMap;
     startRoutine(loadRound());
     cc::logInfo("Click ChooseMap");
@@ -60,4 +61,4 @@ cc::Routine ButtonChooseMap::loadRound() {
     engine().loadScene("Main");
 }
 
-int ButtonChooseMap::CheckStatus() const { return !unlocked && CoinManager::coin >= price ? 1 : 0; }
+int ButtonChooseMap::CheckStatus() const { return !unlocked && CoinManager::CheckBuy(price) ? 1 : 0; }

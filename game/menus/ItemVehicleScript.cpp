@@ -5,6 +5,7 @@
 #include "engine/services/storage/SettingsStore.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/bridge/TIP.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/NullAtColumn.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/PageItem.h"
@@ -17,8 +18,8 @@
 namespace {
 
 void countUnlock() {
-    DataManager* data = DataManager::Instance.get();
-    if (present(data, "no DataManager to count the unlocked vehicle")) data->AddVehicle(1);
+    if (!withManager(DataManager::Instance, [](DataManager& data) { data.AddVehicle(1); }))
+        present(nullptr, "no DataManager to count the unlocked vehicle");
 }
 
 }  // namespace
@@ -75,10 +76,8 @@ void ItemVehicleScript::ClickUnlock() {
         if (present(tip, "no TIP in the scene to say \"金币不足\"")) tip->ShowMessage("金币不足");
         return;
     }
-    CoinManager::coin -= price;
     unlocked(true);
-    CoinManager::UpCoin();
-    if (GUIManager* gui = GUIManager::Instance.get()) gui->UpdateTextCoin();
+    CoinManager::Spend(price);  // saves the unlock with the balance
     hideUnlockButton();
     countUnlock();
 }
@@ -88,15 +87,13 @@ void ItemVehicleScript::ClickUnlockFor(bool free) {
         ClickUnlock();
         return;
     }
-    AdsMgr* ads = AdsMgr::ins.get();
-    if (!ads) {
-        cc::logError("ItemVehicleScript.ClickUnlockFor: no AdsMgr to ask for a video for \"" + keyName + "\"");
-        return;
-    }
     // The slot may be gone (another scene) when the video completes; then nothing is counted.
-    ads->RequestRewardVideoAd([self = cc::Ref<ItemVehicleScript>(this)] {
-        if (self) self->ClickUnlocksCallBackForAd();
+    const bool asked = withManager(AdsMgr::ins, [this](AdsMgr& ads) {
+        ads.RequestRewardVideoAd([self = cc::Ref<ItemVehicleScript>(this)] {
+            if (self) self->ClickUnlocksCallBackForAd();
+        });
     });
+    if (!asked) cc::logError("ItemVehicleScript.ClickUnlockFor: no AdsMgr to ask for a video for \"" + keyName + "\"");
 }
 
 void ItemVehicleScript::ClickUnlocksCallBack() {
@@ -124,20 +121,17 @@ void ItemVehicleScript::ClickUnlocksCallBackForAd() {
 void ItemVehicleScript::SelectVehicle() {
     if (notVehicle) {
         cc::logDebug("click_Reset");
-        if (PlayerControlManager* control = PlayerControlManager::Instance.get()) {
-            control->isVehicles = false;
-            control->click_Reset();
-        } else {
-            cc::logError("ItemVehicleScript.SelectVehicle: no launch control to reset on foot");
-        }
+        const bool reset = withManager(PlayerControlManager::Instance, [](PlayerControlManager& control) {
+            control.isVehicles = false;
+            control.click_Reset();
+        });
+        if (!reset) cc::logError("ItemVehicleScript.SelectVehicle: no launch control to reset on foot");
     } else {
         cc::logDebug("ChangeVehicle");
-        if (VehiclesManager* roster = VehiclesManager::Instance.get())
-            roster->ChangeVehicle(keyName);
-        else
+        if (!withManager(VehiclesManager::Instance, [this](VehiclesManager& roster) { roster.ChangeVehicle(keyName); }))
             cc::logError("ItemVehicleScript.SelectVehicle: no vehicle roster for \"" + keyName + "\"");
     }
-    if (GUIManager* gui = GUIManager::Instance.get()) gui->HideSelectVehicle();
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.HideSelectVehicle(); });
 }
 
 int ItemVehicleScript::CheckStatus() const {

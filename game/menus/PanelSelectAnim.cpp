@@ -1,11 +1,12 @@
 #include "game/menus/PanelSelectAnim.h"
 
 #include "game/bridge/AdsMgr.h"
+#include "game/core/MaybeMissing.h"
 #include "game/menus/StartManager.h"
 
 void PanelSelectAnim::onEnable() {
     show();
-    if (AdsMgr* ads = AdsMgr::ins.get()) ads->CloseBanner(kBannerPlacement);
+    withManager(AdsMgr::ins, [&](AdsMgr& ads) { ads.CloseBanner(kBannerPlacement); });
 }
 
 void PanelSelectAnim::show() {
@@ -16,6 +17,5 @@ void PanelSelectAnim::show() {
 
 void PanelSelectAnim::disableAnim() {
     if (anim) anim->setEnabled(false);
-    if (StartManager* home = StartManager::Instance.get())
-        if (cc::GameObject* coins = home->coinHUD.get()) coins->setActive(true);
+    withManager(StartManager::Instance, [](StartManager& home) { setActive(home.coinHUD, true); });
 }

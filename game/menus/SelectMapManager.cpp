@@ -28,5 +28,5 @@ void SelectMapManager::created() {
 }
 
 void SelectMapManager::SetTextCoin() {
-    if (txtCoin) txtCoin->text = std::to_string(CoinManager::coin);
+    if (txtCoin) txtCoin->text = std::to_string(CoinManager::Balance());
 }

@@ -6,6 +6,7 @@
 #include "engine/services/storage/SettingsStore.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/rewards/AdBtns.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/StoredKeys.h"
@@ -21,10 +22,9 @@ void StartManager::created() {
     if (!firstTimePlayGame) {
         CoinManager::GetCoin();
     } else {
-        // FIRSTTIME and the coins are saved together by UpCoin's save.
+        // FIRSTTIME and the coins are saved together.
         if (store) store->setInt(StoredKeys::FIRSTTIME, 1);
-        CoinManager::coin = kFirstRunCoins;
-        CoinManager::UpCoin();
+        CoinManager::StartWith(kFirstRunCoins);
     }
     if (coinHUD) coinHUD->setActive(true);
 }
@@ -34,7 +34,7 @@ void StartManager::start() {
 }
 
 void StartManager::clickPlay() {
-    if (AdsMgr* ads = AdsMgr::ins.get()) ads->RequestNativeInterstitialAd2();
+    withManager(AdsMgr::ins, [&](AdsMgr& ads) { ads.RequestNativeInterstitialAd2(); });
     click = 1;
     if (panelMap) panelMap->setActive(true);
 }

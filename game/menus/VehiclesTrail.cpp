@@ -2,6 +2,7 @@
 
 #include "engine/scene/Log.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/core/MaybeMissing.h"
 #include "game/menus/VehicleSelectManager.h"
 
 namespace {
@@ -35,14 +36,12 @@ void VehiclesTrail::onClickRight() {
 
 void VehiclesTrail::onClickFreeButton() {
     onClickClose();
-    AdsMgr* ads = AdsMgr::ins.get();
-    if (!ads) {
-        cc::logError("VehiclesTrail: no AdsMgr to ask for the trial's video");
-        return;
-    }
-    ads->RequestRewardVideoAd([self = cc::Ref<VehiclesTrail>(this)] {
-        if (VehiclesTrail* t = self.get()) t->onClickFreeButtonCallBack();
+    const bool asked = withManager(AdsMgr::ins, [this](AdsMgr& ads) {
+        ads.RequestRewardVideoAd([self = cc::Ref<VehiclesTrail>(this)] {
+            if (VehiclesTrail* t = self.get()) t->onClickFreeButtonCallBack();
+        });
     });
+    if (!asked) cc::logError("VehiclesTrail: no AdsMgr to ask for the trial's video");
 }
 
 void VehiclesTrail::onClickFreeButtonCallBack() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Log.h"
 #include "game/audio/SoundScript.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/CameraShake.h"
 #include "game/effects/DustManager.h"
@@ -103,10 +104,11 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     const float force = hingeJoint2D ? hingeJoint2D->reactionForce().length() : 0.0f;
     totalTemp = force;
     const ImpactMeasure impact = ImpactMeasure::of(force, maxForce, intro);
-    if (impact.scores && ScoreManager::Instance) ScoreManager::Instance->SetScore(impact.score);
+    if (impact.scores) withManager(ScoreManager::Instance, [&](ScoreManager& score) { score.SetScore(impact.score); });
     if (impact.scores) movement->noteHit();
     // A hard knock jolts the view, harder the harder it was.
-    if (impact.blood() && !intro && CameraShake::Instance) CameraShake::Instance->shake(impact.alpha / 255.0f);
+    if (impact.blood() && !intro)
+        withManager(CameraShake::Instance, [&](CameraShake& camera) { camera.shake(impact.alpha / 255.0f); });
     colorStatus.a = uint8_t(impact.alpha);
 
     if (impact.skeletonFlash) movement->showBoneALL();
@@ -116,22 +118,22 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
 }
 
 void CollisionControl::splash(const ImpactMeasure& impact, const cc::Collision& collision) {
-    DustManager* effects = DustManager::Instance.get();
     // In the intro the effects sit on the part itself: the frozen scene has no contact to show.
     const cc::Vec2 at = intro ? transform().position() : collision.firstPoint();
-    if (impact.blood() && effects) effects->playBlood(at);
+    const auto blood = [at](DustManager& effects) { effects.playBlood(at); };
+    if (impact.blood()) withManager(DustManager::Instance, blood);
     if (!impact.dustOnPlatform() || !collision.gameObject || !collision.gameObject->compareTag("PLATFORM")) return;
     if (intro) {
-        if (effects) effects->playBlood(at);
+        withManager(DustManager::Instance, blood);
         return;
     }
-    if (effects) effects->play(at);
-    if (SoundScript::Instance) SoundScript::Instance->_PlayClipHitBody();
+    withManager(DustManager::Instance, [at](DustManager& effects) { effects.play(at); });
+    withManager(SoundScript::Instance, [&](SoundScript& sound) { sound._PlayClipHitBody(); });
 }
 
 void CollisionControl::onCollisionStay(const cc::Collision& collision) {
     if (intro || !collision.gameObject || collision.gameObject->layer() != vehicleLayer_) return;
-    if (PlayerControlManager::Instance) PlayerControlManager::Instance->OutVehicle();
+    withManager(PlayerControlManager::Instance, [&](PlayerControlManager& control) { control.OutVehicle(); });
 }
 
 void CollisionControl::_switchColor() {
@@ -143,8 +145,10 @@ cc::Routine CollisionControl::bruiseFlash() {
     if (showbone) {
         _setAngleNormal();
         if (movement) movement->countTimeBone += 1;
-        if (!intro && SlowMotionManager::Instance) SlowMotionManager::Instance->_SlowOnHit();
-        if (!intro && SoundScript::Instance) SoundScript::Instance->_PlayClipBoneBreak();
+        if (!intro) {
+            withManager(SlowMotionManager::Instance, [](SlowMotionManager& slowMotion) { slowMotion._SlowOnHit(); });
+            withManager(SoundScript::Instance, [](SoundScript& sound) { sound._PlayClipBoneBreak(); });
+        }
     }
     showStatus();
     if (showbone && sprHit) sprHit->setEnabled(true);
@@ -190,7 +194,7 @@ void CollisionControl::_TakeDame() {
         colorStatus.a = 0;
     } else {
         colorStatus.a = 255;
-        if (!intro && ScoreManager::Instance) ScoreManager::Instance->SetScore(0);
+        if (!intro) withManager(ScoreManager::Instance, [&](ScoreManager& score) { score.SetScore(0); });
     }
     showbone = colorStatus.a >= 220;
     _switchColor();

@@ -4,10 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FlipCount.h"
 #include "game/scoring/GUIManager.h"
+#include "game/scoring/RoundEnded.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/vehicles/VehiclesMovement.h"
 
@@ -146,16 +148,18 @@ void PlayerMovement::detectRest(float v, float dt) {
         timer = kRestTime;
         dame = true;
         if (!intro) {
-            GUIManager::Instance->disable_txtCountdown();
-            if (PlayerControlManager::Instance) PlayerControlManager::Instance->StatusCam(true);
+            withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.disable_txtCountdown(); });
+            withManager(PlayerControlManager::Instance,
+                        [&](PlayerControlManager& control) { control.StatusCam(true); });
         }
         return;
     }
     timer -= dt;
     if (timer >= kCountdownShown) return;
     if (!intro) {
-        GUIManager::Instance->_Countdown(std::to_string(cc::roundHalfEven(timer + 1)));
-        if (PlayerControlManager::Instance) PlayerControlManager::Instance->StatusCam(false);
+        withManager(GUIManager::Instance,
+                    [&](GUIManager& hud) { hud._Countdown(std::to_string(cc::roundHalfEven(timer + 1))); });
+        withManager(PlayerControlManager::Instance, [&](PlayerControlManager& control) { control.StatusCam(false); });
     }
     dame = false;
     if (timer < kRoundOver) {
@@ -166,17 +170,46 @@ void PlayerMovement::detectRest(float v, float dt) {
 }
 
 void PlayerMovement::endRound() {
-    if (ScoreManager::Instance->curScore <= 0) {
-        GUIManager::Instance->_reset();  // nothing scored: the attempt is simply repeated
-        return;
-    }
-    float vehicleBreaks = 0;  // on foot nothing of a vehicle can break
-    if (withVehicles && PlayerControlManager::Instance && PlayerControlManager::Instance->vehiclesMovement)
-        vehicleBreaks = PlayerControlManager::Instance->vehiclesMovement->CountBreakVehicles();
-    ScoreManager::Instance->SetScoreALL(timerAir, float(countTimeBone), angleMove, vehicleBreaks);
+    withManager(ScoreManager::Instance, [this](ScoreManager& score) {
+        if (score.curScore > 0) {
+            endScoredRound(score);
+            return;
+        }
+        withManager(GUIManager::Instance, [](GUIManager& hud) { hud._reset(); });  // the attempt is simply repeated
+    });
+}
+
+void PlayerMovement::endScoredRound(ScoreManager& score) {
+    VehiclesMovement* vehicle = riddenVehicle();
+    const float vehicleBreaks = vehicle ? vehicle->CountBreakVehicles() : 0;  // on foot nothing of a vehicle can break
+    score.SetScoreALL(timerAir, float(countTimeBone), angleMove, vehicleBreaks);
     BadLogic::playing = false;
-    GUIManager::Instance->OnEndGame();
-    GUIManager::Instance->disable_txtCountdown();
+    withManager(GUIManager::Instance, [](GUIManager& hud) { hud.OnEndGame(); });
+    RoundEnded::tell(figures(score, vehicle));
+    withManager(GUIManager::Instance, [](GUIManager& hud) { hud.disable_txtCountdown(); });
+}
+
+VehiclesMovement* PlayerMovement::riddenVehicle() const {
+    if (!withVehicles) return nullptr;
+    VehiclesMovement* vehicle = nullptr;
+    withManager(PlayerControlManager::Instance,
+                [&](PlayerControlManager& control) { vehicle = control.vehiclesMovement.get(); });
+    return vehicle;
+}
+
+RoundFigures PlayerMovement::figures(const ScoreManager& score, const VehiclesMovement* vehicle) const {
+    RoundFigures f;
+    f.damage = score.curScore;
+    f.airTime = score.AirTimeScore.times;
+    f.bones = countTimeBone;
+    f.flips = int(angleMove);
+    f.vehicleBreaks = vehicle ? int(vehicle->countBreak) : 0;  // the count the vehicle kept when it was asked
+    f.firstHit = firstHit;
+    if (vehicle && vehicle->ejectedAt >= 0) f.ejectGap = vehicle->ejectGap;
+    f.total = score.totalScore();
+    f.coins = score.coinEarned();
+    f.rows = score.texts();
+    return f;
 }
 
 void PlayerMovement::onTriggerStay(cc::Collider& other) {

@@ -5,8 +5,11 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/DirectionAddForce.h"
+#include "game/scoring/RoundFigures.h"
 
 class CollisionControl;
+class ScoreManager;
+class VehiclesMovement;
 
 /// The figure: a root body with body parts hanging from it on hinge joints. It holds the figure
 /// frozen at the start, launches it (on foot with the power bar's ratio along its pose's marker,
@@ -90,7 +93,13 @@ private:
     cc::Routine delay__AddForceAtPosition();
     void _KinematicOfRg2dChils(bool status);
     void detectRest(float speed, float dt);
+    /// The figure came to rest: a round that scored ends (scored, the end panel shown, its figures
+    /// told to RoundEnded); one that scored nothing is repeated.
     void endRound();
+    void endScoredRound(ScoreManager& score);
+    /// The vehicle this figure rides in the round, if any.
+    VehiclesMovement* riddenVehicle() const;
+    RoundFigures figures(const ScoreManager& score, const VehiclesMovement* vehicle) const;
     void markRelease();
 
     double releasedAt_ = -1;  // game time of the release; negative while frozen

@@ -4,6 +4,7 @@
 #include "engine/scene/Log.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/scoring/ScoreEndGame.h"
 
 namespace {
@@ -26,15 +27,15 @@ bool AdBtns::askForTwoCoinsVideo() { return requestVideo(kTwoCoins); }
 
 bool AdBtns::requestVideo(const char* offer) {
     ClickType = offer;
-    AdsMgr* ads = AdsMgr::ins.get();
-    if (!ads) {
-        cc::logError(std::string("AdBtns.") + offer + ": no AdsMgr to ask for a video");
-        return false;
-    }
-    if (ads->RequestRewardVideoAd([engine = &engine()] { payOffer(*engine); })) return true;
-    cc::logInfo(std::string("AdBtns.") + offer + ": no video could be started now");
-    ads->ShowToast(kNoVideoNow);
-    return false;
+    bool started = false;
+    const bool asked = withManager(AdsMgr::ins, [&](AdsMgr& ads) {
+        started = ads.RequestRewardVideoAd([engine = &engine()] { payOffer(*engine); });
+        if (started) return;
+        cc::logInfo(std::string("AdBtns.") + offer + ": no video could be started now");
+        ads.ShowToast(kNoVideoNow);
+    });
+    if (!asked) cc::logError(std::string("AdBtns.") + offer + ": no AdsMgr to ask for a video");
+    return started;
 }
 
 void AdBtns::CallBack() { payOffer(engine()); }

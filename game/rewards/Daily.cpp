@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/core/MaybeMissing.h"
 #include "game/rewards/DailyItem.h"
 #include "game/storage/StoredKeys.h"
 
@@ -75,8 +76,6 @@ void Daily::dailyPanelActive(bool open) {
         return;
     }
     gameObject().setActive(true);
-    if (AdsMgr* ads = AdsMgr::ins.get())
-        ads->RequestNativeInterstitialAd2();
-    else
+    if (!withManager(AdsMgr::ins, [](AdsMgr& ads) { ads.RequestNativeInterstitialAd2(); }))
         cc::logWarning("Daily: no AdsMgr to show the interstitial");
 }

@@ -7,20 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/rewards/Daily.h"
 #include "game/storage/StoredKeys.h"
-
-namespace {
-
-void setText(const cc::Ref<cc::Text>& label, const std::string& text) {
-    if (cc::Text* t = label.get()) t->text = text;
-}
-
-void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
-    if (cc::GameObject* o = object.get()) o->setActive(active);
-}
-
-}  // namespace
 
 void DailyItem::describe(cc::TypeInfo<DailyItem>& t) {
     t.field("dailyManager", &DailyItem::dailyManager)
@@ -94,14 +83,12 @@ void DailyItem::OnClaimClicked() {
         five->clickListeners.removeAllListeners();
         cc::Ref<DailyItem> self = this;
         five->clickListeners.addListener([self] {
-            AdsMgr* ads = AdsMgr::ins.get();
-            if (!ads) {
-                cc::logError("DailyItem: no AdsMgr to ask for the five-times video");
-                return;
-            }
-            ads->RequestRewardVideoAd([self] {
-                if (DailyItem* row = self.get()) row->On5maxClaimCallBack();
+            const bool asked = withManager(AdsMgr::ins, [self](AdsMgr& ads) {
+                ads.RequestRewardVideoAd([self] {
+                    if (DailyItem* row = self.get()) row->On5maxClaimCallBack();
+                });
             });
+            if (!asked) cc::logError("DailyItem: no AdsMgr to ask for the five-times video");
         });
     }
     setText(panel->rewardTxt, "恭喜获得 " + std::to_string(rewardNumber) + " 金币");

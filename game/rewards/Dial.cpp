@@ -9,24 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/storage/StoredKeys.h"
-
-namespace {
-
-void setActive(cc::GameObject* o, bool active) {
-    if (o) o->setActive(active);
-}
-
-template <class T>
-void setActive(const cc::Ref<T>& behaviour, bool active) {
-    if (T* b = behaviour.get()) b->gameObject().setActive(active);
-}
-
-void listen(const cc::Ref<cc::Button>& button, std::function<void()> listener) {
-    if (cc::Button* b = button.get()) b->clickListeners.addListener(std::move(listener));
-}
-
-}  // namespace
 
 void Dial::describe(cc::TypeInfo<Dial>& t) {
     t.field("freeDayTime", &Dial::freeDayTime)
@@ -101,15 +85,12 @@ void Dial::created() {
 }
 
 void Dial::requestVideo(void (Dial::*completion)()) {
-    AdsMgr* ads = AdsMgr::ins.get();
-    if (!ads) {
-        cc::logError("Dial: no AdsMgr to ask for a video");
-        return;
-    }
-    cc::Ref<Dial> self = this;
-    ads->RequestRewardVideoAd([self, completion] {
-        if (Dial* d = self.get()) (d->*completion)();
+    const bool asked = withManager(AdsMgr::ins, [self = cc::Ref<Dial>(this), completion](AdsMgr& ads) {
+        ads.RequestRewardVideoAd([self, completion] {
+            if (Dial* d = self.get()) (d->*completion)();
+        });
     });
+    if (!asked) cc::logError("Dial: no AdsMgr to ask for a video");
 }
 
 void Dial::UpdateStatus() {
@@ -121,9 +102,7 @@ void Dial::UpdateStatus() {
 
 void Dial::DialActive(bool open) {
     if (open) {
-        if (AdsMgr* ads = AdsMgr::ins.get())
-            ads->RequestNativeInterstitialAd2();
-        else
+        if (!withManager(AdsMgr::ins, [](AdsMgr& ads) { ads.RequestNativeInterstitialAd2(); }))
             cc::logWarning("Dial: no AdsMgr to show the interstitial");
     }
     setActive(gameObject().child(0), open);

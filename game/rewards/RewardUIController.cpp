@@ -4,15 +4,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/rewards/RewardBurstAnimation.h"
-
-namespace {
-
-void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
-    if (cc::GameObject* o = object.get()) o->setActive(active);
-}
-
-}  // namespace
 
 void RewardUIController::describe(cc::TypeInfo<RewardUIController>& t) {
     t.field("animatedGiftBox", &RewardUIController::animatedGiftBox)

@@ -2,9 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/storage/SettingsStore.h"
 #include "engine/services/host/HostBridge.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
+#include "game/core/MaybeMissing.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/StoredKeys.h"
@@ -31,10 +32,6 @@ void resetParameters(const cc::Ref<cc::Animator>& animator) {
         a->setBool("On", false);
         a->setBool("Off", false);
     }
-}
-
-void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
-    if (cc::GameObject* o = object.get()) o->setActive(active);
 }
 
 void saveFlag(const char* key) {
@@ -90,8 +87,9 @@ int iapShow::chooseSaleObj(int mapsOwned) {
 
 void iapShow::start() {
     SaleOffBtn_Show();
-    DataManager* data = DataManager::Instance.get();
-    randomSaleObj = chooseSaleObj(data ? data->Maps() : 0);
+    int mapsOwned = 0;
+    withManager(DataManager::Instance, [&](const DataManager& data) { mapsOwned = data.Maps(); });
+    randomSaleObj = chooseSaleObj(mapsOwned);
     if (randomSaleObj >= 1 && randomSaleObj <= 4) {
         const cc::Ref<cc::GameObject>* offers[] = {&SaleObj1, &SaleObj2, &SaleObj3, &SaleObj4};
         for (int k = 0; k < 4; ++k) setActive(*offers[k], k + 1 == randomSaleObj);
@@ -100,7 +98,7 @@ void iapShow::start() {
 }
 
 void iapShow::update() {
-    std::string coins = std::to_string(CoinManager::coin);
+    std::string coins = std::to_string(CoinManager::Balance());
     if (cc::Text* t = TextCoins.get()) t->text = coins;
     if (cc::Text* t = TextCoins1.get()) t->text = coins;
 }

@@ -1,63 +1,37 @@
 #include "game/scoring/GUIManager.h"
 
-#include <cmath>
-
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsStateHash.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/events/EventLine.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/effects/FireworkScript.h"
 #include "game/menus/VehicleSelectManager.h"
 #include "game/menus/VehiclesTrail.h"
-#include "game/effects/FireworkScript.h"
-#include "game/ragdoll/PlayerMovement.h"
 #include "game/rewards/Daily.h"
 #include "game/scoring/MissionControl.h"
-#include "game/scoring/NumberText.h"
 #include "game/scoring/RoundEndAchievements.h"
 #include "game/scoring/ScoreEndGame.h"
-#include "game/scoring/ScoreManager.h"
 #include "game/storage/CoinManager.h"
-#include "game/vehicles/VehiclesMovement.h"
 
 namespace {
 
-void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
-    if (cc::GameObject* o = object.get()) o->setActive(active);
-}
-
-/// The host bridge manager, or nullptr (with a debug line) in a scene run without one.
-AdsMgr* ads(const char* from) {
-    AdsMgr* a = AdsMgr::ins.get();
-    if (!a) cc::logDebug(std::string("GUIManager.") + from + ": no AdsMgr; no ad asked for");
-    return a;
+/// Calls `use` with the host bridge manager; a scene run without one gets a debug line instead.
+template <class Use>
+void withAds(const char* from, Use&& use) {
+    if (!withManager(AdsMgr::ins, use))
+        cc::logDebug(std::string("GUIManager.") + from + ": no AdsMgr; no ad asked for");
 }
 
 /// Leaving the end panel (retry or menu): the patch goes and interstitial 2 is asked for.
 void leaveEndPanelAds(const char* from) {
-    if (AdsMgr* a = ads(from)) {
-        a->ClosePatchAd(10001);
-        a->RequestNativeInterstitialAd2();
-    }
-}
-
-/// The wrecked parts the round counted: the vehicle keeps its count once the round has asked for it.
-float vehicleBreaksOf(const PlayerMovement* figure) {
-    if (!figure || !figure->withVehicles) return 0;
-    PlayerControlManager* control = PlayerControlManager::Instance.get();
-    VehiclesMovement* vehicle = control ? control->vehiclesMovement.get() : nullptr;
-    return vehicle ? vehicle->countBreak : 0;
-}
-
-/// The vehicle whose rider the eject button threw out this round, if any.
-const VehiclesMovement* ejectingVehicleOf(const PlayerMovement* figure) {
-    if (!figure || !figure->withVehicles || !PlayerControlManager::Instance) return nullptr;
-    const VehiclesMovement* vehicle = PlayerControlManager::Instance->vehiclesMovement.get();
-    return vehicle && vehicle->ejectedAt >= 0 ? vehicle : nullptr;
+    withAds(from, [](AdsMgr& ads) {
+        ads.ClosePatchAd(10001);
+        ads.RequestNativeInterstitialAd2();
+    });
 }
 
 }  // namespace
@@ -98,6 +72,10 @@ void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
 void GUIManager::created() {
     CoinManager::GetCoin();
     UpdateTextCoin();
+    // A HUD that has not started yet still shows a payment.
+    balanceListener = CoinManager::BalanceChanged.subscribe([self = cc::Ref<GUIManager>(this)](int) {
+        if (GUIManager* hud = self.get()) hud->UpdateTextCoin();
+    });
     BadLogic::playing = false;
     BadLogic::pause = false;
 }
@@ -118,6 +96,8 @@ cc::Routine GUIManager::refreshBadgeLater() {
     UpdateStatusVehicle();
 }
 
+void GUIManager::onDestroy() { CoinManager::BalanceChanged.unsubscribe(balanceListener); }
+
 void GUIManager::update() {
     // Desktop testing: the end panel without scoring, freezing or reports.
     if (engine().input().keyDown(cc::Key::E)) {
@@ -127,7 +107,7 @@ void GUIManager::update() {
 }
 
 void GUIManager::UpdateTextCoin() {
-    if (cc::Text* t = txtCoinmain.get()) t->text = std::to_string(CoinManager::coin);
+    if (cc::Text* t = txtCoinmain.get()) t->text = std::to_string(CoinManager::Balance());
 }
 
 void GUIManager::_Countdown(const std::string& text) {
@@ -163,7 +143,6 @@ void GUIManager::OnEndGame() {
     if (PlayerControlManager* control = ControlManager.get()) control->_OnEndGame();
     hideButtonEject();  // a rider still in a wrecked vehicle has nothing left to jump from
     RoundEndAchievements::report();
-    if (engine().headless()) printRoundEnd();
 }
 
 void GUIManager::showEndGame() {
@@ -171,7 +150,7 @@ void GUIManager::showEndGame() {
 }
 
 void GUIManager::showPause() {
-    if (AdsMgr* a = ads("showPause")) a->RequestNativeInterstitialAd2();
+    withAds("showPause", [](AdsMgr& ads) { ads.RequestNativeInterstitialAd2(); });
     BadLogic::pause = true;
     engine().time().timeScale = 0;
 }
@@ -185,7 +164,7 @@ void GUIManager::ClickAgain() {
     leaveEndPanelAds("ClickAgain");
     Daily::addTimes(1);
     // Every retry starts on foot; picking the on-foot slot resets the round itself.
-    if (PlayerControlManager* control = PlayerControlManager::Instance.get()) control->resetOnFoot();
+    withManager(PlayerControlManager::Instance, [&](PlayerControlManager& control) { control.resetOnFoot(); });
     if (MissionControl* m = missionControl.get()) {
         m->resetsaukhiHoanthanh();
         m->showMission();
@@ -202,10 +181,10 @@ void GUIManager::ClickToMenu() {
 }
 
 void GUIManager::OnClick_Vehicle() {
-    if (AdsMgr* a = ads("OnClick_Vehicle")) {
-        a->CloseBanner(1200);
-        a->RequestNativeInterstitialAd2();
-    }
+    withAds("OnClick_Vehicle", [](AdsMgr& ads) {
+        ads.CloseBanner(1200);
+        ads.RequestNativeInterstitialAd2();
+    });
     if (VehicleSelectManager* shop = vehicleSelect.get())
         shop->ShowVehicleSelect();
     else
@@ -213,7 +192,7 @@ void GUIManager::OnClick_Vehicle() {
 }
 
 void GUIManager::HideSelectVehicle() {
-    if (AdsMgr* a = ads("HideSelectVehicle")) a->ShowBanner(1200);
+    withAds("HideSelectVehicle", [](AdsMgr& ads) { ads.ShowBanner(1200); });
     if (VehicleSelectManager* shop = vehicleSelect.get()) shop->HideVehicleSelect();
     UpdateStatusVehicle();
 }
@@ -223,24 +202,4 @@ void GUIManager::UpdateStatusVehicle() {
     int n = shop ? shop->CheckStatus() : 0;
     setActive(statusVehicle, n > 0);
     if (cc::Text* t = textStatus.get(); t && n > 0) t->text = std::to_string(n);
-}
-
-void GUIManager::printRoundEnd() const {
-    ScoreManager* score = ScoreManager::Instance.get();
-    if (!score) return;
-    cc::EventLine line("round_end");
-    line.field("damage", score->curScore).rawField("airTime", floatText(score->AirTimeScore.times));
-    // The figure that came to rest, and its vehicle, hold the counts the round was scored on.
-    const PlayerMovement* figure = engine().findFirst<PlayerMovement>();
-    line.field("bones", figure ? figure->countTimeBone : 0)
-        .field("flips", figure ? int(figure->angleMove) : 0)
-        .field("vehicleBreaks", int(vehicleBreaksOf(figure)))
-        .rawField("firstHit", floatText(figure ? std::round(figure->firstHit * 100) / 100 : -1));
-    // A rider thrown out by the eject button: how far the body was from the vehicle's outline
-    // half a second later.
-    if (const VehiclesMovement* vehicle = ejectingVehicleOf(figure))
-        line.rawField("ejectGap", floatText(std::round(vehicle->ejectGap * 100) / 100));
-    line.field("total", score->totalScore()).field("coins", score->coinEarned()).field("rows", score->texts());
-    if (cc::PhysicsWorld* physics = engine().system<cc::PhysicsWorld>()) line.field("state", cc::physicsStateHash(*physics));
-    line.print();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/storage/CounterEvent.h"
 
 class FireworkScript;
 class MissionControl;
@@ -44,7 +45,7 @@ public:
     cc::Ref<VehiclesTrail> vehiclesTrail;     // the vehicle trial, opened when the scene starts
     cc::Ref<FireworkScript> fireWork;         // over the end panel of a scored round
 
-    /// The coin label shows CoinManager::coin.
+    /// The coin label shows the balance. It follows every change of the balance by itself.
     void UpdateTextCoin();
     /// Shows the countdown label (enabling it if needed) with this text.
     void _Countdown(const std::string& text);
@@ -82,9 +83,9 @@ protected:
     void created() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
-    /// The headless run's record of the round that just ended (one JSON line on stdout).
-    void printRoundEnd() const;
+    CounterEvent::Subscription balanceListener = 0;  // on CoinManager::BalanceChanged while the HUD lives
     cc::Routine refreshBadgeLater();
 };

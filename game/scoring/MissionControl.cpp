@@ -5,6 +5,7 @@
 #include "engine/scene/Math.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/scoring/MissionManager.h"
 #include "game/storage/DataManager.h"
 
@@ -88,19 +89,18 @@ void MissionControl::SetCurValue(float boneBreak, float flipTime, float timeAir)
 }
 
 void MissionControl::checkMissionComplete() {
-    if (AdsMgr* ads = AdsMgr::ins.get()) {
-        ads->RequestWaterFallPatchAd(AdsMgr::m_PatchAdParam1);
-        ads->RequestNativeInterstitialAd();
-    } else {
-        cc::logWarning("MissionControl: no AdsMgr; no round-end ads asked for");
-    }
+    const bool asked = withManager(AdsMgr::ins, [](AdsMgr& ads) {
+        ads.RequestWaterFallPatchAd(AdsMgr::m_PatchAdParam1);
+        ads.RequestNativeInterstitialAd();
+    });
+    if (!asked) cc::logWarning("MissionControl: no AdsMgr; no round-end ads asked for");
 
     int progress = cc::roundHalfEven(curValue);
     bool done = progress >= valueComplete;
     if (!done) {
         cc::logDebug("Mission not complete");
     } else {
-        if (DataManager* data = DataManager::Instance.get()) data->AddMissions(1);
+        withManager(DataManager::Instance, [&](DataManager& data) { data.AddMissions(1); });
         cc::logDebug("Mission Complete");
         payCoins(engine(), tempMission.coinCompleted, {.chime = false});
         if (MissionManager* m = missionMan.get()) m->TickCompleted();

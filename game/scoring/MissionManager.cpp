@@ -3,13 +3,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/core/MaybeMissing.h"
 #include "game/scoring/ScoreEndGame.h"
 
 namespace {
-
-void setText(const cc::Ref<cc::Text>& label, const std::string& text) {
-    if (cc::Text* t = label.get()) t->text = text;
-}
 
 // The end panel is hidden while the banner comes and goes, so the search includes inactive objects.
 ScoreEndGame* endPanel(const cc::Engine& engine) {
@@ -44,9 +41,7 @@ void MissionManager::ShowMission() {
 
 void MissionManager::HideMission() {
     play("hide");
-    if (AdsMgr* ads = AdsMgr::ins.get())
-        ads->ShowBanner(1200);
-    else
+    if (!withManager(AdsMgr::ins, [](AdsMgr& ads) { ads.ShowBanner(1200); }))
         cc::logWarning("MissionManager.HideMission: no AdsMgr; the ad banner is not shown");
     if (ScoreEndGame* panel = endPanel(engine())) panel->ResetDoubleCoinText();
 }

@@ -4,9 +4,10 @@
 #include <climits>
 
 #include "engine/scene/Engine.h"
-#include "engine/services/storage/SettingsStore.h"
 #include "engine/services/achievements/AchievementService.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MaybeMissing.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/StoredKeys.h"
 
@@ -60,13 +61,13 @@ std::vector<int> RoundEndAchievements::numbersFor(const RoundEndProgress& progre
 
 RoundEndProgress RoundEndAchievements::gather() {
     RoundEndProgress p;
-    if (DataManager* data = DataManager::Instance.get()) {
-        p.intAds = data->IntAds();
-        p.missions = data->Missions();
-        p.maps = data->Maps();
-        p.vehicles = data->Vehicle();
-        p.x2Coins = data->X2Coins();
-    }
+    withManager(DataManager::Instance, [&](const DataManager& data) {
+        p.intAds = data.IntAds();
+        p.missions = data.Missions();
+        p.maps = data.Maps();
+        p.vehicles = data.Vehicle();
+        p.x2Coins = data.X2Coins();
+    });
     if (cc::SettingsStore* store = StoredKeys::store()) {
         p.bestScore = store->getInt(StoredKeys::bestScoreKey(BadLogic::nameMap), 0);
         p.storedCoin = store->getInt(StoredKeys::COIN, 0);

@@ -5,20 +5,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/rewards/AdBtns.h"
 #include "game/storage/CoinManager.h"
-
-namespace {
-
-void setText(const cc::Ref<cc::Text>& label, const std::string& text) {
-    if (cc::Text* t = label.get()) t->text = text;
-}
-
-void setActive(const cc::Ref<cc::GameObject>& object, bool active) {
-    if (cc::GameObject* o = object.get()) o->setActive(active);
-}
-
-}  // namespace
 
 void ScoreEndGame::created() {
     if (cc::Button* b = DoubleCoinBtn.get()) b->interactable = true;

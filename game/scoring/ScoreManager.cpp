@@ -7,6 +7,7 @@
 #include "engine/services/storage/SettingsStore.h"
 #include "game/core/BadLogic.h"
 #include "game/core/CoinPayment.h"
+#include "game/core/MaybeMissing.h"
 #include "game/scoring/MissionControl.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreEndGame.h"
@@ -137,7 +138,8 @@ void ScoreManager::setScore() {
 
 void ScoreManager::handProgressToMission(float boneBreak, float flipTime, float timeAir) {
     // The air time is the unrounded one.
-    if (MissionControl* mission = MissionControl::Instance.get()) mission->SetCurValue(boneBreak, flipTime, timeAir);
+    withManager(MissionControl::Instance,
+                [&](MissionControl& mission) { mission.SetCurValue(boneBreak, flipTime, timeAir); });
 }
 
 void ScoreManager::writeRow(const SCORE& category, std::string text) {

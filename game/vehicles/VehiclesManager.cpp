@@ -1,6 +1,7 @@
 #include "game/vehicles/VehiclesManager.h"
 
 #include "engine/scene/Log.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/vehicles/VehiclesMovement.h"
 
@@ -14,13 +15,12 @@ void VehiclesManager::ChangeVehicle(const std::string& name) {
     indexVehicles = _GetIndex(name);
     cc::logDebug("indexVehicles:" + std::to_string(indexVehicles));
     cc::logDebug("name:" + name);
-    PlayerControlManager* control = PlayerControlManager::Instance.get();
-    if (!control) {
+    const bool reset = withManager(PlayerControlManager::Instance, [](PlayerControlManager& control) {
+        control.isVehicles = true;
+        control.click_Reset();
+    });
+    if (!reset)
         cc::logError("VehiclesManager.ChangeVehicle: no launch control in the scene to reset on \"" + name + "\"");
-        return;
-    }
-    control->isVehicles = true;
-    control->click_Reset();
 }
 
 VehiclesMovement* VehiclesManager::create_vehiclesMovement() {

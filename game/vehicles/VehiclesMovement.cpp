@@ -8,11 +8,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Log.h"
+#include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/DustManager.h"
 #include "game/ragdoll/PlayerMovement.h"
-#include "game/vehicles/EjectClearance.h"
 #include "game/scoring/GUIManager.h"
+#include "game/vehicles/EjectClearance.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void VehiclesMovement::setMotors(bool on) {
 }
 
 void VehiclesMovement::_MoveVehicles(float ratioDuration) {
-    if (GUIManager::Instance) GUIManager::Instance->showButtonEject();
+    withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.showButtonEject(); });
     if (rg2d) rg2d->setKinematic(false);
     if (playerMovenent) playerMovenent->StartWithVehicles();
     setMotors(true);
@@ -135,8 +136,9 @@ void VehiclesMovement::changePose(int index) {
     playerMovenent = nullptr;
     currentIndexPose = index;
     createPlayer();
-    if (!intro && playerMovenent && PlayerControlManager::Instance)
-        PlayerControlManager::Instance->addTargetToCamera(playerMovenent->gameObject());
+    if (!intro && playerMovenent)
+        withManager(PlayerControlManager::Instance,
+                    [&](PlayerControlManager& control) { control.addTargetToCamera(playerMovenent->gameObject()); });
 }
 
 void VehiclesMovement::RemoveOb() {
@@ -185,7 +187,7 @@ void VehiclesMovement::afterExit() {
     if (ignorePlayer) {
         ignorePlayer = false;
         ignore_Collision(false);
-        if (!intro && GUIManager::Instance) GUIManager::Instance->hideButtonEject();
+        if (!intro) withManager(GUIManager::Instance, [&](GUIManager& hud) { hud.hideButtonEject(); });
         if (playerMovenent) {
             playerMovenent->setInertia(kInertiaOutOfSeat);
             playerMovenent->setAllRgToJump();
@@ -209,5 +211,5 @@ cc::Routine VehiclesMovement::dustCooldown() {
 }
 
 void VehiclesMovement::raiseDust(cc::Vec2 point) {
-    if (DustManager::Instance) DustManager::Instance->play(point);
+    withManager(DustManager::Instance, [&](DustManager& dust) { dust.play(point); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Log.h"
 #include "game/audio/SoundScript.h"
+#include "game/core/MaybeMissing.h"
 #include "game/effects/GearEffectMan.h"
 
 void WheelScript::created() {
@@ -20,7 +21,6 @@ void WheelScript::update() {
 
 void WheelScript::announceBreak() {
     if (cc::logWanted(cc::LogLevel::Debug)) cc::logDebug("vehicle part broke off: " + gameObject().name());
-    if (!SoundScript::Instance) return;
-    SoundScript::Instance->_playClipBreakVehicle();
-    if (GearEffectMan::Instance) GearEffectMan::Instance->play(transform().position());
+    if (!withManager(SoundScript::Instance, [](SoundScript& sound) { sound._playClipBreakVehicle(); })) return;
+    withManager(GearEffectMan::Instance, [&](GearEffectMan& gears) { gears.play(transform().position()); });
 }

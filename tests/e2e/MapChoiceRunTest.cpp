@@ -1,6 +1,7 @@
 // Choosing the map through the real binary: from a fresh install's home screen through the map
 // panel into a round on map 0 and back home with the round's coins; --map outside the maps of the
 // build is refused before anything is played.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +46,21 @@ TEST(MapChoiceRun, FreshHomeScreenToARoundOnMapZeroAndBack) {
     EXPECT_EQ(events[7], R"({"event":"scene","name":"Home"})");
     EXPECT_EQ(events[8], R"({"event":"text","path":"Canvas/CoinHUD/Coins","text":")" + std::to_string(2000 + coins) + "\"}");
     EXPECT_EQ(events[9], R"({"event":"store","key":"COIN","value":)" + std::to_string(2000 + coins) + "}");
+}
+
+// --launch on the home screen waits for the round scene the player picks: its press reaches a HUD
+// that has started, and the round ends with its report, every field in place.
+TEST(MapChoiceRun, LaunchFromTheHomeScreenPlaysTheMapChosenThere) {
+    ScratchDir data;
+    BinaryOutput run = runBinary("--headless --scene Home --launch 1 --seed 1 --data-dir '" + data.path().string() +
+                                 "' --script '" CRASHCOURSE_TEST_DIR "/e2e/scripts/home_pick_map0_launch.txt' 2>&1");
+    ASSERT_EQ(run.status, 0) << ::testing::PrintToString(run.lines);
+    std::vector<std::string> events = eventLines(run);
+    ASSERT_EQ(events.size(), 1u) << ::testing::PrintToString(run.lines);
+    EXPECT_THAT(events[0],
+                testing::MatchesRegex(R"(\{"event":"round_end","damage":[0-9]+,"airTime":[0-9.]+,"bones":[0-9]+,)"
+                                      R"("flips":[0-9]+,"vehicleBreaks":0,"firstHit":[0-9.]+,"total":[0-9]+,)"
+                                      R"("coins":[0-9]+,"rows":\[("[^"]*",){5}"[^"]*"\],"state":"[0-9a-f]{16}"\})"));
 }
 
 TEST(MapChoiceRun, AMapNumberWithNoMapIsRefusedNamingTheRange) {

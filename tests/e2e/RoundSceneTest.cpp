@@ -6,6 +6,7 @@
 #include "RoundSceneFixture.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
+#include "game/scoring/RoundEnded.h"
 #include "game/scoring/ScoreEndGame.h"
 #include "game/scoring/ScoreManager.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 class RoundSceneTest : public RoundSceneFixture {
 protected:
+    RoundSceneTest() : previousListener(RoundEnded::listen([this](const RoundFigures& f) { told.push_back(f); })) {}
+    ~RoundSceneTest() override { RoundEnded::listen(std::move(previousListener)); }
+
     std::vector<std::string> panelRows() {
         std::vector<std::string> rows;
         for (const auto& label : engine.findFirst<ScoreEndGame>()->TEXTS) rows.push_back(label->text);
@@ -21,6 +25,9 @@ protected:
     }
 
     std::string text(const std::string& path) { return engine.findPath(path)->getBehaviour<Text>()->text; }
+
+    std::vector<RoundFigures> told;  // what the rounds told RoundEnded
+    RoundEnded::Listener previousListener;
 };
 
 TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
@@ -54,6 +61,17 @@ TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
     EXPECT_FALSE(engine.findPath("Canvas/Countdown")->getBehaviour<Text>()->enabled());
     EXPECT_FALSE(engine.findPath("Canvas/PowerBar/Fill")->activeSelf());
     EXPECT_FALSE(engine.findPath("Canvas/ResetButton")->activeSelf());
+
+    // The round told its figures once, the same the panel shows and the figure counted.
+    ASSERT_EQ(told.size(), 1u);
+    const PlayerMovement& figure = *PlayerControlManager::Instance->playerMovement;
+    EXPECT_EQ(told[0].rows, score.texts());
+    EXPECT_EQ(told[0].total, score.totalScore());
+    EXPECT_EQ(told[0].coins, score.coinEarned());
+    EXPECT_EQ(told[0].damage, score.curScore);
+    EXPECT_EQ(told[0].bones, figure.countTimeBone);
+    EXPECT_GT(told[0].firstHit, 0);
+    EXPECT_FALSE(told[0].ejectGap) << "on foot there was no eject";
 
     // Retry: a fresh figure, the game running again, the panel gone.
     PlayerMovement* crashed = PlayerControlManager::Instance->playerMovement.get();
@@ -100,7 +118,8 @@ TEST_F(RoundSceneTest, AScorelessRoundIsSimplyPlacedAgain) {
     EXPECT_EQ(engine.time().timeScale, 1);
     EXPECT_FALSE(engine.findPath("Canvas/EndPanel")->activeSelf());
     EXPECT_TRUE(engine.findPath("Canvas/PlayButton")->activeSelf());
-    EXPECT_EQ(CoinManager::coin, 300);
+    EXPECT_TRUE(told.empty()) << "a scoreless round reports nothing";
+    EXPECT_EQ(CoinManager::Balance(), 300);
     EXPECT_FALSE(store->hasKey("0BESTSCORE"));
 }
 

@@ -10,6 +10,7 @@
 #include "PixelChecks.h"
 #include "engine/services/clock/Clock.h"
 #include "game/rewards/Dial.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(RewardsScreenshot, TheWheelTurnsThenStopsOnTheDrawnSectorUnderThePrize) {
 
 TEST_F(RewardsScreenshot, TheOfferPanelShowsItsTilesAndTheBalance) {
     home();
-    CoinManager::coin = 4321;
+    holdCoins(4321);
     click("Canvas/RewardButtons/OffersButton");
     frames(30);  // the show animation
     RgbaImage img = shoot("rewards-offers.png");

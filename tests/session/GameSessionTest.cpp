@@ -13,6 +13,7 @@
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/RewardUIController.h"
+#include "game/scoring/RoundEnded.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/DataManager.h"
 #include "session/GameSession.h"
@@ -32,7 +33,9 @@ TEST(GameSession, EndingItPutsEveryProcessWideValueBack) {
         BadLogic::powerEject = 1;
         BadLogic::nameMap = 7;
         BadLogic::playing = BadLogic::pause = true;
-        CoinManager::coin = 4321;
+        CoinManager::Add(4321);
+        CoinManager::BalanceChanged.subscribe([&](int) { ++heard; });
+        RoundEnded::listen([&](const RoundFigures&) { ++heard; });
         AdBtns::ClickType = "TwoCoinsByVedio";
         StartManager::click = 3;
         RewardUIController::RewardUIOpened.addListener([&] { ++heard; });
@@ -45,13 +48,15 @@ TEST(GameSession, EndingItPutsEveryProcessWideValueBack) {
     EXPECT_EQ(BadLogic::nameMap, 0);
     EXPECT_FALSE(BadLogic::playing);
     EXPECT_FALSE(BadLogic::pause);
-    EXPECT_EQ(CoinManager::coin, 0);
+    EXPECT_EQ(CoinManager::Balance(), 0);
     EXPECT_EQ(AdBtns::ClickType, "");
     EXPECT_EQ(StartManager::click, 0);
     RewardUIController::RewardUIOpened.invoke();
     RewardUIController::RewardUIClosed.invoke();
     DataManager::MapsUpdated.raise(1);
     DataManager::X2CoinsUpdated.raise(1);
+    CoinManager::BalanceChanged.raise(1);
+    RoundEnded::tell({});
     EXPECT_EQ(heard, 0) << "a listener of an ended session was still called";
     EXPECT_EQ(DataManager::MapsUpdated.handlerCount(), CounterEvent().handlerCount());
     EXPECT_FALSE(Physics::getIgnoreLayerCollision(0, 0));

@@ -1,6 +1,6 @@
-// Paying coins: the balance is credited within the integer range and saved before anything else,
-// the HUD's coin label follows it, and the chime, the video-payout count and the "null at column"
-// lines come as the payer asks for them.
+// Paying coins: the balance is credited within the integer range and saved before anything else
+// (a video payout's count with it), the HUD's coin label follows it, and the chime, the count and
+// the "null at column" lines come as the payer asks for them.
 #include "../scoring/HudFixture.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +14,7 @@
 #include "game/core/CoinPayment.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/StoredKeys.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -59,14 +60,15 @@ class CoinPaymentPayers : public CoinPaymentTest, public testing::WithParamInter
 TEST_P(CoinPaymentPayers, CreditSaveShowAndWhatThePayerAsksFor) {
     buildRound();
     engine.frame(1.0 / 60);
-    CoinManager::coin = 500;
+    holdCoins(500);
     LogCapture log;
     payCoins(engine, 120, GetParam().how);
-    EXPECT_EQ(CoinManager::coin, 620);
+    EXPECT_EQ(CoinManager::Balance(), 620);
     EXPECT_EQ(savedCoins(), 620);
     EXPECT_EQ(coins->text, "620");
     EXPECT_EQ(chimes(), GetParam().chimes);
     EXPECT_EQ(data->X2Coins(), GetParam().videoPayouts);
+    EXPECT_EQ(reopened()->getInt(StoredKeys::x2Coin, 0), GetParam().videoPayouts) << "saved with the coins";
     EXPECT_THAT(nullLines(log), testing::IsEmpty());
 }
 
@@ -85,20 +87,20 @@ TEST_F(CoinPaymentTest, WithNothingInTheSceneTheCoinsAreKeptAndOnlyAReportingPay
     const Case cases[] = {
         {"a video offer",
          {.countsAsVideoPayout = "the coin doubling", .reportMissing = true},
-         {"null at column no GUIManager in the scene to refresh the coin label",
-          "null at column no SoundScript in the scene to play the coin chime",
-          "null at column no DataManager to count the coin doubling"}},
+         {"null at column no DataManager to count the coin doubling",
+          "null at column no GUIManager in the scene to refresh the coin label",
+          "null at column no SoundScript in the scene to play the coin chime"}},
         {"a home reward", {}, {}},
     };
     engine.frame(1.0 / 60);
-    CoinManager::coin = 5;
+    holdCoins(5);
     int balance = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;
         payCoins(engine, 20, c.how);
         balance += 20;
-        EXPECT_EQ(CoinManager::coin, balance);
+        EXPECT_EQ(CoinManager::Balance(), balance);
         EXPECT_EQ(savedCoins(), balance);
         EXPECT_EQ(nullLines(log), c.lines);
     }
@@ -107,16 +109,16 @@ TEST_F(CoinPaymentTest, WithNothingInTheSceneTheCoinsAreKeptAndOnlyAReportingPay
 TEST_F(CoinPaymentTest, APaymentNearTheTopOfTheRangeStopsThereInsteadOfTurningIntoADebt) {
     buildRound();
     engine.frame(1.0 / 60);
-    CoinManager::coin = INT_MAX - 5;
+    holdCoins(INT_MAX - 5);
     payCoins(engine, 1000, {});
-    EXPECT_EQ(CoinManager::coin, INT_MAX);
+    EXPECT_EQ(CoinManager::Balance(), INT_MAX);
     EXPECT_EQ(savedCoins(), INT_MAX);
     EXPECT_EQ(coins->text, std::to_string(INT_MAX));
 }
 
 TEST_F(CoinPaymentTest, AHudThatHasNotStartedYetStillShowsThePayment) {
     buildHud();  // created this frame: its start, which fills GUIManager::Instance, has not run
-    CoinManager::coin = 40;
+    holdCoins(40);
     payCoins(engine, 2, {.chime = false});
     EXPECT_EQ(coins->text, "42");
 }

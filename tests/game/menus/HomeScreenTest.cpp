@@ -34,7 +34,7 @@ protected:
 TEST_F(HomeScreen, AFreshInstallStartsWithTheGrantAndALaterVisitReloadsTheBalance) {
     openHome();
     EXPECT_TRUE(StartManager::Instance->firstTimePlayGame);
-    EXPECT_EQ(CoinManager::coin, 2000);
+    EXPECT_EQ(CoinManager::Balance(), 2000);
     EXPECT_EQ(coinLabel(), "2000");
     EXPECT_EQ(reopened()->getInt("FIRSTTIME", 0), 1);
     EXPECT_EQ(reopened()->getInt("COIN", 0), 2000);
@@ -47,7 +47,7 @@ TEST_F(HomeScreen, AFreshInstallStartsWithTheGrantAndALaterVisitReloadsTheBalanc
     openHome();
     EXPECT_FALSE(StartManager::Instance->firstTimePlayGame);
     EXPECT_EQ(StartManager::click, 0);
-    EXPECT_EQ(CoinManager::coin, 350);
+    EXPECT_EQ(CoinManager::Balance(), 350);
     EXPECT_EQ(coinLabel(), "350");
 }
 
@@ -79,14 +79,14 @@ TEST_F(HomeScreen, BuyingAMapTakesItsPriceOnlyWhenTheBalanceCoversIt) {
         EXPECT_EQ(button.panelBlock->activeSelf(), !c.bought);
         EXPECT_EQ(freeCoinsOpen(), !c.bought);
         int left = c.bought ? c.coins - button.price : c.coins;
-        EXPECT_EQ(CoinManager::coin, left);
+        EXPECT_EQ(CoinManager::Balance(), left);
         auto saved = reopened();
         EXPECT_EQ(saved->getInt(button.key + "unlocked", 0), c.bought ? 1 : 0);
         EXPECT_EQ(saved->getInt("COIN", -1), c.bought ? left : c.coins);
         EXPECT_EQ(DataManager::Instance->_maps, mapsOwned + (c.bought ? 1 : 0));
         // A second click changes nothing either way.
         button.clickUnlock();
-        EXPECT_EQ(CoinManager::coin, left);
+        EXPECT_EQ(CoinManager::Balance(), left);
     }
 }
 

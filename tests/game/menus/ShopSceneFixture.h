@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/VehicleSelectManager.h"
 #include "game/scoring/GUIManager.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 
@@ -58,7 +59,7 @@ protected:
     /// Gives the player `coins`, as the stored balance the HUD loads.
     void giveCoins(int coins) {
         store->setInt("COIN", coins);
-        CoinManager::coin = coins;
+        holdCoins(coins);
     }
 };
 

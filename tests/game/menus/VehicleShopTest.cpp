@@ -14,6 +14,7 @@
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(VehicleShop, CoinsBuyASlotAndTooFewShowTheToastAndChangeNothing) {
     EXPECT_EQ(label(slotPath(1, "Unlock/Price")).text, "120");
 
     ASSERT_TRUE(button(slotPath(1, "Unlock")).click());
-    EXPECT_EQ(CoinManager::coin, 130);
+    EXPECT_EQ(CoinManager::Balance(), 130);
     EXPECT_EQ(label("Canvas/TopBar/CoinBox/Coins").text, "130");
     EXPECT_FALSE(object(slotPath(1, "Unlock")).activeSelf());
     auto saved = reopened();
@@ -63,7 +64,7 @@ TEST_F(VehicleShop, CoinsBuyASlotAndTooFewShowTheToastAndChangeNothing) {
     ASSERT_EQ(toasts().size(), 1u);
     EXPECT_EQ(toasts()[0]->child(0)->getBehaviour<Text>()->text, "金币不足");
     EXPECT_EQ(toasts()[0], object("Canvas").children().back().get()) << "drawn over everything";
-    EXPECT_EQ(CoinManager::coin, 130);
+    EXPECT_EQ(CoinManager::Balance(), 130);
     EXPECT_FALSE(store->hasKey("儿童摩托unlocked"));
     EXPECT_EQ(store->getInt("Vehicleown", 0), 1);
     EXPECT_TRUE(object(slotPath(2, "Unlock")).activeSelf());
@@ -181,7 +182,7 @@ TEST_F(VehicleShop, ThePagesRandomDrawAlwaysEndsOnALockedSlot) {
             ASSERT_TRUE(button(pagePath(c.page, "Coin")).click());
         }
         int spent = c.expectUnlocked < 0 ? 0 : shop().slot(c.expectUnlocked)->price;
-        EXPECT_EQ(CoinManager::coin, 100000 - spent);
+        EXPECT_EQ(CoinManager::Balance(), 100000 - spent);
         if (c.expectUnlocked >= 0) {
             EXPECT_TRUE(shop().slot(c.expectUnlocked)->unlocked());
         }
@@ -209,7 +210,7 @@ TEST_F(VehicleShop, TheBadgeCountsLockedVehiclesTheBalanceCanBuy) {
         SCOPED_TRACE(c.coins);
         for (int s = 1; s <= 11; ++s) shop().slot(s)->unlocked(false);
         for (int s : c.unlockedSlots) shop().slot(s)->unlocked(true);
-        CoinManager::coin = c.coins;
+        holdCoins(c.coins);
         gui.UpdateStatusVehicle();
         EXPECT_EQ(shop().CheckStatus(), c.badge);
         EXPECT_EQ(object("Canvas/ControlPanel/VehicleButton/Badge").activeSelf(), c.badge > 0);
@@ -351,7 +352,7 @@ TEST_F(VehicleShop, APointerDragAcrossAPageTurnsItWithoutBuyingASlot) {
     run(0.4);
     EXPECT_NEAR(view.rect->horizontalNormalizedPosition(), 0.5f, 1e-3);
     EXPECT_FALSE(store->hasKey("病床unlocked")) << "the drag bought nothing";
-    EXPECT_EQ(CoinManager::coin, 1000);
+    EXPECT_EQ(CoinManager::Balance(), 1000);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/rewards/AdBtns.h"
 #include "game/storage/DataManager.h"
 #include "game/storage/StoredKeys.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         freeCoinsPanel = &engine.createObject("FreeCoins");
         btns = &make<AdBtns>("AdBtns");
         btns->FreeCoins = freeCoinsPanel;
-        CoinManager::coin = 500;
+        holdCoins(500);
         engine.frame(1.0 / 60);
     }
     /// The host answers the rewarded video as a player would have watched it.
@@ -64,10 +65,10 @@ TEST_P(AdBtnsFreeCoins, PayOnlyForAVideoWatchedToTheEnd) {
     EXPECT_EQ(AdBtns::ClickType, "FreeCoinsByVedio");
     EXPECT_EQ(host->callsTo("showWaterFallRewardAd").size(), 1u);
     videoEnds(GetParam().outcome);
-    EXPECT_EQ(CoinManager::coin, 500 + GetParam().coinsAdded);
-    EXPECT_EQ(storedCoins(), GetParam().coinsAdded ? 500 + GetParam().coinsAdded : -1);
+    EXPECT_EQ(CoinManager::Balance(), 500 + GetParam().coinsAdded);
+    EXPECT_EQ(storedCoins(), 500 + GetParam().coinsAdded);
     EXPECT_EQ(doublings(), GetParam().doublingsAdded);
-    EXPECT_EQ(coins->text, GetParam().coinsAdded ? std::to_string(CoinManager::coin) : coins->text);
+    EXPECT_EQ(coins->text, GetParam().coinsAdded ? std::to_string(CoinManager::Balance()) : coins->text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, AdBtnsFreeCoins,
@@ -84,7 +85,7 @@ TEST_F(AdBtnsTest, ADoublingVideoPaysThroughTheEndPanel) {
     endGame->DoubleCoinCall();
     btns->TwoCoinsByVedio();
     videoEnds("complete");
-    EXPECT_EQ(CoinManager::coin, 500 + 74);
+    EXPECT_EQ(CoinManager::Balance(), 500 + 74);
     EXPECT_EQ(lastEarn->text, "37");
     EXPECT_EQ(doubled->text, "74");
     EXPECT_EQ(doublings(), 1);
@@ -97,7 +98,7 @@ TEST_F(AdBtnsTest, TheOfferAskedForLastDecidesWhatACompletionPays) {
     btns->FreeCoinsByVedio();  // refused by the open request, but it names the offer
     EXPECT_EQ(host->callsTo("showWaterFallRewardAd").size(), 1u);
     videoEnds("complete");
-    EXPECT_EQ(CoinManager::coin, 500 + 1000);
+    EXPECT_EQ(CoinManager::Balance(), 500 + 1000);
     EXPECT_EQ(doubled->text, "") << "the doubling was not paid";
 }
 
@@ -120,7 +121,7 @@ TEST_F(AdBtnsTest, ARefusedDoublingKeepsItsButtonAndTellsThePlayer) {
     endGame->DoubleCoinCall();
     EXPECT_FALSE(doubleButton->gameObject().activeSelf());
     videoEnds("complete");
-    EXPECT_EQ(CoinManager::coin, 500 + 74);
+    EXPECT_EQ(CoinManager::Balance(), 500 + 74);
 }
 
 TEST_F(AdBtnsTest, ADoublingWithNoEndPanelPaysNothing) {
@@ -129,7 +130,7 @@ TEST_F(AdBtnsTest, ADoublingWithNoEndPanelPaysNothing) {
     btns->TwoCoinsByVedio();
     LogCapture log;
     videoEnds("complete");
-    EXPECT_EQ(CoinManager::coin, 500);
+    EXPECT_EQ(CoinManager::Balance(), 500);
     EXPECT_TRUE(log.contains("no end panel"));
 }
 
@@ -137,7 +138,7 @@ TEST_F(AdBtnsTest, TheFreeCoinsPanelPaysTwoHundredWithoutAVideoAndGoes) {
     boot();
     host->clearCalls();
     btns->GetFreeCoins();
-    EXPECT_EQ(CoinManager::coin, 700);
+    EXPECT_EQ(CoinManager::Balance(), 700);
     EXPECT_EQ(storedCoins(), 700);
     EXPECT_EQ(doublings(), 1);
     EXPECT_FALSE(freeCoinsPanel->activeSelf());
@@ -145,14 +146,14 @@ TEST_F(AdBtnsTest, TheFreeCoinsPanelPaysTwoHundredWithoutAVideoAndGoes) {
     freeCoinsPanel->setActive(true);
     btns->GetFreeCoinsOff();
     EXPECT_FALSE(freeCoinsPanel->activeSelf());
-    EXPECT_EQ(CoinManager::coin, 700);
+    EXPECT_EQ(CoinManager::Balance(), 700);
 }
 
 TEST_F(AdBtnsTest, OnTheHomeScreenThePayoutStillCountsWithoutAHud) {
     boot(false);
     LogCapture log;
     btns->SetCoins(1000);
-    EXPECT_EQ(CoinManager::coin, 1500);
+    EXPECT_EQ(CoinManager::Balance(), 1500);
     EXPECT_EQ(doublings(), 1);
     EXPECT_TRUE(log.contains("null at column no GUIManager"));
 }
@@ -162,7 +163,7 @@ TEST_F(AdBtnsTest, AVideoThatCompletesAfterTheSceneWentStillPays) {
     btns->FreeCoinsByVedio();
     engine.destroyImmediate(&btns->gameObject());
     videoEnds("complete");
-    EXPECT_EQ(CoinManager::coin, 1500);
+    EXPECT_EQ(CoinManager::Balance(), 1500);
 }
 
 }  // namespace

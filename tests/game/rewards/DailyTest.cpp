@@ -6,6 +6,7 @@
 #include "engine/scene/Log.h"
 #include "game/rewards/Daily.h"
 #include "game/rewards/DailyItem.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(DailyTest, AClaimPaysOnceAndTheVideoPaysFourTimesMore) {
     videoEnds("complete");
     EXPECT_EQ(coins(), 500);
     EXPECT_FALSE(shown(kPop));
-    EXPECT_EQ(CoinManager::coin, 500);
+    EXPECT_EQ(CoinManager::Balance(), 500);
 }
 
 TEST_F(DailyTest, TheFiveTimesOfferFollowsTheLastClaim) {
@@ -134,12 +135,12 @@ TEST_F(DailyTest, AStoredDayThatIsNotADateCountsAsAnotherDay) {
             store->setString("curDayKey", damaged);
         Daily::setCurLevels(4);
         store->setInt("curClaimKey2", 1);
-        CoinManager::coin = 700;
+        holdCoins(700);
         open();
         EXPECT_EQ(Daily::curLevels(), 0);
         EXPECT_EQ(store->getInt("curClaimKey2"), 0);
         EXPECT_EQ(store->getString("curDayKey"), "2026/3/14");
-        EXPECT_EQ(CoinManager::coin, 700) << "nothing else is touched";
+        EXPECT_EQ(CoinManager::Balance(), 700) << "nothing else is touched";
         engine.destroyImmediate(&daily->gameObject());
     }
 }

@@ -77,7 +77,7 @@ TEST_F(GiftBoxTest, ClosedMidAnimationItPaysExactlyOnce) {
         EXPECT_EQ(coins(), before + 40);
         EXPECT_FALSE(gift->isRewarding) << "the next opening may reward again";
     }
-    EXPECT_EQ(CoinManager::coin, 120);
+    EXPECT_EQ(CoinManager::Balance(), 120);
 
     gift->gameObject().setActive(true);
     gift->Reward(40);
@@ -85,7 +85,7 @@ TEST_F(GiftBoxTest, ClosedMidAnimationItPaysExactlyOnce) {
     store->setInt("FIRSTTIME", 1);  // not a fresh install: the home screen loads the balance
     engine.loadSceneNow("Home");   // the player leaves mid-animation
     EXPECT_EQ(store->getInt("COIN"), 160);
-    EXPECT_EQ(CoinManager::coin, 160);
+    EXPECT_EQ(CoinManager::Balance(), 160);
 }
 
 TEST_F(GiftBoxTest, AZeroRewardShowsNoNumberPaysNothingAndStillEnds) {

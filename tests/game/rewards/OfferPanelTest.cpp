@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "game/rewards/RedPacket.h"
 #include "game/rewards/iapShow.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(OfferPanelTest, StartShowsTheChosenOfferAndTheLabelsShowTheBalance) {
     open(7);
     EXPECT_GE(offers->randomSaleObj, 2);
     EXPECT_EQ(shownSale(), offers->randomSaleObj);
-    CoinManager::coin = 4321;
+    holdCoins(4321);
     offers->IAP_Show();
     offers->SaleOff_Show();
     run(0.5);

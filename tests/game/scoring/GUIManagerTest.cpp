@@ -21,7 +21,7 @@ TEST_F(GUIManagerTest, CreationLoadsTheBalanceAndStartPreparesTheRound) {
     BadLogic::playing = BadLogic::pause = true;
     buildHud();
     EXPECT_EQ(coins->text, "450");
-    EXPECT_EQ(CoinManager::coin, 450);
+    EXPECT_EQ(CoinManager::Balance(), 450);
     EXPECT_FALSE(BadLogic::playing);
     EXPECT_FALSE(BadLogic::pause);
     EXPECT_FALSE(GUIManager::Instance);  // registers at its first frame
@@ -150,28 +150,6 @@ TEST_F(GUIManagerTest, RoundEndReportsAchievementsFromTheStoredProgress) {
     gui->OnEndGame();
     EXPECT_EQ(service.reported, (std::vector<std::string>{"a15", "a17"}));
     engine.setAchievements(nullptr);
-}
-
-TEST_F(GUIManagerTest, HeadlessRunPrintsTheRoundThatEnded) {
-    buildHud();
-    ScoreManager& score = addScoreKeeper();
-    engine.frame(1.0 / 60);
-    score.SetScore(1234);
-    score.SetScoreALL(2.456f, 3, 2, 0);
-
-    engine.setHeadless(true);
-    testing::internal::CaptureStdout();
-    gui->OnEndGame();
-    std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed,
-              "{\"event\":\"round_end\",\"damage\":1234,\"airTime\":2.46,\"bones\":0,\"flips\":0,"
-              "\"vehicleBreaks\":0,\"firstHit\":-1,\"total\":1690,\"coins\":16,\"rows\":[\"16\",\"1234\",\"246 (2.46 秒)\","
-              "\"150 (3 次)\",\"60 (2 次)\",\"0 (0 次)\"]}\n");
-
-    engine.setHeadless(false);
-    testing::internal::CaptureStdout();
-    gui->OnEndGame();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(GUIManagerTest, MenuButtonLeavesTheHaltToTheHomeScreenWhichLiftsIt) {

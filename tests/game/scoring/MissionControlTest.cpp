@@ -8,6 +8,7 @@
 #include <set>
 
 #include "game/storage/StoredKeys.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -91,16 +92,16 @@ INSTANTIATE_TEST_SUITE_P(AirTime, MissionRounding,
 TEST_F(MissionFixture, ProgressAddsUpOverRoundsAndPaysOnceWhenReached) {
     boot();
     openMission(1, 25);
-    CoinManager::coin = 100;
+    holdCoins(100);
     mission->SetCurValue(10, 3, 2.5f);
     mission->SetCurValue(10, 3, 2.5f);
     EXPECT_FALSE(mission->completed);
     EXPECT_EQ(bannerStatus->text, "(20/25)");
-    EXPECT_EQ(CoinManager::coin, 100);
+    EXPECT_EQ(CoinManager::Balance(), 100);
 
     mission->SetCurValue(10, 3, 2.5f);
     EXPECT_TRUE(mission->completed);
-    EXPECT_EQ(CoinManager::coin, 250);
+    EXPECT_EQ(CoinManager::Balance(), 250);
     EXPECT_EQ(store->getInt(StoredKeys::COIN, -1), 250);
     EXPECT_EQ(coins->text, "250") << "the HUD's coin label follows";
     EXPECT_EQ(completedMissions(), 1);

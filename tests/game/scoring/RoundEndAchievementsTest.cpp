@@ -1,10 +1,11 @@
 // The seven achievement rows of a round end, at the bounds of their ranges, and what is reported.
 #include <gtest/gtest.h>
 
+#include "../storage/StoreFixture.h"
 #include "engine/services/achievements/AchievementService.h"
 #include "game/scoring/RoundEndAchievements.h"
 #include "game/storage/DataManager.h"
-#include "../storage/StoreFixture.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -83,8 +84,8 @@ TEST_F(RoundEndReportTest, ReportsWhatTheCountersAndTheStoredValuesReachOnTheCur
     BadLogic::nameMap = 2;
     store->setInt("2BESTSCORE", 100000);
     store->setInt("0BESTSCORE", 5);  // another map's best does not count
-    store->setInt("COIN", 4999);
-    CoinManager::coin = 90000;       // the row reads the stored balance, not the field
+    holdCoins(90000);
+    store->setInt("COIN", 4999);  // the row reads the stored balance, not the one held
 
     RoundEndAchievements::report();
     EXPECT_EQ(service.reports, (std::vector<std::string>{"id3@100", "id5@100", "id15@100"}));

@@ -5,6 +5,7 @@
 #include "HudFixture.h"
 #include "engine/scene/Log.h"
 #include "game/storage/DataManager.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(ScoreEndGameTest, DoublingPaysTwiceTheRoundsCoinsOnce) {
         SCOPED_TRACE(c.earned);
         endGame->ResetDoubleCoinText();
         int doublingsBefore = data.X2Coins();
-        CoinManager::coin = c.balance;
+        holdCoins(c.balance);
         endRoundWith(c.earned);
         run(1.0);
 
@@ -88,7 +89,7 @@ TEST_F(ScoreEndGameTest, DoublingPaysTwiceTheRoundsCoinsOnce) {
         EXPECT_EQ(lastEarn->text, c.lastEarn);
         EXPECT_EQ(doubled->text, c.doubled);
         EXPECT_EQ(rows[0]->text, "");
-        EXPECT_EQ(CoinManager::coin, c.balanceAfter);
+        EXPECT_EQ(CoinManager::Balance(), c.balanceAfter);
         EXPECT_EQ(reopened()->getInt("COIN", -1), c.balanceAfter);
         EXPECT_EQ(coins->text, std::to_string(c.balanceAfter));
         EXPECT_EQ(data.X2Coins(), doublingsBefore + 1);
@@ -100,10 +101,10 @@ TEST_F(ScoreEndGameTest, DoublingPaysTwiceTheRoundsCoinsOnce) {
 TEST_F(ScoreEndGameTest, CreditWithoutHudSoundOrProgressStoreStillPaysAndLogsEachMissingStep) {
     buildHud(false);
     engine.frame(1.0 / 60);
-    CoinManager::coin = 5;
+    holdCoins(5);
     LogCapture log;
     endGame->SetCoins(20);
-    EXPECT_EQ(CoinManager::coin, 25);
+    EXPECT_EQ(CoinManager::Balance(), 25);
     EXPECT_EQ(reopened()->getInt("COIN", -1), 25);
     int nulls = 0;
     for (const std::string& line : log.lines()) nulls += line.rfind("null at column ", 0) == 0;

@@ -6,10 +6,11 @@
 
 #include "../storage/StoreFixture.h"
 #include "engine/scene/Log.h"
-#include "support/FaultInjectingFileOps.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreEndGame.h"
 #include "game/scoring/ScoreManager.h"
+#include "support/FaultInjectingFileOps.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(ScoreManagerTest, AirTimeIsRoundedToHundredthsBeforeItScores) {
 TEST_F(ScoreManagerTest, CoinsAreTheTotalOverOneHundredTruncatedAndStoredAtOnce) {
     ScoreManager& m = makeScoreKeeper();
     int balance = 7;
-    CoinManager::coin = balance;
+    holdCoins(balance);
     for (auto [total, coins] : {std::pair{99, 0}, {100, 1}, {199, 1}, {250, 2}, {1, 0}}) {
         m._resetScore();
         m.SetScore(total);
@@ -123,7 +124,7 @@ TEST_F(ScoreManagerTest, CoinsAreTheTotalOverOneHundredTruncatedAndStoredAtOnce)
         balance += coins;
         EXPECT_EQ(m.coinEarned(), coins) << total;
         EXPECT_EQ(m.texts()[0], std::to_string(coins));
-        EXPECT_EQ(CoinManager::coin, balance);
+        EXPECT_EQ(CoinManager::Balance(), balance);
         EXPECT_EQ(reopened()->getInt("COIN"), balance) << "credited and saved before the end panel shows";
     }
 }

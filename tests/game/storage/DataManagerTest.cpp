@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/storage/DataManager.h"
+#include "support/HeldCoins.h"
 
 namespace cc::test {
 namespace {
@@ -83,12 +84,12 @@ TEST_F(DataManagerTest, RemoveHasNoLowerBound) {
 TEST_F(DataManagerTest, ACounterBecomesDurableWithTheNextCoinSave) {
     DataManager& d = makeManager();
     engine.frame(0.02);
-    CoinManager::coin = 100;  // a map bought: key and coins first, saved, then the counter
+    holdCoins(100);  // a map bought: key and coins first, saved, then the counter
     store->setInt("map2unlocked", 1);
-    CoinManager::UpCoin();
+    CoinManager::Spend(0);
     d.AddMaps(1);
     EXPECT_FALSE(reopened()->hasKey("Mapsown"));
-    CoinManager::UpCoin();
+    CoinManager::Add(50);
     EXPECT_EQ(reopened()->getInt("Mapsown"), 1);
 }
 
