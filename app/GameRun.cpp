@@ -8,6 +8,9 @@
 #include "app/AllocationCounter.h"
 #include "app/LaunchDriver.h"
 #include "app/Profiler.h"
+#include "app/ReplayCapture.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayVerify.h"
 #include "app/RoundReport.h"
 #include "app/ScriptRunner.h"
 #include "app/VehicleChoice.h"
@@ -58,12 +61,16 @@ public:
 
     void onEvent(const std::string& name, const std::string& line) override {
         stdout_.onEvent(name, line);
+        if (capture_) capture_->heard(name, line);
         if (name == "round_end" || name == "reset") roundOver_ = true;
     }
     bool roundOver() const { return roundOver_; }
+    /// The recording that hears the round's end too.
+    void tell(ReplayCapture* capture) { capture_ = capture; }
 
 private:
     EventSink* previous_;
+    ReplayCapture* capture_ = nullptr;
     StdoutEventSink stdout_;
     bool roundOver_ = false;
 };
@@ -81,8 +88,12 @@ public:
         if (!options_.vehicle.empty()) vehicle_ = std::make_unique<VehicleChoice>(options_.vehicle);
         if (options_.launch) launch_ = std::make_unique<LaunchDriver>(*options_.launch, options_.pose.value_or(0));
         session_ = std::make_unique<GameSession>(sessionOptions());
-        roundReport_ = std::make_unique<RoundReport>(engine());
+        roundReport_ = std::make_unique<RoundReport>(engine(), recording());
         if (options_.map) BadLogic::nameMap = *options_.map;
+        if (recording()) {
+            capture_ = std::make_unique<ReplayCapture>(engine(), replayInputs());
+            events_.tell(capture_.get());
+        }
         try {
             engine().loadSceneNow(startScene());
         } catch (const LoadError& e) {
@@ -96,7 +107,25 @@ public:
 
     ~Run() { setLogSink({}); }
 
+    /// The round this run recorded (with --save-replay or when verifying a replay); nullptr otherwise.
+    const ReplayRecord* recorded() const { return capture_ && capture_->finished() ? &capture_->record() : nullptr; }
+
 private:
+    bool recording() const { return !options_.saveReplay.empty() || options_.recordRound; }
+
+    /// What the round starts with, as a replay keeps it; a round without --launch is played by hand
+    /// (ratio -1) and cannot be played again.
+    ReplayInputs replayInputs() const {
+        ReplayInputs in;
+        in.map = options_.map.value_or(BadLogic::nameMap);
+        in.vehicle = options_.vehicle;
+        in.pose = options_.pose.value_or(0);
+        in.ratio = options_.launch.value_or(-1.0f);
+        in.seed = options_.seed;
+        in.fps = options_.fps;
+        return in;
+    }
+
     /// One game per data folder: a second one stops before it reads or writes anything there.
     bool takeDataDir(const std::filesystem::path& dir) {
         dataDirLock_ = std::make_unique<DataDirLock>(dir);
@@ -245,6 +274,7 @@ private:
         session_->saveUnsavedProgress();
         rememberWindow();
         if (options_.profile) profiler_.print(0);
+        if (!options_.saveReplay.empty() && !capture_->save(options_.saveReplay)) return 1;
         if (options_.launch && !script_ && options_.headless && !events_.roundOver()) {
             EventLine("timeout").print();
             return 3;
@@ -293,7 +323,8 @@ private:
     std::unique_ptr<LogFile> log_;       // outlives everything that logs
     std::unique_ptr<SdlWindow> window_;  // outlives the engine that draws into it
     std::unique_ptr<GameSession> session_;
-    std::unique_ptr<RoundReport> roundReport_;  // prints each scored round when headless
+    std::unique_ptr<RoundReport> roundReport_;  // prints each scored round when headless or recording
+    std::unique_ptr<ReplayCapture> capture_;
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<VehicleChoice> vehicle_;
     std::unique_ptr<LaunchDriver> launch_;
@@ -303,8 +334,27 @@ private:
 
 }  // namespace
 
+namespace {
+
+int playRecordedRound(const Options& options, ReplayRecord& recorded) {
+    Run run(options);
+    const int status = run.start();
+    if (const ReplayRecord* record = run.recorded()) recorded = *record;
+    return status;
+}
+
+}  // namespace
+
 int runGame(const Options& options) {
     try {
+        if (!options.replay.empty()) {
+            if (!options.headless) {
+                std::fprintf(stderr, "crashcourse: --replay plays back headless only in this build (add --headless)\n");
+                return 2;
+            }
+            return playReplayHeadless(options);
+        }
+        if (!options.verifyReplay.empty()) return verifyReplay(options, playRecordedRound);
         Run run(options);
         return run.start();
     } catch (const ScriptError& e) {

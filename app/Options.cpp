@@ -91,6 +91,10 @@ const char* usageText() {
            "  --ads-preview         draw every ad placement where a phone shows it\n"
            "  --log                 also write the game's log (crashcourse.log in the data dir) to stderr\n"
            "  --date yyyy/M/d       the day the game counts as today (UTC by default)\n"
+           "  --save-replay FILE    save the round as a replay in FILE when it ends\n"
+           "  --replay FILE         play the replay in FILE back (headless: print its round_end line)\n"
+           "  --verify-replay FILE  play the replay's round again on this build; say \"exact\" or the\n"
+           "                        first step where it differs\n"
            "  --help                this text\n";
 }
 
@@ -137,6 +141,9 @@ Options parseOptions(int argc, char** argv) {
             o.date = value();
             if (!cc::parseDate(o.date)) refuse(flag, "a date yyyy/M/d", o.date.c_str());
         }
+        else if (flag == "--save-replay") o.saveReplay = value();
+        else if (flag == "--replay") o.replay = readableFile(flag, value());
+        else if (flag == "--verify-replay") o.verifyReplay = readableFile(flag, value());
         else throw std::invalid_argument("unknown flag " + printableText(flag) + " (see --help)");
     }
     if (o.headless && !o.screenshot.empty())

@@ -28,6 +28,10 @@ struct Options {
     bool adsPreview = false;
     bool log = false;
     std::string date;  // "yyyy/M/d": the day the game counts as today; empty follows the clock
+    std::string saveReplay;    // where the round is saved as a replay when it ends
+    std::string replay;        // a replay to play back instead of a round
+    std::string verifyReplay;  // a replay whose round this build plays again and compares
+    bool recordRound = false;  // record the round without saving it (the replay played again)
 };
 
 /// Parses the flags; throws std::invalid_argument naming the flag that is wrong or unknown.

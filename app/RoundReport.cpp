@@ -16,13 +16,13 @@ float hundredths(float value) { return std::round(value * 100) / 100; }
 
 }  // namespace
 
-RoundReport::RoundReport(cc::Engine& engine)
-    : engine_(engine), previous_(RoundEnded::listen([this](const RoundFigures& f) { print(f); })) {}
+RoundReport::RoundReport(cc::Engine& engine, bool alsoWindowed)
+    : engine_(engine), alsoWindowed_(alsoWindowed), previous_(RoundEnded::listen([this](const RoundFigures& f) { print(f); })) {}
 
 RoundReport::~RoundReport() { RoundEnded::listen(std::move(previous_)); }
 
 void RoundReport::print(const RoundFigures& f) const {
-    if (!engine_.headless()) return;
+    if (!engine_.headless() && !alsoWindowed_) return;
     cc::EventLine line("round_end");
     line.field("damage", f.damage)
         .rawField("airTime", floatText(f.airTime))

@@ -83,6 +83,8 @@ public:
     void flushPending();
 
     Engine& engine() const { return engine_; }
+    /// Every body in the world, parents before children (for readers such as the replay recorder).
+    const std::vector<Rigidbody*>& bodies() const { return bodies_; }
 
 private:
     friend class Rigidbody;

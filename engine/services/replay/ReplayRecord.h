@@ -1,0 +1,58 @@
+#pragma once
+// A recorded round: what the picture showed at every fixed step, so that it can be drawn again
+// without running the simulation (on any build), and what the round was started with, so that this
+// build can play it again and check it against the record.
+//
+// What a replay holds:
+//   header    the round's identity, readable without unpacking the rest: build, Box2D version, the
+//             course's content hash, map, vehicle, date, score, length in steps, step length
+//   inputs    what started the round: map, vehicle, pose, launch ratio, eject step, seed, frame rate
+//   bodyNames every moving body the round had, by body id: the name of its object ("Head", "Wheel")
+//   steps     for every fixed step, the pose of every moving (not static) body: position to 1 mm,
+//             angle to 1/65536 of a turn, and the time scale the step ran at (slow motion). Encoded
+//             (see ReplayStepCodec.h) as a full keyframe every `keyframeSteps` steps and wherever
+//             bodies came or went, and as deltas against the step before everywhere else.
+//   secondHashes  FNV-1a of each keyframe's bytes: one a second, to find where two records part
+//   roundEnd  the round_end line the round printed, as it printed it
+//
+// Reading frames: ReplayFrames (ReplayFrames.h) gives every body's pose at a step index, from
+// 0 to header.steps - 1. The file itself: ReplayFile.h.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cc {
+
+struct ReplayHeader {
+    std::string build;         // the game's version and commit ("1.0.0 3fcf25e")
+    std::string box2dVersion;  // "2.4.1"
+    uint64_t contentHash = 0;  // FNV-1a of the course's content file
+    int32_t map = 0;
+    std::string vehicle;       // roster name; empty on foot
+    int64_t date = 0;          // seconds since 1970 (UTC) when the round ended
+    int32_t score = 0;         // the round's total
+    uint32_t steps = 0;        // fixed steps recorded
+    float stepSeconds = 0.02f; // length of one fixed step in game time
+};
+
+struct ReplayInputs {
+    int32_t map = 0;
+    std::string vehicle;
+    int32_t pose = 0;
+    float ratio = 1;          // the bar value the play button was released at
+    int32_t ejectStep = -1;   // fixed step of the eject press; -1 for none
+    uint64_t seed = 1;
+    int32_t fps = 60;         // frames per second of the clock the round ran on
+};
+
+struct ReplayRecord {
+    ReplayHeader header;
+    ReplayInputs inputs;
+    std::vector<std::string> bodyNames;
+    uint32_t keyframeSteps = 50;
+    std::vector<uint8_t> steps;
+    std::vector<uint64_t> secondHashes;
+    std::string roundEnd;
+};
+
+}  // namespace cc

@@ -1,0 +1,51 @@
+#pragma once
+// Records a round as it is played: after every fixed step (it joins the engine after the physics
+// world, so it sees each step's result) the pose of every body that is not static, and the time
+// scale, into a ReplayRecord (see ReplayRecord.h for what it holds).
+//
+// It only reads: it never changes a body, a transform or the random source, so a recorded round
+// plays exactly as an unrecorded one. Its buffers are reserved by begin() and grow in blocks of
+// several megabytes, so a recorded step allocates nothing; only a body never seen before adds its
+// name to the record.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/EngineSystem.h"
+#include "engine/services/replay/ReplayFrame.h"
+#include "engine/services/replay/ReplayRecord.h"
+
+namespace cc {
+
+class Engine;
+class Rigidbody;
+
+class ReplayRecorder : public EngineSystem {
+public:
+    explicit ReplayRecorder(Engine& engine);
+
+    /// Starts a new record, dropping what was recorded before; a keyframe every second of steps.
+    void begin();
+    /// Stops recording; the record keeps what it has.
+    void stop() { recording_ = false; }
+    bool recording() const { return recording_; }
+    void fixedStep(float dt) override;
+
+    /// The record so far: header.steps and the step stream are up to date; the caller fills in the
+    /// rest of the header, the inputs and roundEnd.
+    ReplayRecord& record() { return record_; }
+    const ReplayRecord& record() const { return record_; }
+
+private:
+    uint32_t idOf(const Rigidbody& body);
+    void reserveRoomForStep(size_t bodies);
+
+    Engine& engine_;
+    ReplayRecord record_;
+    bool recording_ = false;
+    std::vector<std::pair<uint64_t, uint32_t>> ids_;  // body handle -> body id, sorted by handle
+    ReplayFrame frames_[2];
+    int current_ = 0;
+};
+
+}  // namespace cc
