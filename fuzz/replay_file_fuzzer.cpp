@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the replay reader, as a damaged or hostile replay file would reach it.
-// An input whose first byte is 'B' is taken as a replay's body before packing: it is packed behind a
-// valid header first, so that the body's and the step stream's decoders are reached too (zlib's
+// An input whose first byte is 'B' is taken as a replay's step count (u32) and body before packing:
+// it is packed behind a valid header with that step count first, so that the body's and the step stream's decoders are reached too (zlib's
 // checksum keeps raw mutations of a packed body from getting past the unpacking). Besides the
 // sanitizers it checks that a refused file always says why, and that an accepted one reads every
 // step and is written back into a file that reads the same.
@@ -16,11 +16,14 @@
 
 namespace {
 
-std::vector<uint8_t> fileAroundBody(const uint8_t* body, size_t size) {
+std::vector<uint8_t> fileAroundBody(const uint8_t* data, size_t size) {
     std::vector<uint8_t> header, file;
     cc::ByteWriter fields(header), out(file);
     cc::ReplayHeader h;
-    h.steps = 0;
+    if (size < 4) return file;
+    h.steps = uint32_t(data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24);
+    const uint8_t* body = data + 4;
+    size -= 4;
     fields.text(h.build);
     fields.text(h.box2dVersion);
     fields.u64(0);
@@ -64,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readEveryStep(record);
     const std::vector<uint8_t> again = cc::encodeReplay(record);
     const cc::ReplayRecord reread = cc::decodeReplay(again.data(), again.size());
-    if (reread.steps != record.steps || reread.bodyNames != record.bodyNames || reread.roundEnd != record.roundEnd)
+    if (reread.steps != record.steps || reread.bodyNames != record.bodyNames || reread.roundEnd != record.roundEnd ||
+        reread.marks != record.marks)
         std::abort();
     return 0;
 }

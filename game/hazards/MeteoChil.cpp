@@ -1,3 +1,4 @@
+#include "game/core/ReplayMarks.h"
 #include "game/hazards/MeteoChil.h"
 
 #include "engine/scene/Engine.h"
@@ -8,6 +9,7 @@ void MeteoChil::describe(cc::TypeInfo<MeteoChil>& t) { t.field("tnt", &MeteoChil
 void MeteoChil::onCollisionEnter(const cc::Collision&) {
     if (exploded_) return;
     exploded_ = true;
+    markReplay(engine(), cc::ReplayMarkKind::Explosion);
     if (EffectTNT* e = tnt.get()) {
         e->gameObject().setParent(nullptr);
         e->transform().setRotation(0);

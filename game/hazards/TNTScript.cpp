@@ -1,3 +1,4 @@
+#include "game/core/ReplayMarks.h"
 #include "game/hazards/TNTScript.h"
 
 #include "engine/physics/Collision.h"
@@ -19,6 +20,7 @@ void TNTScript::onCollisionEnter(const cc::Collision& collision) {
 }
 
 void TNTScript::explode() {
+    markReplay(engine(), cc::ReplayMarkKind::Explosion);
     withManager(SlowMotionManager::Instance, [&](SlowMotionManager& slowMotion) { slowMotion._SlowOnHit(); });
     if (EffectTNT* e = effect.get()) {
         e->transform().setPosition(transform().position());

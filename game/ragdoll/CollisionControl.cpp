@@ -1,3 +1,4 @@
+#include "game/core/ReplayMarks.h"
 #include "game/ragdoll/CollisionControl.h"
 
 #include "engine/physics/Collision.h"
@@ -106,6 +107,7 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     const ImpactMeasure impact = ImpactMeasure::of(force, maxForce, intro);
     if (impact.scores) withManager(ScoreManager::Instance, [&](ScoreManager& score) { score.SetScore(impact.score); });
     if (impact.scores) movement->noteHit();
+    if (impact.scores && !intro) markReplay(engine(), cc::ReplayMarkKind::Hit, int32_t(impact.score));
     // A hard knock jolts the view, harder the harder it was.
     if (impact.blood() && !intro)
         withManager(CameraShake::Instance, [&](CameraShake& camera) { camera.shake(impact.alpha / 255.0f); });
@@ -146,6 +148,7 @@ cc::Routine CollisionControl::bruiseFlash() {
         _setAngleNormal();
         if (movement) movement->countTimeBone += 1;
         if (!intro) {
+            markReplay(engine(), cc::ReplayMarkKind::BoneBreak);
             withManager(SlowMotionManager::Instance, [](SlowMotionManager& slowMotion) { slowMotion._SlowOnHit(); });
             withManager(SoundScript::Instance, [](SoundScript& sound) { sound._PlayClipBoneBreak(); });
         }

@@ -1,3 +1,4 @@
+#include "game/core/ReplayMarks.h"
 #include "game/ragdoll/PlayerMovement.h"
 
 #include "engine/input/Input.h"
@@ -78,6 +79,7 @@ void PlayerMovement::StartWithVehicles() {
 
 void PlayerMovement::markRelease() {
     releasedAt_ = engine().time().time;
+    markReplay(engine(), cc::ReplayMarkKind::Launch);
     firstHit = -1;
 }
 
@@ -87,6 +89,7 @@ void PlayerMovement::noteHit() {
 }
 
 void PlayerMovement::_Eject(cc::Vec2 direction) {
+    markReplay(engine(), cc::ReplayMarkKind::Eject);
     setAllRgToJump();
     if (rg2d) rg2d->addForce(direction * powerEject);
 }

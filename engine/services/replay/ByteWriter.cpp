@@ -23,14 +23,6 @@ void ByteWriter::f32(float v) {
     u32(bits);
 }
 
-void ByteWriter::varint(uint64_t v) {
-    while (v >= 0x80) {
-        u8(uint8_t(v | 0x80));
-        v >>= 7;
-    }
-    u8(uint8_t(v));
-}
-
 void ByteWriter::text(std::string_view s) {
     varint(s.size());
     bytes(reinterpret_cast<const uint8_t*>(s.data()), s.size());

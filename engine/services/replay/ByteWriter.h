@@ -16,8 +16,14 @@ public:
     void u32(uint32_t v);
     void u64(uint64_t v);
     void f32(float v);
-    /// 7 bits a byte, low bits first.
-    void varint(uint64_t v);
+    /// 7 bits a byte, low bits first. (Here, so that a recorded step's many calls are inlined.)
+    void varint(uint64_t v) {
+        while (v >= 0x80) {
+            out_.push_back(uint8_t(v | 0x80));
+            v >>= 7;
+        }
+        out_.push_back(uint8_t(v));
+    }
     /// A signed number folded onto the unsigned ones (0, -1, 1, -2 ...) so that small ones stay short.
     void zigzag(int64_t v) { varint((uint64_t(v) << 1) ^ uint64_t(v >> 63)); }
     /// Its length as a varint, then its bytes.

@@ -64,6 +64,12 @@ void writeBody(ByteWriter& out, const ReplayRecord& r) {
     out.varint(r.keyframeSteps);
     out.varint(r.secondHashes.size());
     for (uint64_t h : r.secondHashes) out.u64(h);
+    out.varint(r.marks.size());
+    for (const ReplayMark& m : r.marks) {
+        out.varint(m.step);
+        out.u8(uint8_t(m.kind));
+        out.zigzag(m.value);
+    }
     out.varint(r.steps.size());
     out.bytes(r.steps.data(), r.steps.size());
 }
@@ -72,6 +78,25 @@ int32_t smallNumber(ByteReader& in, const char* what) {
     const int64_t v = in.zigzag(what);
     if (v < INT32_MIN || v > INT32_MAX) in.fail(std::string(what) + " that fits 32 bits");
     return int32_t(v);
+}
+
+/// Marks in step order, each at a recorded step (or the one after the last, for the round's end).
+void readMarks(ByteReader& in, ReplayRecord& r) {
+    const size_t count = size_t(in.varintUpTo(replay_limits::kMaxMarks, "the number of marks"));
+    r.marks.reserve(count);
+    uint32_t last = 0;
+    for (size_t n = 0; n < count; ++n) {
+        ReplayMark m;
+        m.step = uint32_t(in.varintUpTo(r.header.steps, "a mark's step, at most the number of steps"));
+        if (m.step < last) in.fail("marks in step order");
+        const uint8_t kind = in.u8("a mark's kind");
+        if (kind == 0 || kind > kLastReplayMarkKind)
+            in.fail("a mark kind from 1 to " + std::to_string(kLastReplayMarkKind) + ", got " + std::to_string(kind));
+        m.kind = ReplayMarkKind(kind);
+        m.value = smallNumber(in, "a mark's value");
+        r.marks.push_back(m);
+        last = m.step;
+    }
 }
 
 void readBody(ByteReader& in, ReplayRecord& r) {
@@ -94,6 +119,7 @@ void readBody(ByteReader& in, ReplayRecord& r) {
     ByteReader hashReader(hashBytes, hashes * 8, kBody, in.offset() - hashes * 8);
     r.secondHashes.reserve(hashes);
     for (size_t n = 0; n < hashes; ++n) r.secondHashes.push_back(hashReader.u64("a hash"));
+    readMarks(in, r);
     const size_t streamSize = size_t(in.varintUpTo(kMaxBodyBytes, "the step stream's size"));
     const uint8_t* stream = in.bytes(streamSize, "the step stream");
     r.steps.assign(stream, stream + streamSize);

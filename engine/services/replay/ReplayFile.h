@@ -9,7 +9,7 @@
 //                         unpacking the body, for lists of saved replays
 //   packed, unpacked      u32 each: the body's size in the file and once unpacked
 //   body                  zlib: inputs, roundEnd, body names, keyframe interval, the seconds'
-//                         hashes, the step stream (ReplayStepCodec.h)
+//                         hashes, the marks (ReplayRecord.h), the step stream (ReplayStepCodec.h)
 //
 // A text is a varint length and its bytes. Reading is strict: a file that is not a replay, damaged,
 // truncated, longer than it says, or larger than ReplayLimits.h allows is refused with a

@@ -12,5 +12,6 @@ constexpr uint32_t kMaxText = 4096;                // one text field (build, veh
 constexpr uint32_t kMaxBodies = 1u << 16;          // bodies in one round, and in one step
 constexpr uint32_t kMaxSteps = 50u * 60 * 60;      // an hour of steps at 50 a second
 constexpr uint32_t kMaxKeyframeSteps = 1000;
+constexpr uint32_t kMaxMarks = 1u << 16;
 
 }  // namespace cc::replay_limits

@@ -13,6 +13,8 @@
 //             (see ReplayStepCodec.h) as a full keyframe every `keyframeSteps` steps and wherever
 //             bodies came or went, and as deltas against the step before everywhere else.
 //   secondHashes  FNV-1a of each keyframe's bytes: one a second, to find where two records part
+//   marks     the moments a viewer jumps to, by step: the launch, each bone break, each explosion,
+//             the eject, each hard hit (with the damage it did), in step order
 //   roundEnd  the round_end line the round printed, as it printed it
 //
 // Reading frames: ReplayFrames (ReplayFrames.h) gives every body's pose at a step index, from
@@ -45,6 +47,16 @@ struct ReplayInputs {
     int32_t fps = 60;         // frames per second of the clock the round ran on
 };
 
+enum class ReplayMarkKind : uint8_t { Launch = 1, BoneBreak, Explosion, Eject, Hit };
+constexpr uint8_t kLastReplayMarkKind = uint8_t(ReplayMarkKind::Hit);
+
+struct ReplayMark {
+    uint32_t step = 0;  // the step it happened in (or, outside a step, the next one)
+    ReplayMarkKind kind = ReplayMarkKind::Launch;
+    int32_t value = 0;  // the damage of a hit; 0 for the others
+    bool operator==(const ReplayMark&) const = default;
+};
+
 struct ReplayRecord {
     ReplayHeader header;
     ReplayInputs inputs;
@@ -52,6 +64,7 @@ struct ReplayRecord {
     uint32_t keyframeSteps = 50;
     std::vector<uint8_t> steps;
     std::vector<uint64_t> secondHashes;
+    std::vector<ReplayMark> marks;
     std::string roundEnd;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Records a round as it is played: after every fixed step (it joins the engine after the physics
-// world, so it sees each step's result) the pose of every body that is not static, and the time
+// world, so it sees each step's result) the pose of every body that is not static and whose object
+// is active (drawn; a body out of the simulation is recorded where its transform is), and the time
 // scale, into a ReplayRecord (see ReplayRecord.h for what it holds).
 //
 // It only reads: it never changes a body, a transform or the random source, so a recorded round
@@ -30,6 +31,8 @@ public:
     void stop() { recording_ = false; }
     bool recording() const { return recording_; }
     void fixedStep(float dt) override;
+    /// Notes a moment of the round at the step being recorded; nothing while not recording.
+    void mark(ReplayMarkKind kind, int32_t value = 0);
 
     /// The record so far: header.steps and the step stream are up to date; the caller fills in the
     /// rest of the header, the inputs and roundEnd.
@@ -37,13 +40,15 @@ public:
     const ReplayRecord& record() const { return record_; }
 
 private:
-    uint32_t idOf(const Rigidbody& body);
+    /// The id of `body`, the `index`th moving body of this step.
+    uint32_t idOf(const Rigidbody& body, size_t index);
     void reserveRoomForStep(size_t bodies);
 
     Engine& engine_;
     ReplayRecord record_;
     bool recording_ = false;
     std::vector<std::pair<uint64_t, uint32_t>> ids_;  // body handle -> body id, sorted by handle
+    std::vector<uint64_t> keys_, previousKeys_;  // the handles of this step's and the last step's bodies
     ReplayFrame frames_[2];
     int current_ = 0;
 };

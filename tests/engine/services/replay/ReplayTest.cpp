@@ -24,10 +24,9 @@ struct SeenPose {
 };
 
 SeenPose seenPose(const Rigidbody& rb) {
-    const double turns = double(rb.rotation()) / 360.0;
-    return {rb.gameObject().name(), int32_t(std::lround(double(rb.position().x) * 1000)),
-            int32_t(std::lround(double(rb.position().y) * 1000)),
-            uint16_t(std::llround((turns - std::floor(turns)) * 65536) & 0xffff)};
+    return {rb.gameObject().name(), int32_t(std::lrint(double(rb.position().x) * 1000)),
+            int32_t(std::lrint(double(rb.position().y) * 1000)),
+            uint16_t(std::lrint(double(rb.rotation()) / 360 * 65536) & 0xffff)};
 }
 
 /// Notes the poses of the bodies it is given after every fixed step, as the recorder sees them.
@@ -61,7 +60,10 @@ struct RecordedWorld {
         watcher.moving = &moving;
         for (int step = 0; step < 130; ++step) {
             if (step == nudgeAt) crate.setVelocity(crate.velocity() + Vec2{0.2f, 0});
-            if (step == 40) moving.push_back(&body("late crate", {2, 9}, true));
+            if (step == 40) {
+                moving.push_back(&body("late crate", {2, 9}, true));
+                recorder->mark(ReplayMarkKind::Hit, 120);
+            }
             if (step == 80) engine.destroy(&ball->gameObject());  // goes at the end of the frame
             engine.frame(kStep);
             if (step == 80) moving.erase(moving.begin() + 1);
@@ -102,6 +104,7 @@ TEST(Replays, EveryStepReadsBackAsRecordedForwardsBackwardsAndByJumps) {
     const ReplayRecord read = decodeReplay(file.data(), file.size());
     EXPECT_EQ(read.header.vehicle, "病床");
     EXPECT_EQ(read.roundEnd, R"({"event":"round_end","total":12})");
+    EXPECT_EQ(read.marks, (std::vector<ReplayMark>{{40, ReplayMarkKind::Hit, 120}}));
     ReplayFrames frames(read);
     ASSERT_EQ(frames.stepCount(), seen.size());
     for (uint32_t s = 0; s < frames.stepCount(); ++s) {
