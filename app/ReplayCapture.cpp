@@ -46,7 +46,8 @@ void ReplayCapture::finish(const std::string& roundEndLine) {
     h.map = r.inputs.map;
     h.vehicle = r.inputs.vehicle;
     h.contentHash = courseHash(h.map);
-    h.date = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    h.date =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const nlohmann::json figures = nlohmann::json::parse(roundEndLine, nullptr, false);
     if (figures.is_object() && figures.contains("total") && figures["total"].is_number_integer())
         h.score = figures["total"].get<int32_t>();
@@ -55,7 +56,8 @@ void ReplayCapture::finish(const std::string& roundEndLine) {
 
 bool ReplayCapture::save(const std::filesystem::path& path) const {
     if (!finished_) {
-        std::fprintf(stderr, "crashcourse: --save-replay %s: no round ended, so there is nothing to save\n", path.c_str());
+        std::fprintf(stderr, "crashcourse: --save-replay %s: no round ended, so there is nothing to save\n",
+                     path.c_str());
         return false;
     }
     try {

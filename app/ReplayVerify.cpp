@@ -61,8 +61,10 @@ int verifyReplay(const Options& options, const RecordedRound& playRound) {
         return 2;
     }
     if (recorded.inputs.ratio < 0) {
-        std::fprintf(stderr, "crashcourse: --verify-replay %s: the round was played by hand, so it cannot be played again "
-                             "(only a round started with --launch can)\n", options.verifyReplay.c_str());
+        std::fprintf(stderr,
+                     "crashcourse: --verify-replay %s: the round was played by hand, so it cannot be played again "
+                     "(only a round started with --launch can)\n",
+                     options.verifyReplay.c_str());
         return 2;
     }
     ScratchDataDir dataDir;

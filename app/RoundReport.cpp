@@ -17,7 +17,9 @@ float hundredths(float value) { return std::round(value * 100) / 100; }
 }  // namespace
 
 RoundReport::RoundReport(cc::Engine& engine, bool alsoWindowed)
-    : engine_(engine), alsoWindowed_(alsoWindowed), previous_(RoundEnded::listen([this](const RoundFigures& f) { print(f); })) {}
+    : engine_(engine),
+      alsoWindowed_(alsoWindowed),
+      previous_(RoundEnded::listen([this](const RoundFigures& f) { print(f); })) {}
 
 RoundReport::~RoundReport() { RoundEnded::listen(std::move(previous_)); }
 

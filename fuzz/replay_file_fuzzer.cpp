@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the replay reader, as a damaged or hostile replay file would reach it.
 // An input whose first byte is 'B' is taken as a replay's step count (u32) and body before packing:
-// it is packed behind a valid header with that step count first, so that the body's and the step stream's decoders are reached too (zlib's
-// checksum keeps raw mutations of a packed body from getting past the unpacking). Besides the
+// it is packed behind a valid header with that step count first, so that the body's and the step stream's decoders are
+// reached too (zlib's checksum keeps raw mutations of a packed body from getting past the unpacking). Besides the
 // sanitizers it checks that a refused file always says why, and that an accepted one reads every
 // step and is written back into a file that reads the same.
 #include <zlib.h>
@@ -55,8 +55,8 @@ void readEveryStep(const cc::ReplayRecord& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<uint8_t> file = size > 0 && data[0] == 'B' ? fileAroundBody(data + 1, size - 1)
-                                                            : std::vector<uint8_t>(data, data + size);
+    std::vector<uint8_t> file =
+        size > 0 && data[0] == 'B' ? fileAroundBody(data + 1, size - 1) : std::vector<uint8_t>(data, data + size);
     cc::ReplayRecord record;
     try {
         record = cc::decodeReplay(file.data(), file.size());

@@ -1,7 +1,7 @@
-#include "game/core/ReplayMarks.h"
 #include "game/hazards/MeteoChil.h"
 
 #include "engine/scene/Engine.h"
+#include "game/core/ReplayMarks.h"
 #include "game/hazards/EffectTNT.h"
 
 void MeteoChil::describe(cc::TypeInfo<MeteoChil>& t) { t.field("tnt", &MeteoChil::tnt); }

@@ -1,8 +1,8 @@
-#include "game/core/ReplayMarks.h"
 #include "game/hazards/TNTScript.h"
 
 #include "engine/physics/Collision.h"
 #include "game/core/MaybeMissing.h"
+#include "game/core/ReplayMarks.h"
 #include "game/hazards/EffectTNT.h"
 #include "game/ragdoll/SlowMotionManager.h"
 

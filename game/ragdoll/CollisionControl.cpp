@@ -1,4 +1,3 @@
-#include "game/core/ReplayMarks.h"
 #include "game/ragdoll/CollisionControl.h"
 
 #include "engine/physics/Collision.h"
@@ -8,6 +7,7 @@
 #include "game/audio/SoundScript.h"
 #include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/core/ReplayMarks.h"
 #include "game/effects/CameraShake.h"
 #include "game/effects/DustManager.h"
 #include "game/ragdoll/ImpactMeasure.h"

@@ -1,4 +1,3 @@
-#include "game/core/ReplayMarks.h"
 #include "game/ragdoll/PlayerMovement.h"
 
 #include "engine/input/Input.h"
@@ -7,6 +6,7 @@
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/core/ReplayMarks.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FlipCount.h"
 #include "game/scoring/GUIManager.h"

@@ -32,7 +32,8 @@ class ReplayRun : public ::testing::TestWithParam<Round> {};
 TEST_P(ReplayRun, PlaysBackTheRoundsOwnLineAndPlaysAgainExactly) {
     ScratchDir data;
     const std::string file = (data.path() / "round.ccreplay").string();
-    const BinaryOutput live = run(std::string("--headless --launch 1 --seed 1 ") + GetParam().flags + " --save-replay '" + file + "'", data);
+    const BinaryOutput live =
+        run(std::string("--headless --launch 1 --seed 1 ") + GetParam().flags + " --save-replay '" + file + "'", data);
     ASSERT_EQ(live.status, 0);
     const std::string line = roundEndOf(live);
     ASSERT_NE(line, "");

@@ -94,7 +94,8 @@ const uint8_t* ByteReader::bytes(size_t size, const char* what) {
 }
 
 void ByteReader::expectEnd(const char* what) {
-    if (!atEnd()) fail(std::string("the end of ") + what + ", but " + std::to_string(size_ - pos_) + " more bytes follow");
+    if (!atEnd())
+        fail(std::string("the end of ") + what + ", but " + std::to_string(size_ - pos_) + " more bytes follow");
 }
 
 }  // namespace cc

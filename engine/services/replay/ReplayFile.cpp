@@ -135,7 +135,8 @@ uint32_t readPreamble(ByteReader& in) {
     }
     const uint16_t version = in.u16("the format version");
     if (version == 0 || version > kReplayFormatVersion)
-        throw ReplayError("the replay's format is version " + std::to_string(version) + ", made by a newer game; this build reads up to version " +
+        throw ReplayError("the replay's format is version " + std::to_string(version) +
+                          ", made by a newer game; this build reads up to version " +
                           std::to_string(kReplayFormatVersion));
     return uint32_t(in.varintUpTo(replay_limits::kMaxFileBytes, "the header length"));
 }
@@ -186,7 +187,8 @@ ReplayRecord decodeReplay(const uint8_t* data, size_t size) {
     const uint32_t unpackedSize = in.u32("the unpacked body's size");
     if (unpackedSize > kMaxBodyBytes || unpackedSize > uint64_t(packedSize) * kMaxPackingRatio + 64) {
         ByteReader at(data, size, kFile, unpackedAt);
-        at.fail("an unpacked size of at most " + std::to_string(kMaxBodyBytes) + " bytes that the packed size can hold");
+        at.fail("an unpacked size of at most " + std::to_string(kMaxBodyBytes) +
+                " bytes that the packed size can hold");
     }
     const size_t packedAt = in.offset();
     const uint8_t* packed = in.bytes(packedSize, "the packed body");
@@ -212,7 +214,8 @@ void saveReplay(const std::filesystem::path& path, const ReplayRecord& record) {
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush()) throw std::runtime_error("replay " + path.string() + ": could not write " + temporary.string());
+        if (!out.flush())
+            throw std::runtime_error("replay " + path.string() + ": could not write " + temporary.string());
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
@@ -224,8 +227,9 @@ ReplayRecord loadReplay(const std::filesystem::path& path) {
     const auto size = std::filesystem::file_size(path, error);
     if (error) throw ReplayError("replay " + path.string() + ": cannot read it (" + error.message() + ")");
     if (size > replay_limits::kMaxFileBytes)
-        throw ReplayError("replay " + path.string() + ": " + std::to_string(size) + " bytes is larger than a replay may be (" +
-                          std::to_string(replay_limits::kMaxFileBytes) + ")");
+        throw ReplayError("replay " + path.string() + ": " + std::to_string(size) +
+                          " bytes is larger than a replay may be (" + std::to_string(replay_limits::kMaxFileBytes) +
+                          ")");
     std::vector<uint8_t> bytes(size);
     std::ifstream in(path, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))

@@ -22,7 +22,7 @@ struct BodyPose {
 
 struct ReplayFrame {
     uint32_t step = 0;
-    uint32_t timeScale = 65536;  // 65536 for normal speed; slow motion is less
+    uint32_t timeScale = 65536;    // 65536 for normal speed; slow motion is less
     std::vector<BodyPose> bodies;  // in the order the world held them
 
     float timeScaleValue() const { return float(timeScale) / 65536.0f; }

@@ -62,8 +62,9 @@ void ReplayFrames::decodeNext() {
 }
 
 const ReplayFrame& ReplayFrames::at(uint32_t step) {
-    if (step >= stepCount()) throw ReplayError("step " + std::to_string(step) + " is past the replay's last step " +
-                                               std::to_string(stepCount() == 0 ? 0 : stepCount() - 1));
+    if (step >= stepCount())
+        throw ReplayError("step " + std::to_string(step) + " is past the replay's last step " +
+                          std::to_string(stepCount() == 0 ? 0 : stepCount() - 1));
     const uint32_t every = record_.keyframeSteps;
     if (!decoded_ || step < step_ || step / every > step_ / every) {
         const uint32_t keyframe = step / every;

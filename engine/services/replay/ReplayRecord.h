@@ -30,21 +30,21 @@ struct ReplayHeader {
     std::string box2dVersion;  // "2.4.1"
     uint64_t contentHash = 0;  // FNV-1a of the course's content file
     int32_t map = 0;
-    std::string vehicle;       // roster name; empty on foot
-    int64_t date = 0;          // seconds since 1970 (UTC) when the round ended
-    int32_t score = 0;         // the round's total
-    uint32_t steps = 0;        // fixed steps recorded
-    float stepSeconds = 0.02f; // length of one fixed step in game time
+    std::string vehicle;        // roster name; empty on foot
+    int64_t date = 0;           // seconds since 1970 (UTC) when the round ended
+    int32_t score = 0;          // the round's total
+    uint32_t steps = 0;         // fixed steps recorded
+    float stepSeconds = 0.02f;  // length of one fixed step in game time
 };
 
 struct ReplayInputs {
     int32_t map = 0;
     std::string vehicle;
     int32_t pose = 0;
-    float ratio = 1;          // the bar value the play button was released at
-    int32_t ejectStep = -1;   // fixed step of the eject press; -1 for none
+    float ratio = 1;         // the bar value the play button was released at
+    int32_t ejectStep = -1;  // fixed step of the eject press; -1 for none
     uint64_t seed = 1;
-    int32_t fps = 60;         // frames per second of the clock the round ran on
+    int32_t fps = 60;  // frames per second of the clock the round ran on
 };
 
 enum class ReplayMarkKind : uint8_t { Launch = 1, BoneBreak, Explosion, Eject, Hit };

@@ -114,7 +114,9 @@ void ReplayRecorder::fixedStep(float) {
     const bool keyframe = frame.step % record_.keyframeSteps == 0;
     ByteWriter out(record_.steps);
     replay_steps::write(out, previous, frame, keyframe);
-    if (keyframe) record_.secondHashes.push_back(ReplayFrames::keyframeHash(record_.steps.data() + start, record_.steps.size() - start));
+    if (keyframe)
+        record_.secondHashes.push_back(
+            ReplayFrames::keyframeHash(record_.steps.data() + start, record_.steps.size() - start));
     ++record_.header.steps;
     current_ = 1 - current_;
 }

@@ -48,7 +48,7 @@ private:
     ReplayRecord record_;
     bool recording_ = false;
     std::vector<std::pair<uint64_t, uint32_t>> ids_;  // body handle -> body id, sorted by handle
-    std::vector<uint64_t> keys_, previousKeys_;  // the handles of this step's and the last step's bodies
+    std::vector<uint64_t> keys_, previousKeys_;       // the handles of this step's and the last step's bodies
     ReplayFrame frames_[2];
     int current_ = 0;
 };

@@ -12,7 +12,8 @@ constexpr int64_t kMaxMm = int64_t(1) << 30;
 int32_t millimetres(ByteReader& in, int64_t base, const char* what) {
     const int64_t read = in.zigzag(what);
     const int64_t v = read < -2 * kMaxMm || read > 2 * kMaxMm ? kMaxMm + 1 : base + read;
-    if (v < -kMaxMm || v > kMaxMm) in.fail(std::string(what) + " within " + std::to_string(kMaxMm) + " mm of the origin");
+    if (v < -kMaxMm || v > kMaxMm)
+        in.fail(std::string(what) + " within " + std::to_string(kMaxMm) + " mm of the origin");
     return int32_t(v);
 }
 

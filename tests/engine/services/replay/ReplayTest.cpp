@@ -79,9 +79,12 @@ struct RecordedWorld {
         GameObject& o = engine.createObject(name);
         o.transform().setPosition(at);
         auto& rb = o.addBehaviour<Rigidbody>();
-        if (square) o.addBehaviour<BoxCollider>();
-        else if (name == "ground") o.addBehaviour<BoxCollider>().setSize({40, 1});
-        else o.addBehaviour<CircleCollider>().setRadius(0.5f);
+        if (square)
+            o.addBehaviour<BoxCollider>();
+        else if (name == "ground")
+            o.addBehaviour<BoxCollider>().setSize({40, 1});
+        else
+            o.addBehaviour<CircleCollider>().setRadius(0.5f);
         return rb;
     }
     ReplayRecord& record() { return recorder->record(); }
@@ -165,14 +168,21 @@ TEST(Replays, DamagedTruncatedAndFutureFilesAreRefusedWithTheirReason) {
         std::vector<std::string> says;
     } cases[] = {
         {"not a replay", changed(good, [](auto& f) { f[0] = 'X'; }), {"at byte 0 of the file", "not a replay"}},
-        {"a newer format", changed(good, [](auto& f) { f[8] = kReplayFormatVersion + 1; }),
+        {"a newer format",
+         changed(good, [](auto& f) { f[8] = kReplayFormatVersion + 1; }),
          {"version 2", "newer game", "reads up to version 1"}},
         {"cut inside the header", std::vector<uint8_t>(good.begin(), good.begin() + 20), {"of the file", "data ends"}},
         {"cut inside the body", std::vector<uint8_t>(good.begin(), good.end() - 10), {"the packed body", "data ends"}},
         {"bytes after the end", changed(good, [](auto& f) { f.push_back(0); }), {"1 more bytes follow"}},
-        {"a damaged packed body", changed(good, [](auto& f) { f[f.size() - 40] ^= 0xff; }), {"a zlib body that unpacks to"}},
-        {"a step of no kind", encodeReplay(brokenStream), {"at byte 0 of the step stream", "a keyframe ('K') at step 0"}},
-        {"a second that does not match its hash", encodeReplay(wrongHash), {"of the step stream", "to match its second's hash"}},
+        {"a damaged packed body",
+         changed(good, [](auto& f) { f[f.size() - 40] ^= 0xff; }),
+         {"a zlib body that unpacks to"}},
+        {"a step of no kind",
+         encodeReplay(brokenStream),
+         {"at byte 0 of the step stream", "a keyframe ('K') at step 0"}},
+        {"a second that does not match its hash",
+         encodeReplay(wrongHash),
+         {"of the step stream", "to match its second's hash"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
