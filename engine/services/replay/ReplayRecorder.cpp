@@ -39,7 +39,9 @@ uint64_t keyOf(const Rigidbody& body) { return (uint64_t(body.handle().index) <<
 
 }  // namespace
 
-ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) {}
+// The world joins the engine first if it has not yet, so that the recorder's step follows the
+// world's in every fixed step.
+ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) { PhysicsWorld::of(engine); }
 
 void ReplayRecorder::begin() {
     record_ = ReplayRecord{};
@@ -52,9 +54,9 @@ void ReplayRecorder::begin() {
     record_.marks.reserve(kMarksReserved);
     ids_.clear();
     ids_.reserve(kBodiesReserved);
-    for (std::vector<uint64_t>* keys : {&keys_, &previousKeys_}) {
-        keys->clear();
-        keys->reserve(kBodiesReserved);
+    for (std::vector<SeenBody>* seen : {&seen_, &previousSeen_}) {
+        seen->clear();
+        seen->reserve(kBodiesReserved);
     }
     for (ReplayFrame& f : frames_) {
         f.bodies.clear();
@@ -71,13 +73,25 @@ uint32_t ReplayRecorder::idOf(const Rigidbody& body, size_t index) {
     // Bodies mostly stay in the world's order from one step to the next: the same place, the same id.
     const uint64_t key = keyOf(body);
     const ReplayFrame& previous = frames_[current_];
-    if (index < previousKeys_.size() && previousKeys_[index] == key) return previous.bodies[index].body;
+    if (index < previousSeen_.size() && previousSeen_[index].key == key) return previous.bodies[index].body;
     auto at = std::lower_bound(ids_.begin(), ids_.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
     if (at != ids_.end() && at->first == key) return at->second;
     const uint32_t id = uint32_t(record_.bodyNames.size());
     record_.bodyNames.push_back(body.gameObject().name());
     ids_.insert(at, {key, id});
     return id;
+}
+
+BodyPose ReplayRecorder::unsimulatedPose(const Rigidbody& body, const SeenBody& seen, size_t index) const {
+    // A body out of the simulation (an arrow stuck in the figure) is drawn where its transform is,
+    // which may follow a parent; the body's own pose stays where it left the simulation.
+    if (index < previousSeen_.size()) {
+        const SeenBody& was = previousSeen_[index];
+        if (was.key == seen.key && was.version == seen.version && was.parent == seen.parent)
+            return frames_[current_].bodies[index];
+    }
+    const Vec2 p = body.transform().position();
+    return {0, millimetres(p.x), millimetres(p.y), quantisedAngle(body.transform().rotation())};
 }
 
 void ReplayRecorder::reserveRoomForStep(size_t bodies) {
@@ -94,21 +108,26 @@ void ReplayRecorder::fixedStep(float) {
     frame.step = record_.header.steps;
     frame.timeScale = quantisedTimeScale(engine_.time().timeScale);
     frame.bodies.clear();
-    keys_.clear();
+    seen_.clear();
     if (physics) {
         for (const Rigidbody* body : physics->bodies()) {
             if (body->bodyType() == BodyType::Static || !body->gameObject().activeInHierarchy()) continue;  // not drawn
-            // A body out of the simulation (an arrow stuck in the figure) is drawn where its
-            // transform is, which may follow a parent; the body's own pose stays where it left.
-            const bool simulated = body->simulated();
-            const Vec2 p = simulated ? body->position() : body->transform().position();
-            const float degrees = simulated ? body->rotation() : body->transform().rotation();
-            const uint32_t id = idOf(*body, frame.bodies.size());
-            frame.bodies.push_back({id, millimetres(p.x), millimetres(p.y), quantisedAngle(degrees)});
-            keys_.push_back(keyOf(*body));
+            const size_t index = frame.bodies.size();
+            const uint32_t id = idOf(*body, index);
+            SeenBody seen{keyOf(*body), 0, body->gameObject().parent()};
+            if (body->simulated()) {
+                const Vec2 p = body->position();
+                frame.bodies.push_back({id, millimetres(p.x), millimetres(p.y), quantisedAngle(body->rotation())});
+            } else {
+                seen.version = body->transform().version();
+                BodyPose pose = unsimulatedPose(*body, seen, index);
+                pose.body = id;
+                frame.bodies.push_back(pose);
+            }
+            seen_.push_back(seen);
         }
     }
-    keys_.swap(previousKeys_);
+    seen_.swap(previousSeen_);
     reserveRoomForStep(frame.bodies.size());
     const size_t start = record_.steps.size();
     const bool keyframe = frame.step % record_.keyframeSteps == 0;

@@ -19,6 +19,7 @@
 namespace cc {
 
 class Engine;
+class GameObject;
 class Rigidbody;
 
 class ReplayRecorder : public EngineSystem {
@@ -48,7 +49,17 @@ private:
     ReplayRecord record_;
     bool recording_ = false;
     std::vector<std::pair<uint64_t, uint32_t>> ids_;  // body handle -> body id, sorted by handle
-    std::vector<uint64_t> keys_, previousKeys_;       // the handles of this step's and the last step's bodies
+    /// What a step noted of each body it recorded, in the same order as its frame's bodies.
+    struct SeenBody {
+        uint64_t key = 0;                    // the body's handle
+        uint64_t version = 0;                // its transform's version (which counts parents' changes too)
+        const GameObject* parent = nullptr;  // its object's parent
+    };
+    /// The pose of a body out of the simulation: its transform's, kept from the last step while
+    /// neither it nor a parent changed (an arrow waiting in its tower), composed again otherwise.
+    BodyPose unsimulatedPose(const Rigidbody& body, const SeenBody& seen, size_t index) const;
+
+    std::vector<SeenBody> seen_, previousSeen_;  // this step's bodies and the last step's
     ReplayFrame frames_[2];
     int current_ = 0;
 };

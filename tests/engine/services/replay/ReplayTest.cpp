@@ -139,6 +139,33 @@ TEST_F(PhysicsScene, ReplaysKeepSlowMotionWithEachStep) {
     EXPECT_EQ(frames.at(3).timeScaleValue(), 1.0f / 16);
 }
 
+TEST_F(PhysicsScene, ReplaysDrawABodyOutOfTheSimulationWhereItsTransformIs) {
+    ReplayRecorder& recorder = engine.addSystem<ReplayRecorder>(engine);
+    recorder.begin();
+    Rigidbody& part = ball("part", {0, 10});
+    part.setAngularVelocity(200);
+    Rigidbody& arrow = box("arrow", {1, 10}, {0.8f, 0.1f});  // stuck in the part: follows it
+    arrow.setSimulated(false);
+    arrow.gameObject().setParent(&part.gameObject());
+    Rigidbody& parked = box("parked", {5, 3}, {0.8f, 0.1f});  // waiting where it was put
+    parked.setSimulated(false);
+    std::vector<std::vector<SeenPose>> expected;
+    for (int i = 0; i < 40; ++i) {
+        steps(1);
+        expected.push_back({seenPose(part),
+                            {"arrow", int32_t(std::lrint(double(arrow.transform().position().x) * 1000)),
+                             int32_t(std::lrint(double(arrow.transform().position().y) * 1000)),
+                             uint16_t(std::lrint(double(arrow.transform().rotation()) / 360 * 65536) & 0xffff)},
+                            {"parked", 5000, 3000, 0}});
+    }
+    ReplayFrames frames(recorder.record());
+    for (uint32_t s = 0; s < frames.stepCount(); ++s) {
+        SCOPED_TRACE("step " + std::to_string(s));
+        EXPECT_EQ(posesIn(frames.at(s), recorder.record()), expected[s]);
+    }
+    EXPECT_LT(expected.back()[1].yMm, 9000) << "the arrow fell with the part";
+}
+
 /// A copy of `file` with one change made to it.
 std::vector<uint8_t> changed(std::vector<uint8_t> file, const std::function<void(std::vector<uint8_t>&)>& change) {
     change(file);
