@@ -49,8 +49,8 @@ public final class GameHost {
 
     /**
      * Hands a message to the game. Safe from any thread. False when no game is listening (it has
-     * not started or has ended) or the game refused the message (an operation it does not take, a
-     * text over its size limit); a refused message is named in the game's log.
+     * not started or has ended). A message the game does not take (an operation not listed above,
+     * a text over its size limit) is dropped at its next frame and named in its log.
      */
     public static boolean sendToGame(String operation, String json) {
         if (operation == null || json == null) return false;
