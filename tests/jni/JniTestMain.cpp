@@ -4,7 +4,6 @@
 
 #include <mutex>
 
-#include "JavaWarnings.h"
 #include "engine/scene/Log.h"
 #include "engine/services/host/jni/JavaRuntime.h"
 
@@ -21,13 +20,13 @@ void noteVmOutput(std::string_view text) {
     gWarnings += std::string(running ? running->name() : "(between tests)") + ": " + std::string(text) + "\n";
 }
 
-}  // namespace
-
+// Every warning the VM printed, each after the name of the test that was running.
 std::string javaWarnings() {
     std::lock_guard<std::mutex> lock(gWarningsMutex);
     return gWarnings;
 }
 
+}  // namespace
 }  // namespace cc::test
 
 int main(int argc, char** argv) {
