@@ -54,7 +54,8 @@ TEST(HostJniRun, WithoutTheBridgeClassesItSaysWhereItLooked) {
     std::filesystem::copy_file(CRASHCOURSE_BINARY, bin / "crashcourse");
     const std::string command = "'" + (bin / "crashcourse").string() +
                                 "' --headless --host jni --seconds 1 --content-dir '" CRASHCOURSE_CONTENT_DIR
-                                "' --data-dir '" + (bin / "data").string() + "' 2>&1";
+                                "' --data-dir '" +
+                                (bin / "data").string() + "' 2>&1";
     FILE* out = ::popen(command.c_str(), "r");
     ASSERT_TRUE(out);
     std::string text;

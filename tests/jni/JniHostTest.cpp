@@ -31,7 +31,9 @@ public:
     void record(const std::string& json) {
         seen.push_back(std::string(kHostInboundOperations[N]) + " " + json);
     }
-    static void describe(TypeInfo<InboundRecorder>& t) { add(t, std::make_index_sequence<kHostInboundOperations.size()>()); }
+    static void describe(TypeInfo<InboundRecorder>& t) {
+        add(t, std::make_index_sequence<kHostInboundOperations.size()>());
+    }
 
 private:
     template <size_t... N>
@@ -64,9 +66,9 @@ protected:
 
 // Texts the bridge must carry unchanged: Chinese, an emoji outside the Basic Multilingual Plane (a
 // surrogate pair in Java, four bytes in UTF-8), an embedded NUL, and broken UTF-8.
-const std::string kChinese = "金币翻倍";       // \u91d1\u5e01\u7ffb\u500d
-const std::string kEmoji = "礼物🎁";           // \u793c\u7269\ud83c\udf81
-const std::string kWithNul("a\0b", 3);         // a\u0000b
+const std::string kChinese = "金币翻倍";               // \u91d1\u5e01\u7ffb\u500d
+const std::string kEmoji = "礼物🎁";                    // \u793c\u7269\ud83c\udf81
+const std::string kWithNul("a\0b", 3);                 // a\u0000b
 const std::string kBroken = "x\xC0\x80y\xED\xA0\xBD";  // an overlong NUL and a UTF-8 surrogate
 
 TEST_F(JniHostTest, EveryHostMethodReachesJavaWithItsArguments) {
@@ -75,8 +77,8 @@ TEST_F(JniHostTest, EveryHostMethodReachesJavaWithItsArguments) {
     expected.push_back("getChannel()");
     bridge->call("initWaterFallBannerAd", kChinese, "", 1200, -1);
     expected.push_back(R"(initWaterFallBannerAd("\u91d1\u5e01\u7ffb\u500d", "", 1200, -1))");
-    for (const char* init : {"initWaterFallPatchAd", "initWaterFallRewardAd", "initWaterFallFloatIconAd",
-                             "initWaterFallInterstitialAd"}) {
+    for (const char* init :
+         {"initWaterFallPatchAd", "initWaterFallRewardAd", "initWaterFallFloatIconAd", "initWaterFallInterstitialAd"}) {
         bridge->call(init, "Unit", "x", 7, 0);
         expected.push_back(std::string(init) + R"(("Unit", "x", 7, 0))");
     }
@@ -124,11 +126,10 @@ TEST_F(JniHostTest, AnswersComeBackInTheNextFramesMessageStepAsUtf8) {
     bridge->call("closeWaterFallBannerAd", 1200);
     bridge->call("closeWaterFallBannerAd", 1200);  // closed already: no second answer
     bridge->call("showSplashAd");
-    EXPECT_THAT(answersOfNextFrame(),
-                ElementsAre(R"(onAdShow {"type":"Banner","param":"1200","msg":"shown"})",
-                            R"(onAdClose {"type":"Banner","param":"1200","msg":"closed"})",
-                            R"(onAdShow {"type":"Interstitial","param":"","msg":"shown"})",
-                            R"(onAdClose {"type":"Interstitial","param":"","msg":"closed"})"));
+    EXPECT_THAT(answersOfNextFrame(), ElementsAre(R"(onAdShow {"type":"Banner","param":"1200","msg":"shown"})",
+                                                  R"(onAdClose {"type":"Banner","param":"1200","msg":"closed"})",
+                                                  R"(onAdShow {"type":"Interstitial","param":"","msg":"shown"})",
+                                                  R"(onAdClose {"type":"Interstitial","param":"","msg":"closed"})"));
     bridge->call("pay", kEmoji + kChinese, "", 600, 3);
     EXPECT_THAT(answersOfNextFrame(), ElementsAre(R"(paySuccess {"param":"3","msg":"礼物🎁金币翻倍"})"));
 }
@@ -141,9 +142,8 @@ protected:
 TEST_F(JniHostFailingAds, AFailedAdAndAFailedPaymentAreAnswered) {
     bridge->call("showWaterFallInterstitialAd", 16);
     bridge->call("pay", "p", "", 1, 9);
-    EXPECT_THAT(answersOfNextFrame(),
-                ElementsAre(R"(onAdFailed {"type":"Interstitial","param":"16","msg":"no fill"})",
-                            R"(payFailed {"param":"9","msg":"p"})"));
+    EXPECT_THAT(answersOfNextFrame(), ElementsAre(R"(onAdFailed {"type":"Interstitial","param":"16","msg":"no fill"})",
+                                                  R"(payFailed {"param":"9","msg":"p"})"));
 }
 
 TEST_F(JniHostTest, WhatCannotBeCalledIsAHostCallErrorAndTheHostGoesOn) {
@@ -153,16 +153,19 @@ TEST_F(JniHostTest, WhatCannotBeCalledIsAHostCallErrorAndTheHostGoesOn) {
         const char* says;
     };
     const Case cases[] = {
-        {"no such method", [&] { bridge->call("getWaterFallSetting", 1, 2); }, "the JNI host has no method getWaterFallSetting"},
+        {"no such method", [&] { bridge->call("getWaterFallSetting", 1, 2); },
+         "the JNI host has no method getWaterFallSetting"},
         {"wrong arguments", [&] { bridge->call("showToast", 5); },
          "host method showToast takes (text), not showToast(5)"},
         {"too few arguments", [&] { bridge->call("pay", "a", "b", 1); }, "takes (text, text, number, number)"},
-        {"Java throws", [&] {
+        {"Java throws",
+         [&] {
              AdNetworkStandIn::uninstall();
              bridge->call("getChannel");
          },
          "host method getChannel failed in Java: java.lang.IllegalStateException: no HostApp is installed"},
-        {"a thread Java does not know", [&] {
+        {"a thread Java does not know",
+         [&] {
              std::exception_ptr thrown;
              std::thread([&] {
                  try {

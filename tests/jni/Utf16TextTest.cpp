@@ -24,7 +24,7 @@ TEST(Utf16Text, Utf8ToJavaUnitsAndBack) {
         {"an embedded NUL is one unit", std::string("a\0b", 3), std::u16string(u"a\0b", 3), true},
         {"an overlong NUL", "x\xC0\x80y", u"x\uFFFDy", false},
         {"a surrogate written as UTF-8", "\xED\xA0\xBD!", u"\uFFFD!", false},
-        {"cut short before ASCII", "\xE4\xB8" "a", u"\uFFFDa", false},
+        {"cut short before ASCII", "\xE4\xB8\x61", u"\uFFFDa", false},
         {"cut short at the end", "a\xE4\xB8", u"a\uFFFD", false},
         {"a stray continuation byte", "\x80z", u"\uFFFDz", false},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD", false},
@@ -41,7 +41,7 @@ TEST(Utf16Text, Utf8ToJavaUnitsAndBack) {
 
 TEST(Utf16Text, LoneSurrogatesFromJavaBecomeReplacementCharacters) {
     const std::pair<std::u16string, std::string> cases[] = {
-        {u"\xD83C" u"a", kReplacement + "a"},
+        {std::u16string{0xD83C, u'a'}, kReplacement + "a"},
         {u"a\xDF81", "a" + kReplacement},
         {u"\xDF81\xD83C", kReplacement + kReplacement},
         {u"\xD83C\xD83C\xDF81", kReplacement + "🎁"},

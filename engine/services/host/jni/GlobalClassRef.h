@@ -12,8 +12,7 @@ public:
     GlobalClassRef() = default;
     GlobalClassRef(JavaVM& vm, JNIEnv* env, jclass local)
         : vm_(&vm), ref_(static_cast<jclass>(env->NewGlobalRef(local))) {}
-    GlobalClassRef(GlobalClassRef&& other) noexcept
-        : vm_(other.vm_), ref_(std::exchange(other.ref_, nullptr)) {}
+    GlobalClassRef(GlobalClassRef&& other) noexcept : vm_(other.vm_), ref_(std::exchange(other.ref_, nullptr)) {}
     GlobalClassRef& operator=(GlobalClassRef&& other) noexcept {
         std::swap(vm_, other.vm_);
         std::swap(ref_, other.ref_);

@@ -48,8 +48,10 @@ CreateJavaVm loadCreateJavaVm() {
         const char* why = dlerror();
         tried += "\n  " + place + ": " + (why ? why : "no JNI_CreateJavaVM in it");
     }
-    throw std::runtime_error("no Java VM: cannot load libjvm.so (install openjdk-17-jre-headless, or set "
-                             "JAVA_HOME); tried:" + tried);
+    throw std::runtime_error(
+        "no Java VM: cannot load libjvm.so (install openjdk-17-jre-headless, or set "
+        "JAVA_HOME); tried:" +
+        tried);
 }
 
 JavaVM* createVm(const JavaRuntimeOptions& options) {
@@ -68,7 +70,8 @@ JavaVM* createVm(const JavaRuntimeOptions& options) {
     JavaVM* vm = nullptr;
     void* env = nullptr;
     if (jint status = create(&vm, &env, &args); status != JNI_OK)
-        throw std::runtime_error("the Java VM did not start (JNI_CreateJavaVM returned " + std::to_string(status) + ")");
+        throw std::runtime_error("the Java VM did not start (JNI_CreateJavaVM returned " + std::to_string(status) +
+                                 ")");
     return vm;
 }
 

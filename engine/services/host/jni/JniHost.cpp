@@ -61,8 +61,7 @@ std::string JniHost::call(const HostCall& c) {
     const JniMethod* m = jniMethodNamed(c.method);
     if (!m) throw HostCallError("the JNI host has no method " + c.method);
     if (!argumentsFit(*m, c))
-        throw HostCallError("host method " + c.method + " takes " + argumentsDescription(*m) + ", not " +
-                            c.toString());
+        throw HostCallError("host method " + c.method + " takes " + argumentsDescription(*m) + ", not " + c.toString());
     if (logWanted(LogLevel::Debug)) logDebug("jni host: " + c.toString());
     JNIEnv* env = envOfThisThread(c.method);
 
@@ -78,9 +77,10 @@ std::string JniHost::call(const HostCall& c) {
         }
     }
     jmethodID id = methodIds_[size_t(m - jniMethods().data())];
-    LocalRef<jstring> result(env, static_cast<jstring>(env->CallStaticObjectMethodA(bridgeClass_.get(), id, args.data())));
-    if (env->ExceptionCheck()) throw HostCallError("host method " + c.method + " failed in Java: " +
-                                                   describePendingException(env));
+    LocalRef<jstring> result(env,
+                             static_cast<jstring>(env->CallStaticObjectMethodA(bridgeClass_.get(), id, args.data())));
+    if (env->ExceptionCheck())
+        throw HostCallError("host method " + c.method + " failed in Java: " + describePendingException(env));
     return textOf(env, result.get());
 }
 

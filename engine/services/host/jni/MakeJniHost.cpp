@@ -30,8 +30,8 @@ void installStandIn(JNIEnv* env, const HostOptions& options) {
     LocalRef<jstring> channel = javaString(env, options.channel);
     LocalRef<jstring> answer = javaString(env, standInAnswer(options.ads));
     LocalRef<jstring> timing = javaString(env, standInTiming(options.ads));
-    LocalRef<jobject> installed(env, env->CallStaticObjectMethod(standIn.get(), install, channel.get(), answer.get(),
-                                                                 timing.get()));
+    LocalRef<jobject> installed(
+        env, env->CallStaticObjectMethod(standIn.get(), install, channel.get(), answer.get(), timing.get()));
     if (env->ExceptionCheck()) {
         env->ExceptionDescribe();
         env->ExceptionClear();

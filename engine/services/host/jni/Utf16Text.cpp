@@ -8,22 +8,34 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// What a lead byte says: how many continuation bytes follow, its own bits of the code point, and
+// the least code point a sequence of that length may carry (a smaller one is overlong).
+struct Lead {
+    int extra;
+    char32_t bits;
+    char32_t least;
+};
+
+Lead leadOf(unsigned char byte) {
+    if ((byte & 0xE0) == 0xC0) return {1, char32_t(byte & 0x1F), 0x80};
+    if ((byte & 0xF0) == 0xE0) return {2, char32_t(byte & 0x0F), 0x800};
+    if ((byte & 0xF8) == 0xF0) return {3, char32_t(byte & 0x07), 0x10000};
+    return {-1, 0, 0};
+}
+
 // The code point starting at text[at]; `at` moves past what was read (one byte for a bad start).
 char32_t readUtf8(std::string_view text, size_t& at) {
-    auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t cp = 0, least = 0;
-    if ((lead & 0xE0) == 0xC0) extra = 1, cp = lead & 0x1F, least = 0x80;
-    else if ((lead & 0xF0) == 0xE0) extra = 2, cp = lead & 0x0F, least = 0x800;
-    else if ((lead & 0xF8) == 0xF0) extra = 3, cp = lead & 0x07, least = 0x10000;
-    else return kReplacement;
-    for (int i = 0; i < extra; ++i) {
+    auto byte = static_cast<unsigned char>(text[at++]);
+    if (byte < 0x80) return byte;
+    const Lead lead = leadOf(byte);
+    if (lead.extra < 0) return kReplacement;
+    char32_t cp = lead.bits;
+    for (int i = 0; i < lead.extra; ++i) {
         if (at >= text.size() || !isContinuation(static_cast<unsigned char>(text[at]))) return kReplacement;
         cp = (cp << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
     }
     bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-    if (cp < least || cp > 0x10FFFF || surrogate) return kReplacement;
+    if (cp < lead.least || cp > 0x10FFFF || surrogate) return kReplacement;
     return cp;
 }
 
