@@ -49,23 +49,43 @@ TEST(HostJniRun, TheDoubleCoinVideoThroughTheJavaVmPaysOnce) {
     EXPECT_EQ(lines[2], R"({"event":"store","key":"x2Coin","value":1})");
 }
 
-TEST(HostJniRun, WithoutTheBridgeClassesItSaysWhereItLooked) {
-    ScratchDir bin;
-    std::filesystem::copy_file(CRASHCOURSE_BINARY, bin / "crashcourse");
-    const std::string command = "'" + (bin / "crashcourse").string() +
-                                "' --headless --host jni --seconds 1 --content-dir '" CRASHCOURSE_CONTENT_DIR
-                                "' --data-dir '" +
-                                (bin / "data").string() + "' 2>&1";
+struct Refusal {
+    int status = -1;
+    std::string text;  // stdout and stderr
+};
+
+/// Runs `binary` with --host jni, `environment` set before it: its exit status and all it said.
+Refusal refusedRun(const std::string& environment, const std::filesystem::path& binary, const ScratchDir& data) {
+    const std::string command = environment + " '" + binary.string() + "' --headless --host jni --seconds 1" +
+                                " --content-dir '" CRASHCOURSE_CONTENT_DIR "' --data-dir '" + data.path().string() +
+                                "' 2>&1";
+    Refusal r;
     FILE* out = ::popen(command.c_str(), "r");
-    ASSERT_TRUE(out);
-    std::string text;
-    for (int c; (c = std::fgetc(out)) != EOF;) text += char(c);
+    if (!out) return r;
+    for (int c; (c = std::fgetc(out)) != EOF;) r.text += char(c);
     int status = ::pclose(out);
-    EXPECT_EQ(WEXITSTATUS(status), 1) << text;
-    EXPECT_NE(text.find("--host jni: the Java bridge classes are in neither " + (bin / "java").string() +
-                        "/crashcourse-host.jar nor "),
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(HostJniRun, WithoutTheBridgeClassesOrAJavaVmItSaysWhatIsMissing) {
+    ScratchDir bin, data;
+    std::filesystem::copy_file(CRASHCOURSE_BINARY, bin / "crashcourse");
+    Refusal noClasses = refusedRun("", bin / "crashcourse", data);
+    EXPECT_EQ(noClasses.status, 1) << noClasses.text;
+    EXPECT_NE(noClasses.text.find("--host jni: the Java bridge classes are in neither " + (bin / "java").string() +
+                                  "/crashcourse-host.jar nor "),
               std::string::npos)
-        << text;
+        << noClasses.text;
+
+    // JAVA_HOME names the one Java to use; a folder without a VM in it is refused, not passed over.
+    Refusal noVm = refusedRun("JAVA_HOME='" + bin.path().string() + "'", CRASHCOURSE_BINARY, data);
+    EXPECT_EQ(noVm.status, 1) << noVm.text;
+    EXPECT_NE(noVm.text.find("no Java VM: cannot load libjvm.so (install openjdk-17-jre-headless, or set JAVA_HOME); "
+                             "tried:\n  " +
+                             bin.path().string() + "/lib/server/libjvm.so: "),
+              std::string::npos)
+        << noVm.text;
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ jint JNICALL printFromVm(FILE* stream, const char* format, va_list args) {
     return n;
 }
 
+// A JAVA_HOME that is set is the one Java the player asked for: no other is tried behind it.
 std::vector<std::string> jvmLibraryPlaces() {
+    if (const char* home = std::getenv("JAVA_HOME"); home && *home) return {std::string(home) + "/lib/server/libjvm.so"};
     std::vector<std::string> places;
-    if (const char* home = std::getenv("JAVA_HOME"); home && *home)
-        places.push_back(std::string(home) + "/lib/server/libjvm.so");
 #ifdef CRASHCOURSE_JVM_LIBRARY
     places.push_back(CRASHCOURSE_JVM_LIBRARY);
 #endif

@@ -18,8 +18,8 @@ struct JavaRuntimeOptions {
     std::vector<std::string> extraOptions;
 };
 
-/// The Java VM of this process. The first call loads the VM's library (from $JAVA_HOME, else the
-/// one the build was configured with, else the loader's search path) and starts the VM on the
+/// The Java VM of this process. The first call loads the VM's library (from $JAVA_HOME when it is
+/// set, else the one the build was configured with, else the loader's search path) and starts the VM on the
 /// calling thread, which stays attached; later calls return the same VM whatever the options (a
 /// process has one). Throws std::runtime_error naming the libraries tried, or why the VM would not
 /// start.
