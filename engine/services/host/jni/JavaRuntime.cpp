@@ -31,7 +31,8 @@ jint JNICALL printFromVm(FILE* stream, const char* format, va_list args) {
 
 // A JAVA_HOME that is set is the one Java the player asked for: no other is tried behind it.
 std::vector<std::string> jvmLibraryPlaces() {
-    if (const char* home = std::getenv("JAVA_HOME"); home && *home) return {std::string(home) + "/lib/server/libjvm.so"};
+    if (const char* home = std::getenv("JAVA_HOME"); home && *home)
+        return {std::string(home) + "/lib/server/libjvm.so"};
     std::vector<std::string> places;
 #ifdef CRASHCOURSE_JVM_LIBRARY
     places.push_back(CRASHCOURSE_JVM_LIBRARY);
