@@ -11,8 +11,6 @@ namespace {
 
 // The ad methods are the ones of HostMethods.h, each taking its placement number (the splash
 // ad none); the rest are the other services of the host.
-constexpr int kAdMethods = 20;
-
 const JniMethod kServiceMethods[] = {
     {"getChannel", ""},
     {"initWaterFallBannerAd", "SSII"},
@@ -31,10 +29,8 @@ const JniMethod kServiceMethods[] = {
 
 std::vector<JniMethod> allMethods() {
     std::vector<JniMethod> out(std::begin(kServiceMethods), std::end(kServiceMethods));
-    for (int number = 1; number <= kAdMethods; ++number) {
-        const char* name = hostAdMethodNumbered(number)->name;
-        out.push_back({name, std::strcmp(name, "showSplashAd") == 0 ? "" : "I"});
-    }
+    for (int number = 1; const HostAdMethod* ad = hostAdMethodNumbered(number); ++number)
+        out.push_back({ad->name, std::strcmp(ad->name, "showSplashAd") == 0 ? "" : "I"});
     return out;
 }
 
