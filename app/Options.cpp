@@ -80,7 +80,7 @@ const char* usageText() {
            "  --script FILE         drive the run with the commands in FILE\n"
            "  --seed N              seed of the random source (default 1)\n"
            "  --fps N               frames per second of the headless clock (default 60)\n"
-           "  --host desktop|scripted   host bridge backend\n"
+           "  --host desktop|scripted|jni   host bridge backend (jni: a Java VM with the stand-in ad network)\n"
            "  --channel NAME        channel the host reports (default desktop; xiaomi with --ads-preview)\n"
            "  --ads complete|close|fail  answer every ad at once\n"
            "  --demo                demo build behaviour\n"
@@ -122,8 +122,8 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--fps") o.fps = int(wholeIn(flag, value(), 1, 1000));
         else if (flag == "--host") {
             o.host = value();
-            if (o.host != "desktop" && o.host != "scripted")
-                refuse(flag, "desktop or scripted", o.host.c_str());
+            if (o.host != "desktop" && o.host != "scripted" && o.host != "jni")
+                refuse(flag, "desktop, scripted or jni", o.host.c_str());
         } else if (flag == "--channel") o.channel = value();
         else if (flag == "--ads") {
             o.ads = value();

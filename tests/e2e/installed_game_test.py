@@ -6,7 +6,8 @@ binary from a folder of its own: it plays the same round as the build's binary, 
 content installed beside it even though the source tree the build came from is still there (a scene
 that only the installed copy holds loads; the build's binary reads it only when told with
 --content-dir). The desktop entry and the AppStream metainfo pass their validators when those are
-installed (tools/setup-deps installs them).
+installed (tools/setup-deps installs them). A build with the JNI host installs its Java bridge
+classes too, and the moved binary finds them for `--host jni`.
 
 usage: installed_game_test.py BUILD_DIR BUILD_BINARY
 """
@@ -22,8 +23,12 @@ ICON_SIZES = (256, 128, 64, 48, 32, 16)
 ONLY_INSTALLED_SCENE = "InstalledCopyOnly"
 
 
-def run(args, cwd, data):
-    return subprocess.run(args + ["--headless", "--data-dir", data], cwd=cwd, capture_output=True, text=True)
+def run(args, cwd, data, env=None):
+    return subprocess.run(args + ["--headless", "--data-dir", data], cwd=cwd, capture_output=True, text=True, env=env)
+
+
+# LeakSanitizer cannot walk a live Java VM's threads: a sanitizer build runs --host jni without it.
+JNI_ENV = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:halt_on_error=1")
 
 
 def round_end(result):
@@ -98,6 +103,10 @@ def main():
         build_round = round_end(run([build_binary] + launch, cwd, data))
         if installed_round != build_round:
             sys.exit(f"the installed game played another round:\n{installed_round}\n{build_round}")
+        if os.path.isfile(os.path.join(build_dir, "java", "crashcourse-host.jar")):
+            jni_round = round_end(run([binary, "--host", "jni", "--ads", "complete"] + launch, cwd, data, JNI_ENV))
+            if jni_round != build_round:
+                sys.exit(f"the installed game played another round with --host jni:\n{jni_round}\n{build_round}")
     print("installed game: runs moved, on its own content, the same round as the build")
 
 

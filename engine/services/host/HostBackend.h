@@ -1,6 +1,7 @@
 #pragma once
-// A host app behind the bridge: the desktop stand-in, the scripted host of the tests, and later the
-// Android activity reached through JNI. The bridge owns its backend and forwards the frame to it.
+// A host app behind the bridge: the desktop stand-in, the scripted host of the tests, and the
+// Android app's Java side reached through JNI (jni/JniHost.h). The bridge owns its backend and
+// forwards the frame to it.
 #include <string>
 #include <string_view>
 

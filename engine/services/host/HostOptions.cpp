@@ -7,6 +7,7 @@ namespace cc {
 std::optional<HostKind> hostKindFromName(const std::string& name) {
     if (name == "desktop") return HostKind::Desktop;
     if (name == "scripted") return HostKind::Scripted;
+    if (name == "jni") return HostKind::Jni;
     return std::nullopt;
 }
 
@@ -31,7 +32,7 @@ HostOptions HostOptions::fromFlags(const std::string& host, const std::string& c
                                    bool demo) {
     HostOptions o;
     auto kind = hostKindFromName(host);
-    if (!kind) throw std::invalid_argument("--host needs desktop or scripted, got \"" + host + "\"");
+    if (!kind) throw std::invalid_argument("--host needs desktop, scripted or jni, got \"" + host + "\"");
     o.host = *kind;
     o.channel = channel;
     if (!ads.empty()) {

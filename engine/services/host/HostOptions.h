@@ -6,7 +6,7 @@
 
 namespace cc {
 
-enum class HostKind { Desktop, Scripted };
+enum class HostKind { Desktop, Scripted, Jni };
 
 /// How a host answers ad requests: Person waits for someone to watch or close the ad; the other
 /// three answer every request at once, as a watched-to-the-end, a closed-early or a failed ad.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Engine.h"
+#include "engine/services/host/MakeJniHost.h"
 #include "engine/services/host/ScriptedHost.h"
 #include "engine/services/host/desktop/DesktopHost.h"
 
@@ -13,6 +14,8 @@ HostBridge& installHostBridge(Engine& engine, const HostOptions& options) {
     std::unique_ptr<HostBackend> backend;
     if (options.host == HostKind::Scripted)
         backend = std::make_unique<ScriptedHost>(options);
+    else if (options.host == HostKind::Jni)
+        backend = makeJniHost(options);
     else
         backend = std::make_unique<DesktopHost>(options);
     return engine.addSystem<HostBridge>(engine, std::move(backend), options);

@@ -170,7 +170,7 @@ TEST(HostOptions, FlagsAreCheckedAndNamedInTheError) {
         HostOptions::fromFlags("android", "x", "", false);
         ADD_FAILURE() << "an unknown host must be refused";
     } catch (const std::invalid_argument& e) {
-        EXPECT_THAT(e.what(), HasSubstr("--host needs desktop or scripted, got \"android\""));
+        EXPECT_THAT(e.what(), HasSubstr("--host needs desktop, scripted or jni, got \"android\""));
     }
     try {
         HostOptions::fromFlags("desktop", "x", "watch", false);
