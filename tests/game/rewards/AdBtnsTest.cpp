@@ -34,7 +34,7 @@ protected:
     }
     /// The host answers the rewarded video as a player would have watched it.
     void videoEnds(const char* how) {
-        if (std::string(how) == "complete") host->send("onAdComplete", R"({"param":"101"})");
+        if (std::string(how) == "complete") host->send("onAdComplete", R"({"type":"RewardVideo","param":"101"})");
         if (std::string(how) != "fail") host->send("onAdClose", R"({"param":"101"})");
         if (std::string(how) == "fail") host->send("onAdFailed", R"({"param":"101"})");
         engine.frame(1.0 / 60);
