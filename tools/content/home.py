@@ -323,6 +323,9 @@ def scene():
             {"type": "HomeScripts", "VersionText": "Canvas/Version"}]},
         canvas(),
         sound_manager(),
+        # The intro's crash raises dust, blood and gear bits and bangs like a round's; the coin
+        # chime of every payout here comes from it too.
+        {"name": "CrashEffects", "template": "effects/CrashEffects"},
     ]}
 
 
