@@ -1,6 +1,7 @@
 #include "game/effects/CameraEffectBeforeGame.h"
 
 #include "engine/scene/Engine.h"
+#include "game/audio/SoundMusicManager.h"
 #include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/scoring/GUIManager.h"
@@ -24,6 +25,7 @@ void CameraEffectBeforeGame::setInfo(cc::Vec2 position, float size) {
 }
 
 void CameraEffectBeforeGame::StartZoomOut() {
+    SoundMusicManager::playInScene(engine(), &SoundMusicManager::CameraSound);
     setLaunchControls(false);
     setActive(btnZoomOut, false);
     sizeCamIn = cameraMain ? cameraMain->viewSize : 0;

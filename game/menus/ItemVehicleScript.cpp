@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/storage/SettingsStore.h"
+#include "game/audio/SoundMusicManager.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/bridge/TIP.h"
 #include "game/core/MaybeMissing.h"
@@ -21,6 +22,8 @@ void countUnlock() {
     if (!withManager(DataManager::Instance, [](DataManager& data) { data.AddVehicle(1); }))
         present(nullptr, "no DataManager to count the unlocked vehicle");
 }
+
+void cheerUnlock(cc::Engine& engine) { SoundMusicManager::playInScene(engine, &SoundMusicManager::SuccessSoundCall); }
 
 }  // namespace
 
@@ -80,6 +83,7 @@ void ItemVehicleScript::ClickUnlock() {
     CoinManager::Spend(price);  // saves the unlock with the balance
     hideUnlockButton();
     countUnlock();
+    cheerUnlock(engine());
 }
 
 void ItemVehicleScript::ClickUnlockFor(bool free) {
@@ -100,6 +104,7 @@ void ItemVehicleScript::ClickUnlocksCallBack() {
     unlocked(true);
     hideUnlockButton();
     countUnlock();
+    cheerUnlock(engine());
 }
 
 void ItemVehicleScript::ClickUnlocksCallBackForAd() {

@@ -41,9 +41,14 @@ def shadowed(name, value, size, color, shadow, position, box):
     return parts
 
 
+def tapped(handlers):
+    """A button's click list with the tap sound first."""
+    return [call("SoundManager", "TapIAP")] + handlers
+
+
 def icon_button(name, position, sprite, color, handlers, caption, anchor=(1, 1)):
     return node(name, [rect(anchor, [96, 96], [0.5, 0.5]), image(color, "circle"),
-                       {"type": "Button", "onClick": handlers}], [
+                       {"type": "Button", "onClick": tapped(handlers)}], [
         node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, sprite, raycast=False)]),
         label("Caption", caption, 22, (160, 30), position=[0, -64]),
     ], position=position)
@@ -180,7 +185,7 @@ def sound_manager():
 
 def play_button():
     return node("PlayButton", [rect([0.5, 0], [380, 120], [0.5, 0]), image(ORANGE, "button_pill"),
-                               {"type": "Button", "onClick": [call("HomeManager", "clickPlay")]},
+                               {"type": "Button", "onClick": tapped([call("HomeManager", "clickPlay")])},
                                {"type": "Animator", "controller": "Pulse", "unscaledTime": True}], [
         node("Icon", [rect([0.5, 0.5], [70, 70]), image(None, "icon_play", raycast=False)], position=[-112, 0]),
         label("Label", "开始游戏", 50, (250, 120), position=[34, 0]),
@@ -239,7 +244,7 @@ def map_panel():
                           {"type": "ShowNativePatch"}], [
             label("Header", "选择地图", 52, (600, 80), YELLOW, position=[0, -60], anchor=(0.5, 1)),
             node("Back", [rect([0, 1], [96, 96], [0.5, 0.5]), image(BLUE, "circle"),
-                          {"type": "Button", "onClick": [call("HomeManager", "clickbackMap")]}], [
+                          {"type": "Button", "onClick": tapped([call("HomeManager", "clickbackMap")])}], [
                 node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
                  position=[1140, -60]),
             node("Scroll", [rect([0, 0], [0, -150], [0.5, 0], anchor_max=[1, 1]), {"type": "ScrollView", "content": "Canvas/MapSelection/MapPanel/Scroll/Content",
@@ -268,10 +273,10 @@ def exit_panel():
             node("Card", [rect([0.5, 0.5], [520, 300]), image(INK, None, 28)], [
                 label("Question", "确定要退出游戏吗？", 40, (480, 70), position=[0, 60]),
                 node("Yes", [rect([0.5, 0], [200, 80], [0.5, 0]), image(RED, "button_pill"),
-                             {"type": "Button", "onClick": [call("HomeManager", "exitYes")]}],
+                             {"type": "Button", "onClick": tapped([call("HomeManager", "exitYes")])}],
                      [label("Label", "退出", 34, (200, 80))], position=[-120, 36]),
                 node("No", [rect([0.5, 0], [200, 80], [0.5, 0]), image(GREEN, "button_pill"),
-                            {"type": "Button", "onClick": [call("Canvas/ExitPanel", "setTrigger", "close")]}],
+                            {"type": "Button", "onClick": tapped([call("Canvas/ExitPanel", "setTrigger", "close")])}],
                      [label("Label", "继续玩", 34, (200, 80))], position=[120, 36]),
             ]),
         ], active=False),
