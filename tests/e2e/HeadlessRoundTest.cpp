@@ -1,6 +1,6 @@
 // Whole rounds through the real binary, headless: a full-power launch crashes, scores, pays and
 // stores its coins and the map's best, the same way on every run; a launch with no power tumbles
-// into nothing and resets itself.
+// into nothing and resets itself; quick resets leave no smoke behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +100,20 @@ TEST(HeadlessRound, FullPowerVehicleCrashesEarlyAndBreaksABone) {
         EXPECT_GT(number(round, "firstHit"), 0) << round;
         EXPECT_LE(number(round, "firstHit"), 3) << round;
     }
+}
+
+// A vehicle reset while its smoke fades takes the smoke with it: quick resets leave behind no
+// emitter playing on at the scene's root.
+TEST(HeadlessRound, QuickResetsLeaveNoSmokeBehind) {
+    ScratchDir data;
+    GameRun run =
+        runGame("--vehicle 吉普SUV --script '" CRASHCOURSE_TEST_DIR "/e2e/scripts/suv_quick_resets.txt'", data);
+    std::vector<std::string> counts;
+    for (const std::string& line : run.lines)
+        if (line.rfind(R"({"event":"count")", 0) == 0) counts.push_back(line);
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(field(counts[1], "all"), field(counts[0], "all")) << counts[0] << " became " << counts[1];
+    EXPECT_EQ(field(counts[1], "active"), field(counts[0], "active"));
 }
 
 // Every pose dropped with no power topples over by itself: that is no flip and no damage, so
