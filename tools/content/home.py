@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the home screen, content/scenes/Home.json: the attract intro, the title, the buttons, the
 coin display, the version label, the map panel with one button per map, the free-coins panel and
-the fade to the round.
+the fade to the round; and the loading splash that moves on to it, content/scenes/Loading.json.
 
 The intro: a jeep with the figure drives down the yard into a stack of blasting crates; the crash
 blows them up and brings the title in, and the end of the title's entrance freezes the scene in
@@ -147,8 +147,8 @@ def top_bar():
     return [
         icon_button("FreeCoinsButton", [-70, -70], "hud_video", GREEN, [call("HomeManager", "FreeCoinWatchAds")], "免费金币"),
         icon_button("MoreGamesButton", [-70, -200], "home_icon_more", BLUE, [call("HomeManager", "Moregame")], "更多游戏"),
-        icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92", [call("Canvas/ExitPanel", "setTrigger", "open")],
-                    "退出"),
+        icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92",
+                    [call("HomeManager", "clickExit"), call("Canvas/ExitPanel", "setTrigger", "open")], "退出"),
         *sound_switches(),
     ]
 
@@ -276,7 +276,8 @@ def exit_panel():
                              {"type": "Button", "onClick": tapped([call("HomeManager", "exitYes")])}],
                      [label("Label", "退出", 34, (200, 80))], position=[-120, 36]),
                 node("No", [rect([0.5, 0], [200, 80], [0.5, 0]), image(GREEN, "button_pill"),
-                            {"type": "Button", "onClick": tapped([call("Canvas/ExitPanel", "setTrigger", "close")])}],
+                            {"type": "Button", "onClick": tapped([call("HomeManager", "exitNo"),
+                                                                  call("Canvas/ExitPanel", "setTrigger", "close")])}],
                      [label("Label", "继续玩", 34, (200, 80))], position=[120, 36]),
             ]),
         ], active=False),
@@ -414,9 +415,20 @@ def switch_pictures():
             "home_icon_sound_on": sprite(speaker), "home_icon_sound_off": sprite(speaker + cross)}
 
 
+def loading_scene():
+    """The splash a run may start on (`--scene Loading`): the title on the sky, then the home screen."""
+    return {"objects": [
+        {"name": "Main Camera", "behaviours": [{"type": "Camera", "viewSize": 6.5, "backgroundColor": "#9ED4F0"}]},
+        {"name": "Canvas", "behaviours": [{"type": "Canvas"}],
+         "children": shadowed("Name", "极限撞击", 108, YELLOW, INK, [0, 0], (600, 140))},
+        {"name": "Loader", "behaviours": [{"type": "LoadScence", "WaitTime": 1.5, "ScenceName": "Home"}]},
+    ]}
+
+
 def main():
     out, _ = common.output(__file__, __doc__)
     out.write("scenes/Home.json", scene())
+    out.write("scenes/Loading.json", loading_scene())
     out.write("sprites/home.json", {"sprites": pictures()})
     print("wrote the home screen with %d map buttons" % len(MAPS))
 

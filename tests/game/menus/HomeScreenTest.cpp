@@ -1,7 +1,8 @@
 // The real home screen on the headless clock: the first-run grant, the balance reloaded on a later
 // visit, buying maps (enough coins, exactly enough, too few, a free map), choosing one (the fade,
 // the chosen index, the round scene half a second of real time later with that map's course and
-// best-score key), and the intro's crash that freezes the scene with the title up.
+// best-score key), the intro's crash that freezes the scene with the title up, and the loading
+// splash that leads to the home screen.
 #include <gtest/gtest.h>
 
 #include "../../e2e/RoundSceneFixture.h"
@@ -174,6 +175,13 @@ TEST_F(HomeScreen, TheIntroCrashBangsAndRaisesDustAndBloodAndAPayoutChimes) {
     const int before = chimes.oneShotsPlaying();
     engine.findFirst<AdBtns>()->GetFreeCoins();
     EXPECT_EQ(chimes.oneShotsPlaying(), before + 1) << "the coin chime plays on the effects' third slot";
+}
+
+TEST_F(HomeScreen, TheLoadingSplashMovesOnToTheHomeScreenAfterItsWait) {
+    engine.loadSceneNow("Loading");
+    runUntil([] { return false; }, 1.4);
+    EXPECT_EQ(engine.sceneName(), "Loading");
+    ASSERT_TRUE(runUntil([&] { return engine.sceneName() == "Home"; }, 0.3));
 }
 
 }  // namespace
