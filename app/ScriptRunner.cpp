@@ -43,12 +43,15 @@ bool callsHandler(const std::vector<HandlerCall>& calls, const std::string& type
 }
 
 /// The first active button whose click, press or release list calls `handler` on a behaviour of
-/// type `typeName`.
+/// type `typeName`, or whose listeners bound in code say they call it.
 Button* buttonBoundTo(Engine& engine, const std::string& typeName, const std::string& handler) {
+    const std::string named = typeName + "." + handler;
     for (Button* b : engine.findAll<Button>()) {
         if (!b->isActiveAndEnabled()) continue;
         if (callsHandler(b->onClick, typeName, handler) || callsHandler(b->onPress, typeName, handler) ||
             callsHandler(b->onRelease, typeName, handler))
+            return b;
+        if (b->clickListeners.calls(named) || b->pressListeners.calls(named) || b->releaseListeners.calls(named))
             return b;
     }
     return nullptr;

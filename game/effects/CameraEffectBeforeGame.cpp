@@ -14,8 +14,10 @@ constexpr float kArrivalDistance = 0.5f;
 
 void CameraEffectBeforeGame::created() {
     zoomOut = zoomIn = false;
-    if (cc::Button* out = btnZoomOut.get()) out->clickListeners.addListener([this] { StartZoomOut(); });
-    if (cc::Button* done = btnDone.get()) done->clickListeners.addListener([this] { StartZoomIn(); });
+    if (cc::Button* out = btnZoomOut.get())
+        out->clickListeners.addListener([this] { StartZoomOut(); }, "CameraEffectBeforeGame.StartZoomOut");
+    if (cc::Button* done = btnDone.get())
+        done->clickListeners.addListener([this] { StartZoomIn(); }, "CameraEffectBeforeGame.StartZoomIn");
     setActive(btnDone, false);
 }
 

@@ -62,14 +62,18 @@ void ItemVehicleScript::_Start() {
     } else if (cc::Button* b = btnUnlock.get()) {
         if (cc::Text* t = txtPrice.get()) t->text = std::to_string(price);
         b->gameObject().setActive(true);
-        b->clickListeners.addListener([self = cc::Ref<ItemVehicleScript>(this)] {
-            if (self) self->ClickUnlock();
-        });
+        b->clickListeners.addListener(
+            [self = cc::Ref<ItemVehicleScript>(this)] {
+                if (self) self->ClickUnlock();
+            },
+            "ItemVehicleScript.ClickUnlock");
     }
     if (cc::Button* b = btnSelect.get())
-        b->clickListeners.addListener([self = cc::Ref<ItemVehicleScript>(this)] {
-            if (self) self->SelectVehicle();
-        });
+        b->clickListeners.addListener(
+            [self = cc::Ref<ItemVehicleScript>(this)] {
+                if (self) self->SelectVehicle();
+            },
+            "ItemVehicleScript.SelectVehicle");
 }
 
 void ItemVehicleScript::ClickUnlock() {
