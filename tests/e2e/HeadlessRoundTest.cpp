@@ -1,10 +1,13 @@
 // Whole rounds through the real binary, headless: a full-power launch crashes, scores, pays and
 // stores its coins and the map's best, the same way on every run; a launch with no power tumbles
-// into nothing and resets itself; quick resets leave no smoke behind.
+// into nothing and resets itself; quick resets leave no smoke behind; a broken sprite file is
+// refused headless as in a window.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "BinaryRun.h"
@@ -114,6 +117,21 @@ TEST(HeadlessRound, QuickResetsLeaveNoSmokeBehind) {
     ASSERT_EQ(counts.size(), 2u);
     EXPECT_EQ(field(counts[1], "all"), field(counts[0], "all")) << counts[0] << " became " << counts[1];
     EXPECT_EQ(field(counts[1], "active"), field(counts[0], "active"));
+}
+
+// A headless run reads every sprite file whole before it starts, as a window does: a wrongly typed
+// picture that no scene uses is refused all the same, naming the file, the place and the fault.
+TEST(HeadlessRound, ABrokenSpriteFileIsRefusedEvenWhenNoSceneUsesIt) {
+    ScratchDir data, content;
+    std::filesystem::copy(CRASHCOURSE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(content.path() / "sprites" / "zz_unused.json")
+        << R"({"sprites":{"unused":{"size":[1,1],"shapes":[{"circle":{"center":[0,0],"radius":"big"},"color":"#FFFFFF"}]}}})";
+    BinaryOutput run = runBinary("--headless --seconds 0.5 --content-dir '" + content.path().string() +
+                                 "' --data-dir '" + data.path().string() + "' 2>&1");
+    EXPECT_EQ(run.status, 1);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_THAT(run.lines.back(),
+                testing::HasSubstr("zz_unused.json: /sprites/unused/shapes/0/circle/radius: expected a number"));
 }
 
 // Every pose dropped with no power topples over by itself: that is no flip and no damage, so
