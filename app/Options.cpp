@@ -1,12 +1,11 @@
 #include "app/Options.h"
 
-#include <cerrno>
+#include <cctype>
 #include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/NumberValue.h"
 #include "app/PrintableText.h"
 #include "engine/platform/ContentDir.h"
 #include "engine/services/clock/Clock.h"
@@ -19,44 +18,53 @@ namespace {
     throw std::invalid_argument(flag + " needs " + needs + ", got \"" + printableText(text) + "\"");
 }
 
-std::string numberText(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
 double numberIn(const std::string& flag, const char* text, double min, double max) {
-    const std::string needs = "a number from " + numberText(min) + " to " + numberText(max);
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(text, &end);
-    if (!*text || *end || errno == ERANGE || !std::isfinite(v) || v < min || v > max) refuse(flag, needs, text);
-    return v;
+    const auto v = numberWithin(text, min, max);
+    if (!v) refuse(flag, "a number from " + numberText(min) + " to " + numberText(max), text);
+    return *v;
 }
 
 long long wholeIn(const std::string& flag, const char* text, long long min, long long max) {
-    const std::string needs = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(text, &end, 10);
-    if (!*text || *end || errno == ERANGE || v < min || v > max) refuse(flag, needs, text);
-    return v;
+    const auto v = wholeWithin(text, min, max);
+    if (!v) refuse(flag, "a whole number from " + std::to_string(min) + " to " + std::to_string(max), text);
+    return *v;
 }
 
 int parseWhole(const std::string& flag, const char* text) { return int(wholeIn(flag, text, INT_MIN, INT_MAX)); }
 
+// A text value is never empty and never starts or ends with a blank: `--data-dir ''` or
+// `--map ' 1'` is a slip of the shell, not a wish for the default or for a name with a space.
+std::string plainText(const std::string& flag, const char* text) {
+    const std::string value = text;
+    if (value.empty()) refuse(flag, "a value that is not empty", text);
+    if (std::isspace((unsigned char)value.front()) || std::isspace((unsigned char)value.back()))
+        refuse(flag, "a value without leading or trailing blanks", text);
+    return value;
+}
+
+// Scene and channel names are names, never paths: a scene is looked up inside the content folder.
+std::string plainName(const std::string& flag, const char* text) {
+    const std::string value = plainText(flag, text);
+    for (char c : value)
+        if (!std::isalnum((unsigned char)c) && c != '_' && c != '-')
+            refuse(flag, "a name of letters, digits, '_' and '-'", text);
+    return value;
+}
+
 std::string readableFile(const std::string& flag, const char* text) {
+    const std::string path = plainText(flag, text);
     std::error_code error;
-    const auto status = std::filesystem::status(text, error);
-    if (!std::filesystem::is_regular_file(status)) {
-        refuse(flag, std::filesystem::is_directory(status) ? "a file, not a folder" : "a file that exists", text);
-    }
-    return text;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::is_regular_file(status)) return path;
+    if (std::filesystem::is_directory(status)) refuse(flag, "a file, not a folder", text);
+    if (std::filesystem::exists(status)) refuse(flag, "a regular file, not a device, pipe or socket", text);
+    refuse(flag, "a file that exists", text);
 }
 
 std::string contentFolder(const std::string& flag, const char* text) {
-    if (!cc::holdsContent(text)) refuse(flag, "a folder holding the game's content (scenes/Home.json)", text);
-    return text;
+    const std::string folder = plainText(flag, text);
+    if (!cc::holdsContent(folder)) refuse(flag, "a folder holding the game's content (scenes/Home.json)", text);
+    return folder;
 }
 
 // Longest run a --seconds flag may ask for: a day of game time.
@@ -108,11 +116,14 @@ Options parseOptions(int argc, char** argv) {
         };
         if (flag == "--headless") o.headless = true;
         else if (flag == "--help" || flag == "-h") o.help = true;
-        else if (flag == "--data-dir") o.dataDir = value();
+        else if (flag == "--data-dir")
+            o.dataDir = plainText(flag, value());
         else if (flag == "--content-dir") o.contentDir = contentFolder(flag, value());
-        else if (flag == "--scene") o.scene = value();
+        else if (flag == "--scene")
+            o.scene = plainName(flag, value());
         else if (flag == "--map") o.map = parseWhole(flag, value());
-        else if (flag == "--vehicle") o.vehicle = value();
+        else if (flag == "--vehicle")
+            o.vehicle = plainText(flag, value());
         // The upper end of a pose depends on the scene; the run checks it once the scene is loaded.
         else if (flag == "--pose") o.pose = int(wholeIn(flag, value(), 0, INT_MAX));
         else if (flag == "--launch") o.launch = float(numberIn(flag, value(), 0, 1));
@@ -124,13 +135,15 @@ Options parseOptions(int argc, char** argv) {
             o.host = value();
             if (o.host != "desktop" && o.host != "scripted" && o.host != "jni")
                 refuse(flag, "desktop, scripted or jni", o.host.c_str());
-        } else if (flag == "--channel") o.channel = value();
+        } else if (flag == "--channel")
+            o.channel = plainName(flag, value());
         else if (flag == "--ads") {
             o.ads = value();
             if (o.ads != "complete" && o.ads != "close" && o.ads != "fail")
                 refuse(flag, "complete, close or fail", o.ads.c_str());
         } else if (flag == "--demo") o.demo = true;
-        else if (flag == "--screenshot") o.screenshot = value();
+        else if (flag == "--screenshot")
+            o.screenshot = plainText(flag, value());
         else if (flag == "--at-frame") o.atFrame = int(wholeIn(flag, value(), 1, INT_MAX));
         else if (flag == "--profile") o.profile = true;
         else if (flag == "--fullscreen") o.fullscreen = true;

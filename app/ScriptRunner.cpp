@@ -5,14 +5,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/NumberValue.h"
 #include "app/PrintableText.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/clock/Clock.h"
 #include "engine/services/events/EventLine.h"
-#include "engine/services/storage/SettingsStore.h"
 #include "engine/services/host/HostBridge.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -42,12 +43,15 @@ bool callsHandler(const std::vector<HandlerCall>& calls, const std::string& type
 }
 
 /// The first active button whose click, press or release list calls `handler` on a behaviour of
-/// type `typeName`.
+/// type `typeName`, or whose listeners bound in code say they call it.
 Button* buttonBoundTo(Engine& engine, const std::string& typeName, const std::string& handler) {
+    const std::string named = typeName + "." + handler;
     for (Button* b : engine.findAll<Button>()) {
         if (!b->isActiveAndEnabled()) continue;
         if (callsHandler(b->onClick, typeName, handler) || callsHandler(b->onPress, typeName, handler) ||
             callsHandler(b->onRelease, typeName, handler))
+            return b;
+        if (b->clickListeners.calls(named) || b->pressListeners.calls(named) || b->releaseListeners.calls(named))
             return b;
     }
     return nullptr;
@@ -69,12 +73,15 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        std::istringstream words(line);
+        // A NUL byte would end every word at it: the line is refused instead of read up to there.
+        const size_t nul = line.find('\0');
+        std::istringstream words(line.substr(0, nul));
         Command c{number, "", {}};
         if (!(words >> c.verb) || c.verb[0] == '#') continue;
         auto bad = [&](const std::string& what) {
             throw ScriptError("script " + printableText(name) + ":" + std::to_string(number) + ": " + printableText(what));
         };
+        if (nul != std::string::npos) bad(c.verb + " line holds a NUL byte");
         if (c.verb == "host") {
             std::string object, op, json;
             if (!(words >> object >> op)) bad("host needs OBJECT OPERATION JSON");
@@ -85,15 +92,14 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             while (words >> w) c.args.push_back(w);
         }
         if (c.verb == "wait") {
-            char* end = nullptr;
-            const double seconds = c.args.size() == 1 ? std::strtod(c.args[0].c_str(), &end) : -1;
-            if (c.args.size() != 1 || *end || !(seconds >= 0 && seconds <= maxWaitSeconds))
-                bad("wait needs SECONDS from 0 to 86400");
+            if (c.args.size() != 1 || !numberWithin(c.args[0], 0, maxWaitSeconds))
+                bad("wait needs SECONDS from 0 to " + numberText(maxWaitSeconds));
         } else if (c.verb == "press" || c.verb == "release" || c.verb == "click") {
             if (c.args.size() != 1) bad(c.verb + " needs one NAME");
         } else if (c.verb == "await") {
-            char* end = nullptr;
-            if (c.args.size() != 2 || std::strtod(c.args[1].c_str(), &end) <= 0 || *end) bad("await needs NAME SECONDS");
+            const auto seconds = c.args.size() == 2 ? numberWithin(c.args[1], 0, maxWaitSeconds) : std::nullopt;
+            if (!seconds || *seconds <= 0)
+                bad("await needs NAME SECONDS, more than 0 and at most " + numberText(maxWaitSeconds));
         } else if (c.verb == "screenshot") {
             if (c.args.size() != 1) bad("screenshot needs one FILE");
         } else if (c.verb == "key") {
@@ -105,8 +111,7 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
                                               c.args[0] == "count");
             if (!one && !two) bad("print needs: store KEY, scene, text PATH, active PATH or count CLASS");
         } else if (c.verb == "launch") {
-            char* end = nullptr;
-            if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("launch needs RATIO");
+            if (c.args.size() != 1 || !numberWithin(c.args[0], 0, 1)) bad("launch needs RATIO from 0 to 1");
         } else if (c.verb == "date") {
             if (c.args.size() != 1 || !parseDate(c.args[0])) bad("date needs a date yyyy/M/d");
         } else if (c.verb != "host") {

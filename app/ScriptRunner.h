@@ -16,7 +16,8 @@
 //   screenshot FILE              writes the next drawn frame as a PNG (windowed runs only)
 //   date yyyy/M/d                the day the game counts as today from now on
 // NAME is an object's name or path (the first active match) or @Class.handler, the first active
-// button bound to that handler. Blank lines and lines starting with # are skipped.
+// button bound to that handler, in the scene data or in code (a listener that names it). Blank
+// lines and lines starting with # are skipped.
 #include <memory>
 #include <stdexcept>
 #include <string>

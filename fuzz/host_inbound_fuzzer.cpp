@@ -4,7 +4,8 @@
 //   line 1: the operation, or OBJECT/OPERATION for another address
 //   rest:   the JSON text
 // Besides the sanitizers, it checks the one promise that matters: a reward is paid only for an
-// onAdComplete to the host object whose payload is a JSON object with param "101".
+// onAdComplete to the host object whose payload is a JSON object of type "RewardVideo" with
+// param "101", written as it reads.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -59,8 +60,7 @@ struct Harness {
 bool paysReward(const std::string& object, const std::string& op, const std::string& text) {
     if (object != cc::kHostObjectName || op != "onAdComplete") return false;
     auto p = cc::HostPayload::parse(text, {"type", "param", "msg"});
-    int32_t key = 0;
-    return p.ok() && cc::parseDecimalInt32(p.text("param"), key) && key == 101;
+    return p.ok() && p.text("type") == "RewardVideo" && p.text("param") == "101" && p.writtenPlainly("param");
 }
 
 }  // namespace

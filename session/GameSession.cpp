@@ -17,8 +17,13 @@ using namespace cc;
 
 GameSession::GameSession(SessionOptions options)
     : engine_(options.contentDir.empty() ? std::make_unique<Engine>() : std::make_unique<Engine>(options.contentDir)) {
-    bool drawn = options.presentation && !options.presentation->headless;
-    if (drawn) SpriteLibrary::readAhead(*engine_);  // read while the window opens
+    // Every sprite file is read and checked whole, drawn or not, so that a run refuses a broken
+    // picture the same way either way: beside a window's opening, or at once without one.
+    const bool drawn = options.presentation && !options.presentation->headless;
+    if (drawn)
+        SpriteLibrary::readAhead(*engine_);
+    else
+        SpriteLibrary::readAll(*engine_);
     openStore(options);
     engine_->setHeadless(options.headless);
     if (options.seed) engine_->random().seed(*options.seed);

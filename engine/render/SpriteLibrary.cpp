@@ -364,6 +364,12 @@ void SpriteLibrary::indexDirectory(const std::string& dir) {
     }
 }
 
+void SpriteLibrary::readAll(Engine& engine) { of(engine).readEveryIndexed(); }
+
+void SpriteLibrary::readEveryIndexed() {
+    while (!unread_.empty()) readIndexed(unread_.begin()->second);
+}
+
 void SpriteLibrary::readIndexed(std::string path) {
     add(readFile(path));
     for (auto it = unread_.begin(); it != unread_.end();) it = it->second == path ? unread_.erase(it) : std::next(it);

@@ -93,6 +93,10 @@ void SoundMusicManager::CameraSound() { playOn(5, Camera); }
 void SoundMusicManager::Unlockmap() { playOn(6, UnlockMap); }
 void SoundMusicManager::Explosion() { playOn(7, Bomb); }
 
+void SoundMusicManager::playInScene(cc::Engine& engine, void (SoundMusicManager::*sound)()) {
+    if (SoundMusicManager* manager = engine.findFirst<SoundMusicManager>()) (manager->*sound)();
+}
+
 void SoundMusicManager::TurnoffExplosion() {
     if (cc::SoundPlayer* p = slot(7)) p->stop();
 }

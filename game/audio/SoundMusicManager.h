@@ -46,6 +46,10 @@ public:
     /// Stops the explosion's slot whatever the switches say.
     void TurnoffExplosion();
 
+    /// Plays one of the interface sounds (`&SoundMusicManager::CameraSound`, ...) on the scene's
+    /// sound manager, when the scene has one.
+    static void playInScene(cc::Engine& engine, void (SoundMusicManager::*sound)());
+
     static void describe(cc::TypeInfo<SoundMusicManager>& t);
 
 protected:

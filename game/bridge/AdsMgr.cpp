@@ -5,9 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "engine/services/storage/SettingsStore.h"
+#include "engine/services/host/AdAnswers.h"
 #include "engine/services/host/HostBridge.h"
 #include "engine/services/host/HostPayload.h"
+#include "engine/services/storage/SettingsStore.h"
 
 using cc::logError;
 using cc::logInfo;
@@ -336,11 +337,17 @@ bool AdsMgr::readCallback(const char* operation, const std::string& json, CallBa
 
 namespace {
 
-// Runs the action stored under the callback's placement, if there is one and it is not empty. A
-// param that is not wholly a decimal number names no placement.
-bool runStored(std::map<int, Action>& dic, const std::string& param, bool emptyAfter) {
-    int32_t key = 0;
-    if (!cc::parseDecimalInt32(param, key)) return false;
+// The placement a callback names: its param as the host writes the number, in plain decimal with
+// no sign, leading zero or escape ("101"; never "+101", "0101" or "\u0031\u0030\u0031").
+bool placementOf(const CallBackJson& data, int32_t& key) {
+    return data.paramWrittenPlainly && cc::parseDecimalInt32(data.param, key) && data.param == std::to_string(key);
+}
+
+// Whether the callback is about a rewarded video, the only kind of ad that completes.
+bool isRewardVideo(const CallBackJson& data) { return data.type == cc::adKindName(cc::AdKind::Reward); }
+
+// Runs the action stored under the placement, if there is one and it is not empty.
+bool runStored(std::map<int, Action>& dic, int32_t key, bool emptyAfter) {
     auto it = dic.find(key);
     if (it == dic.end()) return false;
     // Copied out first: the action may make a new request that replaces this very entry.
@@ -364,7 +371,8 @@ void AdsMgr::onAdShow(const std::string& json) {
     hostCallback("onAdShow", [&] {
         logInfo(line_.join("KQgorve_onAdShow:", json));
         CallBackJson data;
-        if (readCallback("onAdShow", json, data)) runStored(onAdShowDic, data.param, false);
+        int32_t key = 0;
+        if (readCallback("onAdShow", json, data) && placementOf(data, key)) runStored(onAdShowDic, key, false);
     });
 }
 
@@ -372,7 +380,8 @@ void AdsMgr::onAdClose(const std::string& json) {
     hostCallback("onAdClose", [&] {
         logInfo(line_.join("KQgorve_onAdClose:", json));
         CallBackJson data;
-        if (readCallback("onAdClose", json, data)) runStored(onAdCloseDic, data.param, true);
+        int32_t key = 0;
+        if (readCallback("onAdClose", json, data) && placementOf(data, key)) runStored(onAdCloseDic, key, true);
     });
 }
 
@@ -382,7 +391,12 @@ void AdsMgr::onAdFailed(const std::string& json) {
         CallBackJson data;
         if (!readCallback("onAdFailed", json, data)) return;
         if (data.param == std::to_string(m_RewardVideoAdParam)) ShowToast("暂无广告资源");
-        runStored(onAdFailedDic, data.param, false);
+        int32_t key = 0;
+        if (!placementOf(data, key)) return;
+        // A video that failed was never watched: no completion reported later pays for it. Taken
+        // away before the failure action runs, which may ask for the next video.
+        if (isRewardVideo(data)) onAdCompleteDic.erase(key);
+        runStored(onAdFailedDic, key, false);
     });
 }
 
@@ -399,12 +413,12 @@ void AdsMgr::onAdComplete(const std::string& json) {
         logInfo(line_.join("KQ :", data.param));
         logInfo(line_.join("KQ :", data.msg));
         int32_t key = 0;
-        if (!cc::parseDecimalInt32(data.param, key)) return;
+        if (!placementOf(data, key)) return;
         logError(line_.join("===>>>", key));
-        if (!onAdCompleteDic.count(key)) return;
+        if (!isRewardVideo(data) || !onAdCompleteDic.count(key)) return;
         logError("===>>>1");
         logError("===>>>2");
-        if (runStored(onAdCompleteDic, data.param, false)) logError("===>>>3");
+        if (runStored(onAdCompleteDic, key, false)) logError("===>>>3");
     });
 }
 

@@ -15,6 +15,7 @@ bool CallBackJson::parse(const std::string& json, CallBackJson& out, std::string
     out.type = p.text("type");
     out.param = p.text("param");
     out.msg = p.text("msg");
+    out.paramWrittenPlainly = p.writtenPlainly("param");
     error = p.error();
     return p.ok();
 }

@@ -8,6 +8,8 @@ struct CallBackJson {
     std::string type;
     std::string param;
     std::string msg;
+    /// `param` stood in the text as it reads, without escapes.
+    bool paramWrittenPlainly = false;
 
     /// Reads `json` into `out`. False, with `error` saying what was wrong, for a text that is not
     /// a JSON object with text members (or is too large or too deeply nested); `out` is then empty.

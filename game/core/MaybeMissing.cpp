@@ -15,6 +15,6 @@ void setText(const cc::Ref<cc::Text>& label, const std::string& text) {
     if (cc::Text* t = label.get()) t->text = text;
 }
 
-void listen(const cc::Ref<cc::Button>& button, std::function<void()> listener) {
-    if (cc::Button* b = button.get()) b->clickListeners.addListener(std::move(listener));
+void listen(const cc::Ref<cc::Button>& button, std::function<void()> listener, std::string calls) {
+    if (cc::Button* b = button.get()) b->clickListeners.addListener(std::move(listener), std::move(calls));
 }

@@ -34,5 +34,6 @@ void setActive(const cc::Ref<T>& behaviour, bool active) {
 /// Sets the label's text, when there is a label.
 void setText(const cc::Ref<cc::Text>& label, const std::string& text);
 
-/// Adds a click listener to the button, when there is one.
-void listen(const cc::Ref<cc::Button>& button, std::function<void()> listener);
+/// Adds a click listener to the button, when there is one; `calls` names the handler it runs
+/// ("Dial.Rotate"), directly or once a video asked for is watched, for scripts to find the button by.
+void listen(const cc::Ref<cc::Button>& button, std::function<void()> listener, std::string calls = {});

@@ -1,6 +1,7 @@
 #include "game/effects/CameraEffectBeforeGame.h"
 
 #include "engine/scene/Engine.h"
+#include "game/audio/SoundMusicManager.h"
 #include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/scoring/GUIManager.h"
@@ -13,8 +14,10 @@ constexpr float kArrivalDistance = 0.5f;
 
 void CameraEffectBeforeGame::created() {
     zoomOut = zoomIn = false;
-    if (cc::Button* out = btnZoomOut.get()) out->clickListeners.addListener([this] { StartZoomOut(); });
-    if (cc::Button* done = btnDone.get()) done->clickListeners.addListener([this] { StartZoomIn(); });
+    if (cc::Button* out = btnZoomOut.get())
+        out->clickListeners.addListener([this] { StartZoomOut(); }, "CameraEffectBeforeGame.StartZoomOut");
+    if (cc::Button* done = btnDone.get())
+        done->clickListeners.addListener([this] { StartZoomIn(); }, "CameraEffectBeforeGame.StartZoomIn");
     setActive(btnDone, false);
 }
 
@@ -24,6 +27,7 @@ void CameraEffectBeforeGame::setInfo(cc::Vec2 position, float size) {
 }
 
 void CameraEffectBeforeGame::StartZoomOut() {
+    SoundMusicManager::playInScene(engine(), &SoundMusicManager::CameraSound);
     setLaunchControls(false);
     setActive(btnZoomOut, false);
     sizeCamIn = cameraMain ? cameraMain->viewSize : 0;

@@ -61,6 +61,13 @@ void SmokeSteamManager::release() {
     startRoutine(switchOffAfter(1.0f));
 }
 
+void SmokeSteamManager::onDestroy() {
+    // Let go, the smoke is no longer under the vehicle: without this it would outlive the
+    // routine that was to switch it off, and play on at the scene's root.
+    if (!enablePars) return;
+    if (cc::ParticleSystem* smoke = parS.get()) engine().destroy(&smoke->gameObject());
+}
+
 cc::Routine SmokeSteamManager::switchOffAfter(float realSeconds) {
     co_await cc::waitRealSeconds(realSeconds);
     // Gone rather than kept switched off: every round brings a new vehicle with its own smoke.

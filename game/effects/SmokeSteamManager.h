@@ -9,7 +9,8 @@
 /// Smoke of one vehicle wheel. While the wheel is on the ground and turns forward faster than
 /// 10 degrees a second its smoke plays; a wheel on the ground without its joint (it broke off)
 /// stops smoking. The first time the wheel leaves the ground its smoke is let go where it is,
-/// fades for a second of real time and is gone for the rest of the round.
+/// fades for a second of real time and is gone for the rest of the round; a vehicle that goes
+/// sooner (a quick reset) takes its let-go smoke with it.
 class SmokeSteamManager : public cc::Behaviour {
 public:
     static constexpr float kProbeLength = 0.25f;
@@ -29,6 +30,7 @@ public:
 protected:
     void created() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     /// Whether the probe below the wheel finds ground; cast at most once per physics step.

@@ -8,7 +8,12 @@ class HomeScripts : public cc::Behaviour {
 public:
     cc::Ref<cc::Text> VersionText;
 
-    static void describe(cc::TypeInfo<HomeScripts>& t) { t.field("VersionText", &HomeScripts::VersionText); }
+    /// The leaderboard button does nothing: there is no leaderboard to show.
+    void ShowLeaderboard() {}
+
+    static void describe(cc::TypeInfo<HomeScripts>& t) {
+        t.field("VersionText", &HomeScripts::VersionText).handler("ShowLeaderboard", &HomeScripts::ShowLeaderboard);
+    }
 
 protected:
     void created() override;

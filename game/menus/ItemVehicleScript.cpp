@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/storage/SettingsStore.h"
+#include "game/audio/SoundMusicManager.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/bridge/TIP.h"
 #include "game/core/MaybeMissing.h"
@@ -21,6 +22,8 @@ void countUnlock() {
     if (!withManager(DataManager::Instance, [](DataManager& data) { data.AddVehicle(1); }))
         present(nullptr, "no DataManager to count the unlocked vehicle");
 }
+
+void cheerUnlock(cc::Engine& engine) { SoundMusicManager::playInScene(engine, &SoundMusicManager::SuccessSoundCall); }
 
 }  // namespace
 
@@ -59,14 +62,18 @@ void ItemVehicleScript::_Start() {
     } else if (cc::Button* b = btnUnlock.get()) {
         if (cc::Text* t = txtPrice.get()) t->text = std::to_string(price);
         b->gameObject().setActive(true);
-        b->clickListeners.addListener([self = cc::Ref<ItemVehicleScript>(this)] {
-            if (self) self->ClickUnlock();
-        });
+        b->clickListeners.addListener(
+            [self = cc::Ref<ItemVehicleScript>(this)] {
+                if (self) self->ClickUnlock();
+            },
+            "ItemVehicleScript.ClickUnlock");
     }
     if (cc::Button* b = btnSelect.get())
-        b->clickListeners.addListener([self = cc::Ref<ItemVehicleScript>(this)] {
-            if (self) self->SelectVehicle();
-        });
+        b->clickListeners.addListener(
+            [self = cc::Ref<ItemVehicleScript>(this)] {
+                if (self) self->SelectVehicle();
+            },
+            "ItemVehicleScript.SelectVehicle");
 }
 
 void ItemVehicleScript::ClickUnlock() {
@@ -80,6 +87,7 @@ void ItemVehicleScript::ClickUnlock() {
     CoinManager::Spend(price);  // saves the unlock with the balance
     hideUnlockButton();
     countUnlock();
+    cheerUnlock(engine());
 }
 
 void ItemVehicleScript::ClickUnlockFor(bool free) {
@@ -100,6 +108,7 @@ void ItemVehicleScript::ClickUnlocksCallBack() {
     unlocked(true);
     hideUnlockButton();
     countUnlock();
+    cheerUnlock(engine());
 }
 
 void ItemVehicleScript::ClickUnlocksCallBackForAd() {

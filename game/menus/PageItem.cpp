@@ -46,9 +46,11 @@ void PageItem::start() {
     }
     auto bind = [this](const cc::Ref<cc::Button>& button, bool free) {
         if (cc::Button* b = button.get())
-            b->clickListeners.addListener([self = cc::Ref<PageItem>(this), free] {
-                if (self) self->RandomUnlocked(free);
-            });
+            b->clickListeners.addListener(
+                [self = cc::Ref<PageItem>(this), free] {
+                    if (self) self->RandomUnlocked(free);
+                },
+                "PageItem.RandomUnlocked");
     };
     bind(coin, false);
     bind(vedio, true);

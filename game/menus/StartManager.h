@@ -28,6 +28,11 @@ public:
     void exitYes();
     void Moregame();
     void statusCoin(bool status);
+    /// The options and exit buttons and the exit question's "no" do nothing of their own: what
+    /// they show and hide is their panels' animators' work.
+    void clickOption() {}
+    void clickExit() {}
+    void exitNo() {}
 
     static void describe(cc::TypeInfo<StartManager>& t) {
         t.field("panelMap", &StartManager::panelMap)
@@ -38,7 +43,10 @@ public:
             .handler("FreeCoinWatchAds", &StartManager::FreeCoinWatchAds)
             .handler("exitYes", &StartManager::exitYes)
             .handler("Moregame", &StartManager::Moregame)
-            .handler("statusCoin", &StartManager::statusCoin);
+            .handler("statusCoin", &StartManager::statusCoin)
+            .handler("clickOption", &StartManager::clickOption)
+            .handler("clickExit", &StartManager::clickExit)
+            .handler("exitNo", &StartManager::exitNo);
     }
 
 protected:

@@ -40,9 +40,11 @@ void DailyItem::start() {
     setText(detail, Details);
     cc::Ref<DailyItem> self = this;
     if (cc::Button* b = claimBtn.get())
-        b->clickListeners.addListener([self] {
-            if (DailyItem* row = self.get()) row->OnClaimClicked();
-        });
+        b->clickListeners.addListener(
+            [self] {
+                if (DailyItem* row = self.get()) row->OnClaimClicked();
+            },
+            "DailyItem.OnClaimClicked");
 }
 
 void DailyItem::UpdateStatus() {
@@ -82,14 +84,16 @@ void DailyItem::OnClaimClicked() {
     if (cc::Button* five = panel->max5Claim.get()) {
         five->clickListeners.removeAllListeners();
         cc::Ref<DailyItem> self = this;
-        five->clickListeners.addListener([self] {
-            const bool asked = withManager(AdsMgr::ins, [self](AdsMgr& ads) {
-                ads.RequestRewardVideoAd([self] {
-                    if (DailyItem* row = self.get()) row->On5maxClaimCallBack();
+        five->clickListeners.addListener(
+            [self] {
+                const bool asked = withManager(AdsMgr::ins, [self](AdsMgr& ads) {
+                    ads.RequestRewardVideoAd([self] {
+                        if (DailyItem* row = self.get()) row->On5maxClaimCallBack();
+                    });
                 });
-            });
-            if (!asked) cc::logError("DailyItem: no AdsMgr to ask for the five-times video");
-        });
+                if (!asked) cc::logError("DailyItem: no AdsMgr to ask for the five-times video");
+            },
+            "DailyItem.On5maxClaimCallBack");
     }
     setText(panel->rewardTxt, "恭喜获得 " + std::to_string(rewardNumber) + " 金币");
 }

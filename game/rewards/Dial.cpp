@@ -64,18 +64,27 @@ void Dial::created() {
         setNewDay(false);
     }
     cc::Ref<Dial> self = this;
-    listen(freeButton, [self] {
-        if (Dial* d = self.get()) d->Rotate();
-    });
-    listen(vedioButton, [self] {
-        if (Dial* d = self.get()) d->requestVideo(&Dial::Rotate);
-    });
+    listen(
+        freeButton,
+        [self] {
+            if (Dial* d = self.get()) d->Rotate();
+        },
+        "Dial.Rotate");
+    listen(
+        vedioButton,
+        [self] {
+            if (Dial* d = self.get()) d->requestVideo(&Dial::Rotate);
+        },
+        "Dial.Rotate");
     listen(close, [self] {
         if (Dial* d = self.get()) d->DialActive(false);
     });
-    listen(max5button, [self] {
-        if (Dial* d = self.get()) d->requestVideo(&Dial::reward5MaxCallBack);
-    });
+    listen(
+        max5button,
+        [self] {
+            if (Dial* d = self.get()) d->requestVideo(&Dial::reward5MaxCallBack);
+        },
+        "Dial.reward5MaxCallBack");
     listen(closeReward, [self] {
         if (Dial* d = self.get()) {
             setActive(d->rewardPanel.get(), false);

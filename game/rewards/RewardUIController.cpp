@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundMusicManager.h"
 #include "game/core/CoinPayment.h"
 #include "game/core/MaybeMissing.h"
 #include "game/rewards/RewardBurstAnimation.h"
@@ -50,6 +51,7 @@ void RewardUIController::pay() {
 
 cc::Routine RewardUIController::rewardRoutine(int rewardValue) {
     RewardUIOpened.invoke();
+    SoundMusicManager::playInScene(engine(), &SoundMusicManager::AnimateSoundCall);
     isRewarding = true;
     unpaid_ = rewardValue;
     setActive(congratsText, false);
@@ -90,6 +92,7 @@ cc::Routine RewardUIController::rewardRoutine(int rewardValue) {
 
     setActive(congratsText, true);
     setActive(sunburst, true);
+    SoundMusicManager::playInScene(engine(), &SoundMusicManager::AnimateSoundCallEnd);
     if (RewardBurstAnimation* burst = engine().findFirst<RewardBurstAnimation>()) burst->ShowStartAnimation();
     if (animateReward)
         if (cc::GameObject* r = reward.get())

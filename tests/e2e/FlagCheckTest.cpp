@@ -21,6 +21,11 @@ TEST(FlagCheck, OutOfRangeValuesAreRefusedNamingTheFlagAndTheRange) {
     std::ofstream(work / "wait-inf.txt") << "wait inf\n";
     std::ofstream(work / "wait-nan.txt") << "wait 1\nwait nan\n";
     std::ofstream(work / "control.txt") << "\x1b[31mboom\x07 now\n";
+    for (const char* ratio : {"nan", "2", "inf", "1e308"})
+        std::ofstream(work / ("launch-" + std::string(ratio))) << "launch " << ratio << "\n";
+    for (const char* seconds : {"nan", "inf"})
+        std::ofstream(work / ("await-" + std::string(seconds))) << "await X " << seconds << "\n";
+    std::ofstream(work / "nul.txt") << std::string("wait 1\0 launch 5\n", 17);
     const std::string dir = "'" + work.path().string() + "'";
     struct Case {
         std::string args;
@@ -42,6 +47,25 @@ TEST(FlagCheck, OutOfRangeValuesAreRefusedNamingTheFlagAndTheRange) {
         {"--script " + dir + "/wait-inf.txt", "wait-inf.txt:1: wait needs SECONDS from 0 to 86400"},
         {"--script " + dir + "/wait-nan.txt", "wait-nan.txt:2: wait needs SECONDS from 0 to 86400"},
         {"--script " + dir + "/control.txt", R"(control.txt:1: unknown command "\x1b[31mboom\x07")"},
+        {"--script " + dir + "/launch-nan", "launch-nan:1: launch needs RATIO from 0 to 1"},
+        {"--script " + dir + "/launch-2", "launch-2:1: launch needs RATIO from 0 to 1"},
+        {"--script " + dir + "/launch-inf", "launch-inf:1: launch needs RATIO from 0 to 1"},
+        {"--script " + dir + "/launch-1e308", "launch-1e308:1: launch needs RATIO from 0 to 1"},
+        {"--script " + dir + "/await-nan", "await-nan:1: await needs NAME SECONDS, more than 0 and at most 86400"},
+        {"--script " + dir + "/await-inf", "await-inf:1: await needs NAME SECONDS, more than 0 and at most 86400"},
+        {"--script " + dir + "/nul.txt", "nul.txt:1: wait line holds a NUL byte"},
+        {"--script /dev/null", R"(--script needs a regular file, not a device, pipe or socket, got "/dev/null")"},
+        {"--script ' " + work.path().string() + "/nul.txt'",
+         "--script needs a value without leading or trailing blanks"},
+        {"--data-dir ''", R"(--data-dir needs a value that is not empty, got "")"},
+        {"--scene ''", R"(--scene needs a value that is not empty, got "")"},
+        {"--channel ''", R"(--channel needs a value that is not empty, got "")"},
+        {"--screenshot ''", R"(--screenshot needs a value that is not empty, got "")"},
+        {"--vehicle ' 吉普SUV'", "--vehicle needs a value without leading or trailing blanks"},
+        {"--map ' 1'", R"(--map needs a whole number from -2147483648 to 2147483647, got " 1")"},
+        {"--seed '1 '", R"(--seed needs a whole number from 0 to 4294967295, got "1 ")"},
+        {"--scene ../../etc/passwd", R"(--scene needs a name of letters, digits, '_' and '-', got "../../etc/passwd")"},
+        {"--channel xiaomi/../x", R"(--channel needs a name of letters, digits, '_' and '-', got "xiaomi/../x")"},
         {"--content-dir " + dir, "--content-dir needs a folder holding the game's content (scenes/Home.json), got \"" +
                                      work.path().string() + "\""},
         {"--x$(printf '\\033')", R"(unknown flag --x\x1b)"},

@@ -1,10 +1,13 @@
 // Whole rounds through the real binary, headless: a full-power launch crashes, scores, pays and
 // stores its coins and the map's best, the same way on every run; a launch with no power tumbles
-// into nothing and resets itself.
+// into nothing and resets itself; quick resets leave no smoke behind; a broken sprite file is
+// refused headless as in a window.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "BinaryRun.h"
@@ -100,6 +103,35 @@ TEST(HeadlessRound, FullPowerVehicleCrashesEarlyAndBreaksABone) {
         EXPECT_GT(number(round, "firstHit"), 0) << round;
         EXPECT_LE(number(round, "firstHit"), 3) << round;
     }
+}
+
+// A vehicle reset while its smoke fades takes the smoke with it: quick resets leave behind no
+// emitter playing on at the scene's root.
+TEST(HeadlessRound, QuickResetsLeaveNoSmokeBehind) {
+    ScratchDir data;
+    GameRun run =
+        runGame("--vehicle 吉普SUV --script '" CRASHCOURSE_TEST_DIR "/e2e/scripts/suv_quick_resets.txt'", data);
+    std::vector<std::string> counts;
+    for (const std::string& line : run.lines)
+        if (line.rfind(R"({"event":"count")", 0) == 0) counts.push_back(line);
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(field(counts[1], "all"), field(counts[0], "all")) << counts[0] << " became " << counts[1];
+    EXPECT_EQ(field(counts[1], "active"), field(counts[0], "active"));
+}
+
+// A headless run reads every sprite file whole before it starts, as a window does: a wrongly typed
+// picture that no scene uses is refused all the same, naming the file, the place and the fault.
+TEST(HeadlessRound, ABrokenSpriteFileIsRefusedEvenWhenNoSceneUsesIt) {
+    ScratchDir data, content;
+    std::filesystem::copy(CRASHCOURSE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(content.path() / "sprites" / "zz_unused.json")
+        << R"({"sprites":{"unused":{"size":[1,1],"shapes":[{"circle":{"center":[0,0],"radius":"big"},"color":"#FFFFFF"}]}}})";
+    BinaryOutput run = runBinary("--headless --seconds 0.5 --content-dir '" + content.path().string() +
+                                 "' --data-dir '" + data.path().string() + "' 2>&1");
+    EXPECT_EQ(run.status, 1);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_THAT(run.lines.back(),
+                testing::HasSubstr("zz_unused.json: /sprites/unused/shapes/0/circle/radius: expected a number"));
 }
 
 // Every pose dropped with no power topples over by itself: that is no flip and no damage, so

@@ -169,6 +169,24 @@ TEST_F(RewardsRun, TheWheelSpinsFreeOnceThenForVideosAndRefillsOnANewDay) {
     }
 }
 
+// A script's @Class.handler finds the buttons the game binds in code as well as those of the
+// scene data: the wheel's free and video buttons, a shop slot's unlock and a page's random unlock.
+TEST_F(RewardsRun, ScriptsFindButtonsBoundInCodeByTheirHandler) {
+    std::string spin = "click @Dial.Rotate\nwait 3.5\n" + print({"dayTimeKey"}) + "click " + kDialPop + "CloseReward\n";
+    std::string script = "click " + kWheel + "\nwait 0.2\n" + spin + spin + "click " + kDialCard + "Close\n" +
+                         kChooseMap0 + "click Canvas/ControlPanel/VehicleButton\nwait 0.5\n" + print({"COIN"}) +
+                         "click @ItemVehicleScript.ClickUnlock\n" + print({"COIN", "强力椅unlocked", "Vehicleown"}) +
+                         "click @PageItem.RandomUnlocked\n" + print({"Vehicleown"});
+    Run run = play(script, "--date 2026/5/1 --ads complete");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.value("dayTimeKey"), "3") << "the free spin";
+    EXPECT_EQ(run.value("dayTimeKey", 2), "2") << "the spin for a video";
+    EXPECT_EQ(std::stoi(run.value("COIN")) - std::stoi(run.value("COIN", 2)), 120) << "the first slot's price";
+    EXPECT_EQ(run.value("强力椅unlocked"), "1");
+    EXPECT_EQ(run.value("Vehicleown"), "1");
+    EXPECT_EQ(run.value("Vehicleown", 2), "2") << "the page's coin button unlocked another";
+}
+
 TEST_F(RewardsRun, AMalformedDateIsRefusedNamingTheFlagAndTheForm) {
     for (const char* date : {"2026-05-01", "2026/2/30", "tomorrow"}) {
         Run run = play("", std::string("--date ") + date);

@@ -154,28 +154,39 @@ TEST_F(DesktopWindow, ReopensWhereItWasLeftAndFullScreenIfItWas) {
 }
 
 /// `rounds` rounds, a pause before the last (or after the only one) and the end panels, as a player
-/// plays them. With `preview` the interstitials that cover the end panel and the pause are closed
-/// once their countdown has run.
+/// plays them. Each step waits for what it needs to appear (the map panel, the round's play button,
+/// the end panel, the pause panel), however slowly the game runs; the one wait of the game's clock
+/// lets the end panel's entrance run its course before it is pictured. With `preview` the home
+/// screen and the round's start also wait for the host's timed ads, and the interstitials that
+/// cover the end panel and the pause are closed once their countdown has run.
 std::string playScript(int rounds, bool preview) {
     const std::string close = preview ? "wait 3.5\nkey Escape\nwait 0.5\n" : "";
+    const std::string adsUp = preview ? "wait 4\n" : "";
     const std::string launch = "launch 1\n";
-    // The waits are generous: on a machine of two busy cores a sanitizer build plays in a software
-    // window far slower than real time, and a round may take minutes to reach its end panel.
+    // The timeouts are generous: on a machine of two busy cores a sanitizer build plays in a
+    // software window far slower than real time, and a round may take minutes to reach its end panel.
     const std::string endPanel = "await Canvas/EndPanel/Card/Retry 420\nwait 1.5\n";
+    const std::string ready = "await Canvas/PlayButton 90\n";
     // From a fresh install's home screen: the play button, the first map bought and chosen.
-    const std::string home = "await Canvas/CoinHUD/Coins 180\nwait 4\nscreenshot @/home.png\n"
-                             "click @StartManager.clickPlay\nwait 0.5\n" + close +
+    const std::string home = "await Canvas/CoinHUD/Coins 180\n" + adsUp +
+                             "screenshot @/home.png\n"
+                             "click @StartManager.clickPlay\nawait Canvas/MapSelection/MapPanel 30\n" +
+                             close +
                              "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0/Lock\n"
                              "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0\n"
-                             "await Canvas/TopBar/PauseButton 90\n";
-    const std::string retry = "click Canvas/EndPanel/Card/Retry\nwait 1\n" + close;
-    const std::string pause = "click Canvas/TopBar/PauseButton\nwait 1\nscreenshot @/pause.png\n" + close;
-    std::string s = home + "wait 4\nscreenshot @/start.png\n" + launch + endPanel +
-                    "screenshot @/end1.png\n" + close + "screenshot @/end1-closed.png\n";
+                             "await Canvas/TopBar/PauseButton 90\n" +
+                             ready;
+    const std::string retry = "click Canvas/EndPanel/Card/Retry\n" + ready + close;
+    const std::string pause =
+        "click Canvas/TopBar/PauseButton\nawait Canvas/PauseLayer/PausePanel 30\n"
+        "screenshot @/pause.png\n" +
+        close;
+    std::string s = home + adsUp + "screenshot @/start.png\n" + launch + endPanel + "screenshot @/end1.png\n" + close +
+                    "screenshot @/end1-closed.png\n";
     if (rounds == 1) return s + retry + pause;
     for (int k = 2; k <= rounds; ++k) {
         s += retry;
-        if (k == rounds) s += pause + "click Canvas/PauseLayer/PausePanel/Card/Resume\nwait 0.5\n";
+        if (k == rounds) s += pause + "click Canvas/PauseLayer/PausePanel/Card/Resume\n" + ready;
         s += launch + endPanel + close;
     }
     return s + "screenshot @/end" + std::to_string(rounds) + ".png\n";

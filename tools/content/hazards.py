@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the hazards and the round's effects: the explosive crate, the meteor and the arrow with
 their pictures (content/sprites/hazards.json), the explosion, dust, blood, gear-bit and fireworks
-effects (content/templates/effects/), and the round's effect and sound managers with their pools
-and sound players (content/templates/round/Effects.json).
+effects (content/templates/effects/), the round's effect and sound managers with their pools
+and sound players (content/templates/round/RoundEffects.json), and the crash effects alone for the
+home screen's intro (content/templates/effects/CrashEffects.json).
 
 Pooled effects play once and deactivate their own object, which hands them back to their pool.
 The explosion removes itself (EffectTNT); the fireworks run on real time, since the end panel
@@ -226,31 +227,45 @@ def arrow():
     ], layer="ARROW"))
 
 
-# The round's effects and sounds, in one template the round scene places once.
-def round_effects():
-    slots = [("hits", False), ("bones", False), ("breaks", False)]
-    sound_slots = ["music", "animate", "animateEnd", "success", "click", "camera", "unlock", "bomb"]
+def crash_effects(root):
+    """What a crash needs wherever a figure crashes, under the object `root`: the dust, blood and
+    gear-bit pools and the effect sounds of hits, bone breaks and vehicle breaks (with the coin
+    chime), as behaviours and children."""
+    slots = ["hits", "bones", "breaks"]
     children = [
         {"name": "DustPool", "behaviours": [{"type": "CreateObjectPooling", "pref": "effects/Dust", "maxnumOb": 8}]},
         {"name": "BloodPool", "behaviours": [{"type": "CreateObjectPooling", "pref": "effects/Blood", "maxnumOb": 8}]},
         {"name": "GearPool", "behaviours": [{"type": "CreateObjectPooling", "pref": "effects/GearBits", "maxnumOb": 4}]},
     ]
-    children += [{"name": name, "behaviours": [{"type": "SoundPlayer", "volume": 0.9}]} for name, _ in slots]
+    children += [{"name": name, "behaviours": [{"type": "SoundPlayer", "volume": 0.9}]} for name in slots]
+    behaviours = [
+        {"type": "DustManager", "obs": root + "/DustPool", "Bloods": root + "/BloodPool"},
+        {"type": "GearEffectMan", "Ob": root + "/GearPool"},
+        {"type": "SoundScript", "ads": [root + "/" + n for n in slots],
+         "clipBodyHit": ["hit_1", "hit_2", "hit_3"], "clipBoneBreak": ["bone_1", "bone_2", "bone_3"],
+         "clipBeakVehicle": ["break_1", "break_2"], "clipFireWork": "firework", "SuccesSound": "success"},
+    ]
+    return behaviours, children
+
+
+# The round's effects and sounds, in one template the round scene places once.
+def round_effects():
+    sound_slots = ["music", "animate", "animateEnd", "success", "click", "camera", "unlock", "bomb"]
+    behaviours, children = crash_effects("RoundEffects")
     for name in sound_slots:
         o = {"name": "ui_" + name, "behaviours": [{"type": "SoundPlayer"}]}
         if name == "music":
             o["tag"] = "MUSIC"
             o["behaviours"] = [{"type": "SoundPlayer", "clip": "music", "volume": 0.45}]
         children.append(o)
-    behaviours = [
-        {"type": "DustManager", "obs": "RoundEffects/DustPool", "Bloods": "RoundEffects/BloodPool"},
-        {"type": "GearEffectMan", "Ob": "RoundEffects/GearPool"},
-        {"type": "SoundScript", "ads": ["RoundEffects/" + n for n, _ in slots],
-         "clipBodyHit": ["hit_1", "hit_2", "hit_3"], "clipBoneBreak": ["bone_1", "bone_2", "bone_3"],
-         "clipBeakVehicle": ["break_1", "break_2"], "clipFireWork": "firework", "SuccesSound": "success"},
-        sound_music_manager(["RoundEffects/ui_" + n for n in sound_slots]),
-    ]
+    behaviours.append(sound_music_manager(["RoundEffects/ui_" + n for n in sound_slots]))
     return template(obj("RoundEffects", None, behaviours, children))
+
+
+# The crash effects alone, for the home screen's intro (whose own sound manager plays the music
+# and the interface clips).
+def home_crash_effects():
+    return template(obj("CrashEffects", None, *crash_effects("CrashEffects")))
 
 
 def main():
@@ -259,7 +274,7 @@ def main():
         "effects/Explosion": explosion(), "effects/Dust": dust(), "effects/Blood": blood(),
         "effects/GearBits": gear_bits(), "effects/Fireworks": fireworks(),
         "hazards/TNTCrate": tnt_crate(), "hazards/Meteor": meteor(), "hazards/Arrow": arrow(),
-        "round/RoundEffects": round_effects(),
+        "round/RoundEffects": round_effects(), "effects/CrashEffects": home_crash_effects(),
     }
     for name, value in made.items():
         out.write("templates/" + name + ".json", value)

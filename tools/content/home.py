@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the home screen, content/scenes/Home.json: the attract intro, the title, the buttons, the
 coin display, the version label, the map panel with one button per map, the free-coins panel and
-the fade to the round.
+the fade to the round; and the loading splash that moves on to it, content/scenes/Loading.json.
 
 The intro: a jeep with the figure drives down the yard into a stack of blasting crates; the crash
 blows them up and brings the title in, and the end of the title's entrance freezes the scene in
@@ -41,9 +41,14 @@ def shadowed(name, value, size, color, shadow, position, box):
     return parts
 
 
+def tapped(handlers):
+    """A button's click list with the tap sound first."""
+    return [call("SoundManager", "TapIAP")] + handlers
+
+
 def icon_button(name, position, sprite, color, handlers, caption, anchor=(1, 1)):
     return node(name, [rect(anchor, [96, 96], [0.5, 0.5]), image(color, "circle"),
-                       {"type": "Button", "onClick": handlers}], [
+                       {"type": "Button", "onClick": tapped(handlers)}], [
         node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, sprite, raycast=False)]),
         label("Caption", caption, 22, (160, 30), position=[0, -64]),
     ], position=position)
@@ -142,8 +147,8 @@ def top_bar():
     return [
         icon_button("FreeCoinsButton", [-70, -70], "hud_video", GREEN, [call("HomeManager", "FreeCoinWatchAds")], "免费金币"),
         icon_button("MoreGamesButton", [-70, -200], "home_icon_more", BLUE, [call("HomeManager", "Moregame")], "更多游戏"),
-        icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92", [call("Canvas/ExitPanel", "setTrigger", "open")],
-                    "退出"),
+        icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92",
+                    [call("HomeManager", "clickExit"), call("Canvas/ExitPanel", "setTrigger", "open")], "退出"),
         *sound_switches(),
     ]
 
@@ -180,7 +185,7 @@ def sound_manager():
 
 def play_button():
     return node("PlayButton", [rect([0.5, 0], [380, 120], [0.5, 0]), image(ORANGE, "button_pill"),
-                               {"type": "Button", "onClick": [call("HomeManager", "clickPlay")]},
+                               {"type": "Button", "onClick": tapped([call("HomeManager", "clickPlay")])},
                                {"type": "Animator", "controller": "Pulse", "unscaledTime": True}], [
         node("Icon", [rect([0.5, 0.5], [70, 70]), image(None, "icon_play", raycast=False)], position=[-112, 0]),
         label("Label", "开始游戏", 50, (250, 120), position=[34, 0]),
@@ -239,7 +244,7 @@ def map_panel():
                           {"type": "ShowNativePatch"}], [
             label("Header", "选择地图", 52, (600, 80), YELLOW, position=[0, -60], anchor=(0.5, 1)),
             node("Back", [rect([0, 1], [96, 96], [0.5, 0.5]), image(BLUE, "circle"),
-                          {"type": "Button", "onClick": [call("HomeManager", "clickbackMap")]}], [
+                          {"type": "Button", "onClick": tapped([call("HomeManager", "clickbackMap")])}], [
                 node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
                  position=[1140, -60]),
             node("Scroll", [rect([0, 0], [0, -150], [0.5, 0], anchor_max=[1, 1]), {"type": "ScrollView", "content": "Canvas/MapSelection/MapPanel/Scroll/Content",
@@ -268,10 +273,11 @@ def exit_panel():
             node("Card", [rect([0.5, 0.5], [520, 300]), image(INK, None, 28)], [
                 label("Question", "确定要退出游戏吗？", 40, (480, 70), position=[0, 60]),
                 node("Yes", [rect([0.5, 0], [200, 80], [0.5, 0]), image(RED, "button_pill"),
-                             {"type": "Button", "onClick": [call("HomeManager", "exitYes")]}],
+                             {"type": "Button", "onClick": tapped([call("HomeManager", "exitYes")])}],
                      [label("Label", "退出", 34, (200, 80))], position=[-120, 36]),
                 node("No", [rect([0.5, 0], [200, 80], [0.5, 0]), image(GREEN, "button_pill"),
-                            {"type": "Button", "onClick": [call("Canvas/ExitPanel", "setTrigger", "close")]}],
+                            {"type": "Button", "onClick": tapped([call("HomeManager", "exitNo"),
+                                                                  call("Canvas/ExitPanel", "setTrigger", "close")])}],
                      [label("Label", "继续玩", 34, (200, 80))], position=[120, 36]),
             ]),
         ], active=False),
@@ -323,6 +329,9 @@ def scene():
             {"type": "HomeScripts", "VersionText": "Canvas/Version"}]},
         canvas(),
         sound_manager(),
+        # The intro's crash raises dust, blood and gear bits and bangs like a round's; the coin
+        # chime of every payout here comes from it too.
+        {"name": "CrashEffects", "template": "effects/CrashEffects"},
     ]}
 
 
@@ -406,9 +415,20 @@ def switch_pictures():
             "home_icon_sound_on": sprite(speaker), "home_icon_sound_off": sprite(speaker + cross)}
 
 
+def loading_scene():
+    """The splash a run may start on (`--scene Loading`): the title on the sky, then the home screen."""
+    return {"objects": [
+        {"name": "Main Camera", "behaviours": [{"type": "Camera", "viewSize": 6.5, "backgroundColor": "#9ED4F0"}]},
+        {"name": "Canvas", "behaviours": [{"type": "Canvas"}],
+         "children": shadowed("Name", "极限撞击", 108, YELLOW, INK, [0, 0], (600, 140))},
+        {"name": "Loader", "behaviours": [{"type": "LoadScence", "WaitTime": 1.5, "ScenceName": "Home"}]},
+    ]}
+
+
 def main():
     out, _ = common.output(__file__, __doc__)
     out.write("scenes/Home.json", scene())
+    out.write("scenes/Loading.json", loading_scene())
     out.write("sprites/home.json", {"sprites": pictures()})
     print("wrote the home screen with %d map buttons" % len(MAPS))
 

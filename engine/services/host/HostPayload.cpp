@@ -25,8 +25,9 @@ public:
         return nullptr;
     }
     static void clear(HostPayload& p) {
-        for (auto& f : p.fields_) f.present = false;
+        for (auto& f : p.fields_) f.present = f.plain = false;
     }
+    static void markPlainlyWritten(HostPayload& p, std::string_view text);
     static std::string& error(HostPayload& p) { return p.error_; }
 };
 
@@ -129,6 +130,7 @@ public:
                 if (auto* field = PayloadFields::wanted(payload_, key)) {
                     field->value.assign(value);
                     field->present = true;
+                    field->plain = true;
                 }
                 space();
             } while (take(','));
@@ -168,7 +170,31 @@ private:
 
 const std::string kNoText;
 
+// Whether `"name"`, a colon and `"value"` stand in the text character for character.
+bool standsPlainly(std::string_view text, std::string_view name, std::string_view value) {
+    const std::string key = "\"" + std::string(name) + "\"";
+    const std::string quoted = "\"" + std::string(value) + "\"";
+    auto blank = [&](size_t i) {
+        return i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r');
+    };
+    for (size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+        size_t i = at + key.size();
+        while (blank(i)) ++i;
+        if (i >= text.size() || text[i] != ':') continue;
+        for (++i; blank(i);) ++i;
+        if (text.substr(i, quoted.size()) == quoted) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void PayloadFields::markPlainlyWritten(HostPayload& p, std::string_view text) {
+    for (size_t i = 0; i < p.fieldCount_; ++i) {
+        HostPayload::Field& f = p.fields_[i];
+        f.plain = f.present && standsPlainly(text, f.name, f.value);
+    }
+}
 
 HostPayload HostPayload::parse(std::string_view text, std::span<const std::string_view> textFields) {
     HostPayload p;
@@ -189,7 +215,10 @@ HostPayload HostPayload::parse(std::string_view text, std::span<const std::strin
     } catch (...) {
         p.error_ = "not valid JSON";
     }
-    if (!p.ok()) PayloadFields::clear(p);
+    if (p.ok())
+        PayloadFields::markPlainlyWritten(p, text);
+    else
+        PayloadFields::clear(p);
     return p;
 }
 
@@ -202,6 +231,12 @@ const std::string& HostPayload::text(std::string_view field) const {
 bool HostPayload::has(std::string_view field) const {
     for (size_t i = 0; i < fieldCount_; ++i)
         if (fields_[i].name == field) return fields_[i].present;
+    return false;
+}
+
+bool HostPayload::writtenPlainly(std::string_view field) const {
+    for (size_t i = 0; i < fieldCount_; ++i)
+        if (fields_[i].name == field) return fields_[i].present && fields_[i].plain;
     return false;
 }
 

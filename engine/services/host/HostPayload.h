@@ -31,11 +31,16 @@ public:
     /// The text of a member named in textFields; "" when it was absent or null.
     const std::string& text(std::string_view field) const;
     bool has(std::string_view field) const;
+    /// Whether the member's text stands in the payload exactly as it reads, with no escape in its
+    /// name or its value ("101", never "\u0031\u0030\u0031"): what identifies something, such
+    /// as a placement, is matched only as written.
+    bool writtenPlainly(std::string_view field) const;
 
 private:
     struct Field {
         std::string_view name;
         bool present = false;
+        bool plain = false;  // written without escapes
         std::string value;
     };
     friend class PayloadFields;

@@ -1,6 +1,7 @@
 // Host callbacks: each runs the action the requesting feature left under the placement number;
-// a failed rewarded video is announced with a toast; a payload that is malformed or names no
-// placement in plain decimal runs nothing, and nothing the host sends stops the game.
+// a failed rewarded video is announced with a toast and is not paid by a later completion; a
+// completion pays only for the open video of its kind; a payload that is malformed or names no
+// placement in plain decimal, as written, runs nothing, and nothing the host sends stops the game.
 #include "AdsMgrFixture.h"
 
 #include <gmock/gmock.h>
@@ -114,8 +115,36 @@ INSTANTIATE_TEST_SUITE_P(Params, AdsMgrNonDecimalParam,
                                          ParamCase{"leadingSpace", " 101"}, ParamCase{"trailingSpace", "16 "},
                                          ParamCase{"hex", "0x65"}, ParamCase{"exponent", "1.01e2"},
                                          ParamCase{"fraction", "16.0"}, ParamCase{"tooLarge", "4294967397"},
-                                         ParamCase{"fullWidthDigits", "１０１"}),
+                                         ParamCase{"fullWidthDigits", "１０１"}, ParamCase{"plusSign", "+101"},
+                                         ParamCase{"leadingZero", "0101"}),
                          [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(AdsMgrFixture, ACompletionPaysOnlyForAVideoOfThatKindAndPlacementAsWritten) {
+    boot();
+    int paid = 0;
+    ads->RequestRewardVideoAd([&] { ++paid; });
+    hostSaysRaw("onAdComplete", R"({"type":"RewardVideo","param":"\u0031\u0030\u0031"})");
+    hostSaysRaw("onAdComplete", R"({"type":"RewardVideo","\u0070aram":"101"})");
+    hostSaysRaw("onAdComplete", R"({"type":"Banner","param":"101"})");
+    hostSaysRaw("onAdComplete", R"({"param":"101"})");
+    EXPECT_EQ(paid, 0);
+    // Read by the full JSON reader (a message with an escape and Chinese), the plain param counts.
+    hostSaysRaw("onAdComplete", R"({"type":"RewardVideo","param":"101","msg":"\"观看完成\""})");
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(AdsMgrFixture, AFailedVideoIsNotPaidByALaterCompletionButTheNextVideoIs) {
+    boot();
+    int paid = 0;
+    ads->RequestRewardVideoAd([&] { ++paid; });
+    hostSays("onAdFailed", "101");
+    hostSays("onAdComplete", "101");
+    EXPECT_EQ(paid, 0);
+    run(10.1);  // the cooldown after the failed request
+    ASSERT_TRUE(ads->RequestRewardVideoAd([&] { paid += 10; }));
+    hostSays("onAdComplete", "101");
+    EXPECT_EQ(paid, 10);
+}
 
 TEST_F(AdsMgrFixture, AParamMissingOrNotATextRunsNothing) {
     boot();

@@ -51,10 +51,10 @@ protected:
         engine.time().timeScale = 1.0f;
     }
 
-    /// The host reports `operation` for a placement (param as the host writes it) and the game
-    /// handles it in the next frame.
+    /// The host reports `operation` for a placement (param as the host writes it, of the rewarded
+    /// video's kind) and the game handles it in the next frame.
     void hostSays(const std::string& operation, const std::string& param) {
-        host->send(operation, R"({"type":"test","param":")" + param + R"(","msg":"m"})");
+        host->send(operation, R"({"type":"RewardVideo","param":")" + param + R"(","msg":"m"})");
         engine.frame(kFrame);
     }
     void hostSaysRaw(const std::string& operation, const std::string& json) {

@@ -113,7 +113,7 @@ TEST_F(AdsMgrFixture, TheSecondVideoPlacementCarriesItsFailureAction) {
     EXPECT_EQ(failed, 2);
     EXPECT_EQ(callsTo("showToast"), 0u) << "only the first video placement's failure is announced";
     hostSays("onAdComplete", "102");
-    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(paid, 0) << "a video that failed is not paid";
 }
 
 }  // namespace

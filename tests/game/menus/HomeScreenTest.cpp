@@ -1,13 +1,16 @@
 // The real home screen on the headless clock: the first-run grant, the balance reloaded on a later
 // visit, buying maps (enough coins, exactly enough, too few, a free map), choosing one (the fade,
 // the chosen index, the round scene half a second of real time later with that map's course and
-// best-score key), and the intro's crash that freezes the scene with the title up.
+// best-score key), the intro's crash that freezes the scene with the title up, and the loading
+// splash that leads to the home screen.
 #include <gtest/gtest.h>
 
 #include "../../e2e/RoundSceneFixture.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/scene/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/effects/CreateObjectPooling.h"
 #include "game/menus/ButtonChooseMap.h"
 #include "game/menus/CheckIntro.h"
 #include "game/menus/MapManager.h"
@@ -29,6 +32,17 @@ protected:
     std::string coinLabel() { return object("Canvas/CoinHUD/Coins").getBehaviour<Text>()->text; }
     ButtonChooseMap& map(int index) { return *SelectMapManager::Instance->buttons().at(index); }
     bool freeCoinsOpen() { return engine.findFirst<AdBtns>()->FreeCoins->activeInHierarchy(); }
+    bool playing(const std::string& slot) {
+        return object("CrashEffects/" + slot).getBehaviour<SoundPlayer>()->isPlaying();
+    }
+    /// Whether an effect of the pool is out (a dust puff, a blood splash) or has been since it
+    /// was made: a pooled object, once played, stays detached from its pool.
+    bool played(const std::string& pool) {
+        for (auto& effect : object("CrashEffects/" + pool).getBehaviour<CreateObjectPooling>()->objectsPool)
+            if (effect && (effect->activeSelf() || effect->parent() != engine.findPath("CrashEffects/" + pool)))
+                return true;
+        return false;
+    }
 };
 
 TEST_F(HomeScreen, AFreshInstallStartsWithTheGrantAndALaterVisitReloadsTheBalance) {
@@ -143,6 +157,31 @@ TEST_F(HomeScreen, TheIntroCrashBlowsUpOnceAndFreezesTheSceneWithTheTitleUp) {
     StartManager::Instance->clickbackMap();
     EXPECT_EQ(engine.time().timeScale, 1);
     EXPECT_TRUE(object("Canvas/CoinHUD").activeSelf());
+}
+
+TEST_F(HomeScreen, TheIntroCrashBangsAndRaisesDustAndBloodAndAPayoutChimes) {
+    openHome();
+    EXPECT_FALSE(played("DustPool"));
+    bool banged = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            banged = banged || playing("hits") || playing("bones") || playing("breaks");
+            return banged && played("DustPool") && played("BloodPool");
+        },
+        8))
+        << "banged " << banged << ", dust " << played("DustPool") << ", blood " << played("BloodPool");
+
+    SoundPlayer& chimes = *object("CrashEffects/breaks").getBehaviour<SoundPlayer>();
+    const int before = chimes.oneShotsPlaying();
+    engine.findFirst<AdBtns>()->GetFreeCoins();
+    EXPECT_EQ(chimes.oneShotsPlaying(), before + 1) << "the coin chime plays on the effects' third slot";
+}
+
+TEST_F(HomeScreen, TheLoadingSplashMovesOnToTheHomeScreenAfterItsWait) {
+    engine.loadSceneNow("Loading");
+    runUntil([] { return false; }, 1.4);
+    EXPECT_EQ(engine.sceneName(), "Loading");
+    ASSERT_TRUE(runUntil([&] { return engine.sceneName() == "Home"; }, 0.3));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
     }
     /// The host answers the rewarded video as a player would have watched it.
     void videoEnds(const char* how) {
-        if (std::string(how) == "complete") host->send("onAdComplete", R"({"param":"101"})");
+        if (std::string(how) == "complete") host->send("onAdComplete", R"({"type":"RewardVideo","param":"101"})");
         if (std::string(how) != "fail") host->send("onAdClose", R"({"param":"101"})");
         if (std::string(how) == "fail") host->send("onAdFailed", R"({"param":"101"})");
         engine.frame(1.0 / 60);
@@ -61,6 +61,7 @@ class AdBtnsFreeCoins : public AdBtnsTest, public testing::WithParamInterface<Of
 
 TEST_P(AdBtnsFreeCoins, PayOnlyForAVideoWatchedToTheEnd) {
     boot();
+    const std::string labelBefore = coins->text;
     btns->FreeCoinsByVedio();
     EXPECT_EQ(AdBtns::ClickType, "FreeCoinsByVedio");
     EXPECT_EQ(host->callsTo("showWaterFallRewardAd").size(), 1u);
@@ -68,7 +69,7 @@ TEST_P(AdBtnsFreeCoins, PayOnlyForAVideoWatchedToTheEnd) {
     EXPECT_EQ(CoinManager::Balance(), 500 + GetParam().coinsAdded);
     EXPECT_EQ(storedCoins(), 500 + GetParam().coinsAdded);
     EXPECT_EQ(doublings(), GetParam().doublingsAdded);
-    EXPECT_EQ(coins->text, GetParam().coinsAdded ? std::to_string(CoinManager::Balance()) : coins->text);
+    EXPECT_EQ(coins->text, GetParam().coinsAdded ? std::to_string(CoinManager::Balance()) : labelBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, AdBtnsFreeCoins,

@@ -40,7 +40,7 @@ protected:
     }
     /// The host answers the open rewarded video: watched to the end, closed early, or none to show.
     void videoEnds(const std::string& how) {
-        if (how == "complete") host->send("onAdComplete", R"({"param":"101"})");
+        if (how == "complete") host->send("onAdComplete", R"({"type":"RewardVideo","param":"101"})");
         if (how != "fail") host->send("onAdClose", R"({"param":"101"})");
         if (how == "fail") host->send("onAdFailed", R"({"param":"101"})");
         engine.frame(kFrame);
