@@ -10,8 +10,8 @@
 #include "engine/services/host/InstallHostBridge.h"
 #include "engine/services/storage/PosixFileOps.h"
 #include "engine/services/storage/SettingsStore.h"
-#include "game/storage/StoredKeys.h"
 #include "game/GameTypes.h"
+#include "game/storage/StoredKeys.h"
 #include "session/ProcessGlobals.h"
 
 using namespace cc;

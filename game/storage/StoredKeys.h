@@ -23,8 +23,8 @@ inline constexpr const char* FIRSTTIME = "FIRSTTIME";
 inline constexpr const char* MUSIC = "MUSIC";
 inline constexpr const char* SOUND = "SOUND";
 /// The keys above, all of which hold numbers.
-inline constexpr const char* numberKeys[] = {COIN,   FreeAdsNumber, CheckForAds, IntAds, Mis,  Mapsown,
-                                             Vehicleown, x2Coin,     FIRSTTIME,   MUSIC,  SOUND};
+inline constexpr const char* numberKeys[] = {COIN,       FreeAdsNumber, CheckForAds, IntAds, Mis,  Mapsown,
+                                             Vehicleown, x2Coin,        FIRSTTIME,   MUSIC,  SOUND};
 
 /// The best-score key of a map: its 0-based index in decimal followed by "BESTSCORE" ("0BESTSCORE").
 std::string bestScoreKey(int mapIndex);

@@ -1,8 +1,8 @@
 #include "engine/services/achievements/AchievementCatalog.h"
 
-#include <optional>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "engine/scene/JsonDocument.h"
@@ -18,7 +18,8 @@ std::filesystem::path AchievementCatalog::defaultPath(const std::filesystem::pat
 AchievementCatalog AchievementCatalog::load(const std::filesystem::path& file) {
     std::optional<std::string> text = readFileText(file.string());
     if (!text)
-        throw AchievementCatalogError(file.string() + ": /: expected a readable achievement catalog, " + kUnreadableContentFile);
+        throw AchievementCatalogError(file.string() + ": /: expected a readable achievement catalog, " +
+                                      kUnreadableContentFile);
     return parse(*text, file.string());
 }
 

@@ -14,9 +14,9 @@ namespace cc {
 class DataDirLock {
 public:
     enum class State {
-        held,             // this game owns the folder
-        heldByAnother,    // another running game owns it
-        unavailable,      // the folder cannot be made, opened or locked; see problem()
+        held,           // this game owns the folder
+        heldByAnother,  // another running game owns it
+        unavailable,    // the folder cannot be made, opened or locked; see problem()
     };
 
     explicit DataDirLock(const std::filesystem::path& dataDir);

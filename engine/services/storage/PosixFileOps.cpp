@@ -40,7 +40,8 @@ public:
     const char* name() const noexcept override { return "crashcourse files"; }
     std::string message(int code) const override {
         if (code == kFileTooLarge)
-            return "larger than " + std::to_string(maxReadableFileBytes / 1024) + " KiB, the most a saved file may hold";
+            return "larger than " + std::to_string(maxReadableFileBytes / 1024) +
+                   " KiB, the most a saved file may hold";
         return "not a regular file";
     }
 };
@@ -50,7 +51,7 @@ const FileOpsErrors& fileOpsErrors() {
     return category;
 }
 
-} // namespace
+}  // namespace
 
 std::error_code notARegularFile() { return {kNotARegularFile, fileOpsErrors()}; }
 

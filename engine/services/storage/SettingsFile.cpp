@@ -46,9 +46,7 @@ const char* kindOf(const json& value) {
     }
 }
 
-DecodedSettings damaged(std::string problem) {
-    return {std::nullopt, std::move(problem), {}};
-}
+DecodedSettings damaged(std::string problem) { return {std::nullopt, std::move(problem), {}}; }
 
 // A value of neither kind is left out and named; the other keys are kept.
 DecodedSettings readValues(const json& object) {

@@ -124,8 +124,8 @@ bool SettingsStore::save() {
     unsaved_ = false;
     // The save itself is done; the backup only matters if the file is damaged later.
     if (const auto backup = writeFileAtomically(*files_, backupNames_, encoded_); !backup)
-        warn_("settings: could not keep the backup " + quoted(backupNames_.file) + ": failed to " + backup.step +
-              " (" + backup.error.message() + ")");
+        warn_("settings: could not keep the backup " + quoted(backupNames_.file) + ": failed to " + backup.step + " (" +
+              backup.error.message() + ")");
     return true;
 }
 
@@ -191,7 +191,8 @@ std::string SettingsStore::startFromBackup() {
         return "started from the backup " + quoted(backupNames_.file);
     }
     if (problem.empty()) return "started from defaults (there is no backup)";
-    return "started from defaults (the backup " + quoted(backupNames_.file) + " cannot be used either: " + problem + ")";
+    return "started from defaults (the backup " + quoted(backupNames_.file) + " cannot be used either: " + problem +
+           ")";
 }
 
 } // namespace cc

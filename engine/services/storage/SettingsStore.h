@@ -7,11 +7,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace cc {
 

@@ -127,6 +127,5 @@ TEST(ReadFileText, AFileOverTheContentLimitIsRefusedUnread) {
     EXPECT_EQ(atLimit->size(), kMaxContentFileBytes);
 }
 
-
 }  // namespace
 }  // namespace cc::test

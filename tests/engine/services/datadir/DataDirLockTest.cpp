@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace cc::test {
 namespace {
@@ -65,12 +65,15 @@ TEST(DataDirLock, AProcessKilledWhileHoldingItLeavesTheFolderFree) {
 TEST(DataDirLock, HoldsWhateverIsNamedLockInTheFolder) {
     const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> entries = {
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
-        {"a link to a file", [](const std::filesystem::path& p) {
+        {"a link to a file",
+         [](const std::filesystem::path& p) {
              writeText(p.parent_path() / "target", "x");
              std::filesystem::create_symlink(p.parent_path() / "target", p);
          }},
-        {"a dangling link", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/nonexistent/x", p); }},
-        {"a link to a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory_symlink("/", p); }},
+        {"a dangling link",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/nonexistent/x", p); }},
+        {"a link to a folder",
+         [](const std::filesystem::path& p) { std::filesystem::create_directory_symlink("/", p); }},
         {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
     };
     for (const auto& [what, make] : entries) {

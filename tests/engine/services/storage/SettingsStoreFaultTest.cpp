@@ -8,8 +8,8 @@
 #include "engine/services/storage/SettingsStore.h"
 
 #include <gmock/gmock.h>
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace cc::test {
 namespace {

@@ -126,7 +126,11 @@ TEST(SettingsStore, DamagedFileWithoutABackupIsKeptUnderAFreeNameAndTheStoreStar
     const Case cases[] = {
         {"empty", "", "empty"},
         {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
-        {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\xff\xfe COIN", 16), "not valid JSON"},
+        {"garbage",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\xff\xfe COIN",
+                     16),
+         "not valid JSON"},
         {"not an object", R"([{"COIN":2000}])", "not a JSON object"},
         {"no version", R"({"values":{"COIN":2000},"checksum":")" + settingsChecksumOf(R"({"COIN":2000})") + "\"}",
          "no format version"},
@@ -136,8 +140,8 @@ TEST(SettingsStore, DamagedFileWithoutABackupIsKeptUnderAFreeNameAndTheStoreStar
         {"bad checksum", tampered, "checksum does not match"},
         {"number beyond any double", R"({"version":1,"values":{"COIN":1e999},"checksum":"x"})",
          "at /values/COIN a number out of range"},
-        {"nested 50 000 deep", R"({"version":1,"values":{"a":)" + std::string(50000, '[') + std::string(50000, ']') +
-                                   R"(},"checksum":"x"})",
+        {"nested 50 000 deep",
+         R"({"version":1,"values":{"a":)" + std::string(50000, '[') + std::string(50000, ']') + R"(},"checksum":"x"})",
          "at /values/a/0 nesting deeper than 3 levels"},
     };
     for (const Case& damaged : cases) {
@@ -182,7 +186,8 @@ TEST(SettingsStore, ADamagedFileStartsFromTheBackupAndAWrongKindCostsOnlyItsKey)
     std::vector<Case> cases;
     for (size_t length : {size_t(0), size_t(1), good.size() / 3, good.size() / 2, good.size() - 2})
         cases.push_back({"cut to " + std::to_string(length) + " bytes", good.substr(0, length), "", "from the backup"});
-    for (size_t at : {size_t(3), good.find("54321") + 2, good.find("2024") + 1, good.find("checksum") + 14, good.size() - 3}) {
+    for (size_t at :
+         {size_t(3), good.find("54321") + 2, good.find("2024") + 1, good.find("checksum") + 14, good.size() - 3}) {
         std::string flipped = good;
         flipped[at] = char(flipped[at] ^ 0x04);
         cases.push_back({"bit flipped at " + std::to_string(at), flipped, "", "from the backup"});
@@ -195,7 +200,8 @@ TEST(SettingsStore, ADamagedFileStartsFromTheBackupAndAWrongKindCostsOnlyItsKey)
                      "\"COIN\" is a fractional number"});
     cases.push_back({"COIN a boolean", sealedFile(R"({"COIN":true,"FIRSTTIME":1,)" + others + "}"), "COIN",
                      "\"COIN\" is a boolean"});
-    cases.push_back({"COIN null", sealedFile(R"({"COIN":null,"FIRSTTIME":1,)" + others + "}"), "COIN", "\"COIN\" is null"});
+    cases.push_back(
+        {"COIN null", sealedFile(R"({"COIN":null,"FIRSTTIME":1,)" + others + "}"), "COIN", "\"COIN\" is null"});
     cases.push_back({"COIN an object", sealedFile(R"({"COIN":{"int":1},"FIRSTTIME":1,)" + others + "}"), "COIN",
                      "\"COIN\" is an object"});
     cases.push_back({"COIN too big", sealedFile(R"({"COIN":4294967296,"FIRSTTIME":1,)" + others + "}"), "COIN",
@@ -205,10 +211,15 @@ TEST(SettingsStore, ADamagedFileStartsFromTheBackupAndAWrongKindCostsOnlyItsKey)
         ScratchDir dir;
         {
             SettingsStore first(dir.path());
-            for (const auto& [key, value] : saved) std::visit([&, k = key](const auto& v) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>) first.setInt(k, v);
-                    else first.setString(k, v);
-                }, value);
+            for (const auto& [key, value] : saved)
+                std::visit(
+                    [&, k = key](const auto& v) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>)
+                            first.setInt(k, v);
+                        else
+                            first.setString(k, v);
+                    },
+                    value);
             ASSERT_TRUE(first.save());
         }
         writeText(dir / "settings.json", c.text);
