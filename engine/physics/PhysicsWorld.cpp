@@ -542,7 +542,8 @@ void PhysicsWorld::fixedStep(float dt) {
 
 std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 a, Vec2 b, LayerMask mask) {
     flushPending();
-    if ((b - a).lengthSquared() < 1e-12f) return std::nullopt;
+    // A cast of no length, or from or to a point that is not finite (Box2D asserts on both), sees nothing.
+    if (!((b - a).lengthSquared() >= 1e-12f) || !std::isfinite(a.x + a.y + b.x + b.y)) return std::nullopt;
     // Walks the broad phase itself rather than through b2World::RayCast, so that shapes the cast
     // does not see (other layers, triggers when casts skip them) are passed over before their
     // exact test: a cast down from the figure starts inside its own parts. While no object has
