@@ -11,6 +11,7 @@
 #include "engine/services/storage/PosixFileOps.h"
 #include "engine/services/storage/SettingsStore.h"
 #include "game/GameTypes.h"
+#include "game/storage/StoredKeys.h"
 #include "session/ProcessGlobals.h"
 
 using namespace cc;
@@ -46,6 +47,7 @@ void GameSession::openStore(const SessionOptions& options) {
     if (!store_ && options.dataDir) {
         ownStore_ = std::make_unique<SettingsStore>(*options.dataDir, posixFileOps(), warnUser);
         store_ = ownStore_.get();
+        ownStore_->reportTextsUnderNumberKeys(StoredKeys::numberKeys);
         achievements_ = std::make_unique<DesktopAchievementService>(
             AchievementCatalog::load(AchievementCatalog::defaultPath(engine_->contentDir())), *options.dataDir,
             posixFileOps(), warnUser);

@@ -1,9 +1,7 @@
 #include "engine/animation/AnimationLibrary.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/scene/Engine.h"
+#include "engine/scene/JsonDocument.h"
 
 namespace cc {
 
@@ -18,11 +16,9 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::controller(const std
     std::string path = pathOf(name);
     if (name.empty() || name.find("..") != std::string::npos)
         throw LoadError(path + ": /: expected the name of a file under content/animations, got \"" + name + "\"");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(path + ": /: expected a readable animation controller file, got nothing (missing or unreadable)");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto c = AnimatorController::parse(text.str(), path);
+    std::optional<std::string> text = readFileText(path);
+    if (!text) throw LoadError(path + ": /: expected a readable animation controller file, " + kUnreadableContentFile);
+    auto c = AnimatorController::parse(*text, path);
     cache_[name] = c;
     return c;
 }

@@ -426,19 +426,33 @@ void PhysicsWorld::writeBackAfterStep() {
     for (Rigidbody* rb : bodies_) rb->syncedVersion_ = rb->transform().version();
 }
 
+bool PhysicsWorld::overBreakLimits(const Joint& j, float invDt) {
+    b2Joint* bj = j.joint_;
+    if (!std::isfinite(j.breakForce_) && !std::isfinite(j.breakTorque_)) return false;
+    float force = bj->GetReactionForce(invDt).Length();
+    float torque = std::fabs(bj->GetReactionTorque(invDt));
+    return force > j.breakForce_ || torque > j.breakTorque_;
+}
+
+// A rigid weld turned more than half a turn out of the pose it holds has torn. Past that point
+// its position correction (which Box2D does not limit for welds) pulls the part round the long
+// way, the other constraints on the part push back, and the part winds further at every step
+// until its state is no longer finite. Whatever its break force, it gives way like a part that broke.
+bool PhysicsWorld::tornWeld(b2Joint& bj) {
+    if (bj.GetType() != e_weldJoint) return false;
+    auto& weld = static_cast<b2WeldJoint&>(bj);
+    if (weld.GetStiffness() > 0) return false;  // a soft weld bends by design
+    float bend = bj.GetBodyB()->GetAngle() - bj.GetBodyA()->GetAngle() - weld.GetReferenceAngle();
+    return std::fabs(bend) > b2_pi;
+}
+
 void PhysicsWorld::checkBreaks(float dt) {
     float invDt = 1.0f / dt;
     for (size_t i = 0; i < joints_.size();) {
         Joint& j = *joints_[i];
         b2Joint* bj = j.joint_;
-        bool breakable = std::isfinite(j.breakForce_) || std::isfinite(j.breakTorque_);
-        if (!breakable || !bj->GetBodyA()->IsEnabled() || !bj->GetBodyB()->IsEnabled()) {
-            ++i;
-            continue;
-        }
-        float force = bj->GetReactionForce(invDt).Length();
-        float torque = std::fabs(bj->GetReactionTorque(invDt));
-        if (force > j.breakForce_ || torque > j.breakTorque_) {
+        bool bothSimulated = bj->GetBodyA()->IsEnabled() && bj->GetBodyB()->IsEnabled();
+        if (bothSimulated && (overBreakLimits(j, invDt) || tornWeld(*bj))) {
             j.broken_ = true;
             unbuildJoint(j);  // swaps another joint into slot i
             brokenJoints_.push_back(j.handle());
@@ -446,6 +460,50 @@ void PhysicsWorld::checkBreaks(float dt) {
             ++i;
         }
     }
+}
+
+namespace {
+
+bool finiteState(const b2Body& b) {
+    const b2Vec2 p = b.GetPosition(), v = b.GetLinearVelocity();
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(b.GetAngle()) && std::isfinite(v.x) &&
+           std::isfinite(v.y) && std::isfinite(b.GetAngularVelocity());
+}
+
+}  // namespace
+
+void PhysicsWorld::stopRunawayBodies() {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& rb = *bodies_[i];
+        if (!rb.body_->IsEnabled() || finiteState(*rb.body_)) continue;
+        if (!runawayReported_) {
+            logError("physics: the state of " + rb.gameObject().path() + " is no longer finite after step " +
+                     std::to_string(stepCount_) + "; it and any other such body stop where they were");
+            runawayReported_ = true;
+        }
+        stopRunaway(rb);
+    }
+}
+
+// Back at its pose before the step, at rest and out of the simulation, with its joints broken (their
+// impulses are no longer finite either, and they are heard as breaks), so that no transform, cast or
+// partner sees the values.
+void PhysicsWorld::stopRunaway(Rigidbody& rb) {
+    b2Body* body = rb.body_;
+    while (b2JointEdge* e = body->GetJointList()) {
+        auto* j = resolvePacked<Joint>(e->joint->GetUserData().pointer);
+        if (!j) {
+            world_->DestroyJoint(e->joint);
+            continue;
+        }
+        j->broken_ = true;
+        unbuildJoint(*j);
+        brokenJoints_.push_back(j->handle());
+    }
+    body->SetTransform(toB2(rb.previousPosition_), rb.previousRotation_ * kDegToRad);
+    body->SetLinearVelocity(b2Vec2(0, 0));
+    body->SetAngularVelocity(0);
+    removing([body] { body->SetEnabled(false); });
 }
 
 void PhysicsWorld::fixedStep(float dt) {
@@ -457,6 +515,7 @@ void PhysicsWorld::fixedStep(float dt) {
     Clock::time_point t1 = Clock::now();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     Clock::time_point t2 = Clock::now();
+    stopRunawayBodies();
     writeBackAfterStep();
     tracker_->collectAfterStep();
     checkBreaks(dt);
@@ -483,7 +542,8 @@ void PhysicsWorld::fixedStep(float dt) {
 
 std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 a, Vec2 b, LayerMask mask) {
     flushPending();
-    if ((b - a).lengthSquared() < 1e-12f) return std::nullopt;
+    // A cast of no length, or from or to a point that is not finite (Box2D asserts on both), sees nothing.
+    if (!((b - a).lengthSquared() >= 1e-12f) || !std::isfinite(a.x + a.y + b.x + b.y)) return std::nullopt;
     // Walks the broad phase itself rather than through b2World::RayCast, so that shapes the cast
     // does not see (other layers, triggers when casts skip them) are passed over before their
     // exact test: a cast down from the figure starts inside its own parts. While no object has

@@ -26,6 +26,7 @@
 #include "engine/scene/Handle.h"
 
 class b2Body;
+class b2Joint;
 class b2World;
 
 namespace cc {
@@ -126,6 +127,11 @@ private:
     void syncBeforeStep();
     void writeBackAfterStep();
     void checkBreaks(float dt);
+    static bool overBreakLimits(const Joint& j, float invDt);
+    static bool tornWeld(b2Joint& joint);
+    /// Bodies whose state a step left not finite are stopped (said once per world).
+    void stopRunawayBodies();
+    void stopRunaway(Rigidbody& rb);
     void sortBodiesByDepth();
 
     Engine& engine_;
@@ -157,6 +163,7 @@ private:
     uint64_t stepCount_ = 0;
     float lastDt_ = 0.02f;
     bool suppressCallbacks_ = false;
+    bool runawayReported_ = false;
     PhysicsProfile profile_;
 };
 

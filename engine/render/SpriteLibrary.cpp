@@ -232,7 +232,7 @@ std::optional<std::vector<std::string>> skimSpriteNames(std::string_view text) {
 }
 
 LoadError unreadableFile(const std::string& path) {
-    return LoadError(path + ": /: expected a readable sprite file, got nothing (missing or unreadable)");
+    return LoadError(path + ": /: expected a readable sprite file, " + kUnreadableContentFile);
 }
 
 [[noreturn]] void refuseTakenName(const LoadContext& ctx, const std::string& name, const std::string& owner) {

@@ -134,7 +134,7 @@ std::optional<std::string> readFileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
+    if (size < 0 || size_t(size) > kMaxContentFileBytes) return std::nullopt;
     std::string text(size_t(size), '\0');
     in.seekg(0);
     if (!in.read(text.data(), size)) return std::nullopt;

@@ -28,7 +28,14 @@ struct JsonDocument {
 
 JsonDocument readJsonDocument(std::string_view text, int maxDepth = kJsonDocumentMaxDepth);
 
-/// The whole text of a file, read in one go; nothing when it cannot be opened or read.
+/// The most a content file may hold: the largest the game ships is well under a megabyte, so
+/// anything this big is not one of them and is refused before it is read.
+inline constexpr size_t kMaxContentFileBytes = size_t(16) << 20;
+/// What a content loader says of a file readFileText gave nothing for.
+inline constexpr const char* kUnreadableContentFile = "got nothing (missing, unreadable or over 16 MiB)";
+
+/// The whole text of a file, read in one go; nothing when it cannot be opened or read, or holds
+/// more than kMaxContentFileBytes (then it is not read at all).
 std::optional<std::string> readFileText(const std::string& path);
 
 }  // namespace cc

@@ -37,7 +37,7 @@ const Json& SceneLoader::readFile(const std::string& path) {
     auto it = cache_.find(path);
     if (it != cache_.end()) return *it->second;
     std::optional<std::string> text = readFileText(path);
-    if (!text) throw LoadError(path + ": /: expected a readable content file, got nothing (missing or unreadable)");
+    if (!text) throw LoadError(path + ": /: expected a readable content file, " + kUnreadableContentFile);
     JsonDocument read = readJsonDocument(*text);
     if (!read.value) throw LoadError(path + ": " + read.where());
     auto json = std::make_unique<Json>(std::move(*read.value));

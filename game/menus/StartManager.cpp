@@ -1,5 +1,7 @@
 #include "game/menus/StartManager.h"
 
+#include <algorithm>
+
 #include "engine/platform/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
@@ -22,9 +24,11 @@ void StartManager::created() {
     if (!firstTimePlayGame) {
         CoinManager::GetCoin();
     } else {
-        // FIRSTTIME and the coins are saved together.
+        // FIRSTTIME and the coins are saved together. A balance already kept (a first-run flag
+        // lost with a damaged save) is never lowered by the grant.
         if (store) store->setInt(StoredKeys::FIRSTTIME, 1);
-        CoinManager::StartWith(kFirstRunCoins);
+        CoinManager::GetCoin();
+        CoinManager::StartWith(std::max(CoinManager::Balance(), kFirstRunCoins));
     }
     if (coinHUD) coinHUD->setActive(true);
 }

@@ -166,9 +166,9 @@ void Dial::finishSpin(int sector) {
     UpdateStatus();
     curRotNumb = sector;
     delayToshowClose();
+    setDayTime(dayTime() - 1);  // the spin is counted first, so the save of the prize keeps the count too
     addCoins(rewardNumbs[size_t(sector - 1)]);
     if (cc::Text* t = rewardTxt.get()) t->text = rewardMessage(sector);
-    setDayTime(dayTime() - 1);
     setActive(close, true);
 }
 

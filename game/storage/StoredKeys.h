@@ -22,6 +22,9 @@ inline constexpr const char* FIRSTTIME = "FIRSTTIME";
 /// The sound switches: 1 = muted, 0 or missing = on.
 inline constexpr const char* MUSIC = "MUSIC";
 inline constexpr const char* SOUND = "SOUND";
+/// The keys above, all of which hold numbers.
+inline constexpr const char* numberKeys[] = {COIN,       FreeAdsNumber, CheckForAds, IntAds, Mis,  Mapsown,
+                                             Vehicleown, x2Coin,        FIRSTTIME,   MUSIC,  SOUND};
 
 /// The best-score key of a map: its 0-based index in decimal followed by "BESTSCORE" ("0BESTSCORE").
 std::string bestScoreKey(int mapIndex);

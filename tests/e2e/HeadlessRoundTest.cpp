@@ -134,6 +134,21 @@ TEST(HeadlessRound, ABrokenSpriteFileIsRefusedEvenWhenNoSceneUsesIt) {
                 testing::HasSubstr("zz_unused.json: /sprites/unused/shapes/0/circle/radius: expected a number"));
 }
 
+// The mountain bike at a weak launch on map 6 crashes into a jam that bends its fork's mount past
+// half a turn; the mount gives way instead of winding the fork round until its state is no longer
+// finite. The round ends as any other, every figure of it finite, and nothing had to be stopped.
+TEST(HeadlessRound, ACrashThatTwistsAPartOffEndsAsAnOrdinaryRound) {
+    ScratchDir data;
+    GameRun run = runGame("--map 6 --vehicle 山地车 --launch 0.127", data);
+    EXPECT_EQ(run.status, 0);
+    std::string round = run.event("round_end");
+    ASSERT_FALSE(round.empty()) << "no round_end line";
+    EXPECT_EQ(round.find("nan"), std::string::npos) << round;
+    EXPECT_EQ(round.find("inf"), std::string::npos) << round;
+    EXPECT_GE(field(round, "vehicleBreaks"), 1) << round;
+    EXPECT_EQ(readText(data / "crashcourse.log").find("no longer finite"), std::string::npos);
+}
+
 // Every pose dropped with no power topples over by itself: that is no flip and no damage, so
 // the round is simply repeated (the dive once scored a flip from a plain fall).
 TEST(HeadlessRound, LaunchWithoutPowerResetsItselfInEveryPose) {

@@ -1,8 +1,8 @@
 #include "engine/services/achievements/AchievementCatalog.h"
 
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "engine/scene/JsonDocument.h"
@@ -16,10 +16,11 @@ std::filesystem::path AchievementCatalog::defaultPath(const std::filesystem::pat
 }
 
 AchievementCatalog AchievementCatalog::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AchievementCatalogError(file.string() + ": /: expected a readable achievement catalog, got nothing (missing or unreadable)");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return parse(text, file.string());
+    std::optional<std::string> text = readFileText(file.string());
+    if (!text)
+        throw AchievementCatalogError(file.string() + ": /: expected a readable achievement catalog, " +
+                                      kUnreadableContentFile);
+    return parse(*text, file.string());
 }
 
 AchievementCatalog AchievementCatalog::parse(std::string_view text, const std::string& source) {

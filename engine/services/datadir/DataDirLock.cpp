@@ -11,10 +11,11 @@ namespace cc {
 DataDirLock::DataDirLock(const std::filesystem::path& dataDir) {
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
-    const auto file = dataDir / fileName;
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // The lock is taken on the folder itself, so whatever stands in it (a folder, a link or a FIFO
+    // named like a lock file) cannot make the guard fail or wait.
+    fd_ = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
-        problem_ = "cannot open '" + file.string() + "' (" + std::strerror(errno) + ")";
+        problem_ = "cannot open '" + dataDir.string() + "' (" + std::strerror(errno) + ")";
         return;
     }
     int result;
@@ -27,7 +28,7 @@ DataDirLock::DataDirLock(const std::filesystem::path& dataDir) {
         state_ = State::heldByAnother;
         problem_ = "another game is running on the data folder '" + dataDir.string() + "'";
     } else {
-        problem_ = "cannot lock '" + file.string() + "' (" + std::strerror(errno) + ")";
+        problem_ = "cannot lock '" + dataDir.string() + "' (" + std::strerror(errno) + ")";
     }
 }
 

@@ -8,18 +8,16 @@ namespace cc {
 // One running game per data folder. Two games saving into one folder would each overwrite the
 // other's progress with their own, so the second one must know it is second.
 //
-// The lock is an advisory lock on the file "lock" in the folder, held while this object lives. The
-// system drops it when the process ends in any way, so a crashed or killed game never leaves the
-// folder locked.
+// The lock is an advisory lock on the folder itself, held while this object lives; no entry in the
+// folder takes part, so nothing placed there can switch the guard off. The system drops it when the
+// process ends in any way, so a crashed or killed game never leaves the folder locked.
 class DataDirLock {
 public:
     enum class State {
-        held,             // this game owns the folder
-        heldByAnother,    // another running game owns it
-        unavailable,      // the folder cannot be made or the lock file opened; see problem()
+        held,           // this game owns the folder
+        heldByAnother,  // another running game owns it
+        unavailable,    // the folder cannot be made, opened or locked; see problem()
     };
-
-    static constexpr const char* fileName = "lock";
 
     explicit DataDirLock(const std::filesystem::path& dataDir);
     ~DataDirLock();

@@ -1,5 +1,8 @@
 #include "engine/services/datadir/LogFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -45,14 +48,30 @@ std::filesystem::path LogFile::rotatedPath() const {
 }
 
 void LogFile::open() {
-    file_ = std::fopen(path_.c_str(), "a");
-    if (!file_) {
+    // Opened without waiting, so that a FIFO or device in the log's place cannot hold the game up;
+    // anything but a regular file is refused.
+    int fd;
+    do {
+        fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
         error_ = "the log '" + path_.string() + "' cannot be opened: " + std::strerror(errno);
         return;
     }
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path_, ec);
-    size_ = ec ? 0 : size_t(size);
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        error_ = "the log '" + path_.string() + "' is not a regular file; the game runs without a log";
+        return;
+    }
+    ::fcntl(fd, F_SETFL, O_APPEND);  // a regular file: writes may wait for the disk again
+    file_ = ::fdopen(fd, "a");
+    if (!file_) {
+        error_ = "the log '" + path_.string() + "' cannot be opened: " + std::strerror(errno);
+        ::close(fd);
+        return;
+    }
+    size_ = size_t(status.st_size);
 }
 
 void LogFile::rotate() {

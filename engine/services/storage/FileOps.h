@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
 
     // The whole content of a file. A missing file reports std::errc::no_such_file_or_directory;
     // anything but a regular file (a folder, a FIFO, a device) reports notARegularFile() without
-    // waiting for it.
+    // waiting for it, and a file over maxReadableFileBytes reports fileTooLarge() without reading it.
     virtual std::error_code readFile(const std::filesystem::path& file, std::string& contents) = 0;
 
     // Creates a new file for writing. A name that is taken reports std::errc::file_exists.
@@ -55,7 +56,13 @@ public:
     virtual std::error_code listDir(const std::filesystem::path& dir, std::vector<std::string>& names) = 0;
 };
 
+// The most a file the game keeps (settings, window place, achievements) may hold: each is a few
+// kilobytes, so anything this big is not one of them.
+inline constexpr std::size_t maxReadableFileBytes = 1 << 20;
+
 // The error of reading something that is not a regular file.
 std::error_code notARegularFile();
+// The error of reading a file over maxReadableFileBytes.
+std::error_code fileTooLarge();
 
 } // namespace cc

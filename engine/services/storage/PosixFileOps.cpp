@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace cc {
 
 namespace {
@@ -31,18 +33,29 @@ bool renameSupportsNoReplace(int error) {
     return error != EINVAL && error != ENOSYS && error != ENOTSUP;
 }
 
+enum FileOpsError { kNotARegularFile = 1, kFileTooLarge };
+
 class FileOpsErrors final : public std::error_category {
 public:
     const char* name() const noexcept override { return "crashcourse files"; }
-    std::string message(int) const override { return "not a regular file"; }
+    std::string message(int code) const override {
+        if (code == kFileTooLarge)
+            return "larger than " + std::to_string(maxReadableFileBytes / 1024) +
+                   " KiB, the most a saved file may hold";
+        return "not a regular file";
+    }
 };
 
-} // namespace
-
-std::error_code notARegularFile() {
+const FileOpsErrors& fileOpsErrors() {
     static const FileOpsErrors category;
-    return {1, category};
+    return category;
 }
+
+}  // namespace
+
+std::error_code notARegularFile() { return {kNotARegularFile, fileOpsErrors()}; }
+
+std::error_code fileTooLarge() { return {kFileTooLarge, fileOpsErrors()}; }
 
 std::error_code PosixFileOps::makeDirs(const std::filesystem::path& dir) {
     std::error_code error;
@@ -60,6 +73,10 @@ std::error_code PosixFileOps::readFile(const std::filesystem::path& file, std::s
         ::close(fd);
         return notARegularFile();
     }
+    if (static_cast<std::size_t>(status.st_size) > maxReadableFileBytes) {
+        ::close(fd);
+        return fileTooLarge();
+    }
     contents.clear();
     char buffer[8192];
     for (;;) {
@@ -72,6 +89,10 @@ std::error_code PosixFileOps::readFile(const std::filesystem::path& file, std::s
         }
         if (got == 0) break;
         contents.append(buffer, static_cast<std::size_t>(got));
+        if (contents.size() > maxReadableFileBytes) {  // it grew while being read
+            ::close(fd);
+            return fileTooLarge();
+        }
     }
     ::close(fd);  // everything has been read; closing a read-only file cannot lose anything
     return {};

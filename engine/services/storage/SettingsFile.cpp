@@ -46,25 +46,24 @@ const char* kindOf(const json& value) {
     }
 }
 
-DecodedSettings damaged(std::string problem) {
-    return {std::nullopt, std::move(problem)};
-}
+DecodedSettings damaged(std::string problem) { return {std::nullopt, std::move(problem), {}}; }
 
-// Values of the wrong kind make the whole file damaged: a half-understood file is not loaded.
+// A value of neither kind is left out and named; the other keys are kept.
 DecodedSettings readValues(const json& object) {
-    SettingsValues values;
+    DecodedSettings decoded;
+    decoded.values.emplace();
     for (const auto& [key, value] : object.items()) {
         if (value.is_string()) {
-            values.emplace(key, value.get<std::string>());
+            decoded.values->emplace(key, value.get<std::string>());
         } else if (value.is_number_integer() && fitsInInt(value)) {
-            values.emplace(key, value.get<int>());
+            decoded.values->emplace(key, value.get<int>());
         } else if (value.is_number_integer()) {
-            return damaged("the value of \"" + key + "\" is out of the integer range");
+            decoded.droppedKeys.push_back("\"" + key + "\" is out of the integer range");
         } else {
-            return damaged("the value of \"" + key + "\" is " + kindOf(value) + ", not an integer or a text");
+            decoded.droppedKeys.push_back("\"" + key + "\" is " + kindOf(value) + ", not an integer or a text");
         }
     }
-    return {std::move(values), {}};
+    return decoded;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cc {
 
@@ -35,6 +36,9 @@ void encodeSettingsFile(const SettingsValues& values, std::string& out);
 struct DecodedSettings {
     std::optional<SettingsValues> values;  // empty when the text is not a valid settings file
     std::string problem;                   // what is wrong with it, for the log
+    // Keys of a sound file left out of `values` because they hold neither an integer nor a text,
+    // each with what it holds ("\"COIN\" is a boolean").
+    std::vector<std::string> droppedKeys;
 };
 
 DecodedSettings decodeSettingsFile(std::string_view text);

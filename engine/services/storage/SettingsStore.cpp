@@ -21,6 +21,12 @@ std::string quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
 }
 
+std::filesystem::path backupOf(const std::filesystem::path& file) {
+    auto backup = file;
+    backup += SettingsStore::backupSuffix;
+    return backup;
+}
+
 } // namespace
 
 void SettingsStore::warnOnStderr(const std::string& line) {
@@ -28,7 +34,12 @@ void SettingsStore::warnOnStderr(const std::string& line) {
 }
 
 SettingsStore::SettingsStore(std::filesystem::path dataDir, FileOps& files, WarningSink warn)
-    : dir_(std::move(dataDir)), file_(dir_ / fileName), saveNames_(file_), files_(&files), warn_(std::move(warn)) {
+    : dir_(std::move(dataDir)),
+      file_(dir_ / fileName),
+      saveNames_(file_),
+      backupNames_(backupOf(file_)),
+      files_(&files),
+      warn_(std::move(warn)) {
     load();
     prepareForPlay();
 }
@@ -76,6 +87,15 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
     return value ? *value : std::string(fallback);
 }
 
+void SettingsStore::reportTextsUnderNumberKeys(std::span<const char* const> numberKeys) const {
+    for (std::string_view key : numberKeys) {
+        const auto found = values_.find(key);
+        if (found == values_.end() || !std::holds_alternative<std::string>(found->second)) continue;
+        warn_("settings: \"" + std::string(key) + "\" in " + quoted(file_) + " holds the text \"" +
+              std::get<std::string>(found->second) + "\" where a number is kept; it starts from its default");
+    }
+}
+
 bool SettingsStore::hasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
@@ -102,7 +122,30 @@ bool SettingsStore::save() {
         return false;
     }
     unsaved_ = false;
+    // The save itself is done; the backup only matters if the file is damaged later.
+    if (const auto backup = writeFileAtomically(*files_, backupNames_, encoded_); !backup)
+        warn_("settings: could not keep the backup " + quoted(backupNames_.file) + ": failed to " + backup.step + " (" +
+              backup.error.message() + ")");
     return true;
+}
+
+std::optional<SettingsValues> SettingsStore::readSettings(const std::filesystem::path& file, std::string& problem) {
+    std::string text;
+    if (auto error = files_->readFile(file, text)) {
+        problem = error == std::errc::no_such_file_or_directory ? "" : "it could not be read (" + error.message() + ")";
+        return std::nullopt;
+    }
+    DecodedSettings decoded;
+    try {
+        decoded = decodeSettingsFile(text);
+    } catch (const std::exception& error) {
+        decoded.values.reset();
+        decoded.problem = error.what();
+    }
+    problem = decoded.problem;
+    for (const std::string& dropped : decoded.droppedKeys)
+        warn_("settings: in " + quoted(file) + " " + dropped + "; that key starts from its default");
+    return std::move(decoded.values);
 }
 
 void SettingsStore::load() {
@@ -113,24 +156,14 @@ void SettingsStore::load() {
     }
     // What an interrupted save left behind was never acknowledged; the file itself is authoritative.
     removeStaleTemporaries(*files_, file_);
+    removeStaleTemporaries(*files_, backupNames_.file);
 
-    std::string text;
-    if (auto error = files_->readFile(file_, text)) {
-        if (error == std::errc::no_such_file_or_directory) return;
-        keepDamagedFileAside("it could not be read (" + error.message() + ")");
+    std::string problem;
+    if (auto values = readSettings(file_, problem)) {
+        values_ = std::move(*values);
         return;
     }
-    DecodedSettings decoded;
-    try {
-        decoded = decodeSettingsFile(text);
-    } catch (const std::exception& error) {
-        decoded.problem = error.what();
-    }
-    if (!decoded.values) {
-        keepDamagedFileAside(decoded.problem);
-        return;
-    }
-    values_ = std::move(*decoded.values);
+    if (!problem.empty()) keepDamagedFileAside(problem);
 }
 
 void SettingsStore::keepDamagedFileAside(const std::string& problem) {
@@ -142,12 +175,24 @@ void SettingsStore::keepDamagedFileAside(const std::string& problem) {
         if (error == std::errc::file_exists) continue;
         if (error) break;
         files_->syncDir(dir_);  // best effort: if the rename is lost, the next run finds the file again
-        warn_(damaged + "; kept it as " + quoted(kept) + " and started from defaults");
+        warn_(damaged + "; kept it as " + quoted(kept) + " and " + startFromBackup());
         return;
     }
     whyNotSaving_ = "it is damaged and could not be kept aside";
-    warn_(damaged + "; could not rename it aside (" + error.message() +
-          "), so it stays in place, the game starts from defaults and will not save settings");
+    warn_(damaged + "; could not rename it aside (" + error.message() + "), so it stays in place, the game " +
+          startFromBackup() + " and will not save settings");
+}
+
+// The backup holds the last save that was written whole; it is read, never renamed or changed here.
+std::string SettingsStore::startFromBackup() {
+    std::string problem;
+    if (auto values = readSettings(backupNames_.file, problem)) {
+        values_ = std::move(*values);
+        return "started from the backup " + quoted(backupNames_.file);
+    }
+    if (problem.empty()) return "started from defaults (there is no backup)";
+    return "started from defaults (the backup " + quoted(backupNames_.file) + " cannot be used either: " + problem +
+           ")";
 }
 
 } // namespace cc

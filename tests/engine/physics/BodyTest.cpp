@@ -2,7 +2,14 @@
 // transform teleports the body, nested bodies keep their own poses, and mass settings hold.
 #include "PhysicsFixture.h"
 
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/scene/Log.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace cc::test {
 namespace {
@@ -24,6 +31,40 @@ TEST_F(Bodies, TheTransformFollowsTheBodyAndMovingItTeleportsTheBody) {
     EXPECT_NEAR(rb.position().x, 20, 1e-4f);
     EXPECT_NEAR(rb.position().y, 30 + (fallSpeed - 9.81f * float(kStep)) * float(kStep), 1e-3f)
         << "moved from the new place, still falling at its speed";
+}
+
+// A body whose state a step leaves not finite (a solver that ran away) stops where it was before
+// that step, out of the simulation with its joints let go: the transform, a cast through it and the
+// body welded to it see only finite values, and the log says so once.
+TEST_F(Bodies, ABodyWhoseStateIsNoLongerFiniteStopsWhereItWasAndIsReportedOnce) {
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    Rigidbody& runaway = box("runaway", {0, 10});
+    Rigidbody& other = box("other", {5, 10});
+    Rigidbody& partner = box("partner", {1, 10});
+    partner.gameObject().addBehaviour<FixedJoint>().setConnectedBody(&runaway);
+    steps(5);
+    const Vec2 before = runaway.position();
+    runaway.setVelocity({std::nanf(""), 0});
+    other.setAngularVelocity(std::numeric_limits<float>::infinity());
+    steps(3);
+    setLogSink({});
+
+    for (Rigidbody* body : {&runaway, &other}) {
+        SCOPED_TRACE(body->gameObject().name());
+        EXPECT_TRUE(std::isfinite(body->transform().position().x) && std::isfinite(body->transform().rotation()));
+        EXPECT_EQ(body->velocity(), Vec2{});
+    }
+    EXPECT_NEAR(runaway.transform().position().x, before.x, 1e-4f);
+    EXPECT_NEAR(runaway.transform().position().y, before.y, 1e-4f);
+    EXPECT_EQ(partner.gameObject().getBehaviour<FixedJoint>(), nullptr) << "the joint to it is let go";
+    EXPECT_TRUE(std::isfinite(partner.position().y));
+    EXPECT_LT(partner.position().y, 10) << "the partner falls on, free";
+    EXPECT_FALSE(world().linecast({-5, before.y}, {10, before.y}).has_value()) << "it is out of the simulation";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("is no longer finite"), std::string::npos) << errors[0];
 }
 
 TEST_F(Bodies, InterpolationRunsFromThePoseBeforeTheStepToTheCurrentOne) {

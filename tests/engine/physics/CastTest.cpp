@@ -2,6 +2,9 @@
 // touching-layers test.
 #include "PhysicsFixture.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/scene/Layers.h"
 
 namespace cc::test {
@@ -95,6 +98,10 @@ TEST_F(Casts, RayCastGoesAlongItsDirectionForItsLength) {
     EXPECT_NEAR(hit->normal.y, 1, 1e-3f);
     EXPECT_FALSE(Physics::raycast({5, 3}, {0, -1}, 2.4f, far).has_value()) << "too short";
     EXPECT_FALSE(Physics::raycast({5, 3}, {0, 1}, 10, far).has_value()) << "wrong way";
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(Physics::raycast({nan, nan}, {0, -1}, 10, far).has_value()) << "from nowhere";
+    EXPECT_FALSE(Physics::raycast({5, 3}, {0, -1}, inf, far).has_value()) << "for ever";
+    EXPECT_FALSE(Physics::linecast({5, 3}, {5, -inf}, far).has_value());
 }
 
 TEST_F(Casts, TouchingLayersSeesOnlyContactsOnTheMask) {

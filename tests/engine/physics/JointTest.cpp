@@ -67,6 +67,23 @@ TEST_F(Joints, AJointWithoutBreakForceNeverBreaks) {
     EXPECT_NE(weight.gameObject().getBehaviour<FixedJoint>(), nullptr);
 }
 
+// A rigid weld turned past half a turn out of its pose (here by a driven body it cannot hold back)
+// has torn: it breaks once, heard like an overload.
+TEST_F(Joints, ARigidWeldTurnedPastHalfATurnBreaks) {
+    Rigidbody& hub = box("hub", {0, 2}, {0.3f, 0.3f});
+    Rigidbody& arm = box("arm", {1, 2}, {1, 0.2f});
+    hub.setKinematic(true);
+    arm.setKinematic(true);
+    arm.gameObject().addBehaviour<FixedJoint>().setConnectedBody(&hub);
+    PhysicsListener& heard = listen(arm.gameObject());
+    hub.setAngularVelocity(360);  // a turn a second
+    steps(25);                    // less than half a turn
+    EXPECT_EQ(heard.count("break"), 0);
+    steps(10);
+    EXPECT_EQ(heard.count("break"), 1);
+    EXPECT_EQ(arm.gameObject().getBehaviour<FixedJoint>(), nullptr);
+}
+
 // ---------------------------------------------------------------- hinge limits
 
 TEST_F(Joints, HingeLimitsSwitchedAtRunTimeHoldTheNewRange) {

@@ -18,6 +18,7 @@
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/achievements/AchievementCatalog.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 namespace {
@@ -107,6 +108,23 @@ TEST(JsonDocument, ReadsWhatRealFilesHoldAndSaysWhereASyntaxErrorIs) {
     EXPECT_TRUE(readJsonDocument(nested("", 64, "")).value) << "64 levels are allowed";
     EXPECT_FALSE(readJsonDocument(nested("", 65, "")).value);
     EXPECT_EQ(readJsonDocument(R"({"a~/b":[1e999]})").pointer, "/a~0~1b/0") << "keys are escaped";
+}
+
+// A content file is read whole, so one beyond any the game ships is refused before it is read (a
+// sparse 3 GB file costs the test no disk); one at the limit is still read.
+TEST(ReadFileText, AFileOverTheContentLimitIsRefusedUnread) {
+    ScratchDir dir;
+    const auto sized = [&](const char* name, std::uintmax_t bytes) {
+        const auto path = dir / name;
+        std::ofstream(path, std::ios::binary).close();
+        std::filesystem::resize_file(path, bytes);
+        return path.string();
+    };
+    EXPECT_FALSE(readFileText(sized("huge.json", std::uintmax_t(3) << 30)).has_value());
+    EXPECT_FALSE(readFileText(sized("over.json", kMaxContentFileBytes + 1)).has_value());
+    std::optional<std::string> atLimit = readFileText(sized("limit.json", kMaxContentFileBytes));
+    ASSERT_TRUE(atLimit.has_value());
+    EXPECT_EQ(atLimit->size(), kMaxContentFileBytes);
 }
 
 }  // namespace

@@ -65,6 +65,21 @@ TEST_F(HomeScreen, AFreshInstallStartsWithTheGrantAndALaterVisitReloadsTheBalanc
     EXPECT_EQ(coinLabel(), "350");
 }
 
+// A first-run flag lost with a damaged save (or stored as a text) grants the starting coins again,
+// but never takes a kept balance down to them.
+TEST_F(HomeScreen, TheFirstRunGrantNeverLowersABalanceThatExists) {
+    const std::pair<int, int> cases[] = {{54321, 54321}, {150, 2000}};
+    for (auto [kept, expected] : cases) {
+        SCOPED_TRACE(kept);
+        store->setString("FIRSTTIME", "1");
+        store->setInt("COIN", kept);
+        openHome();
+        EXPECT_EQ(CoinManager::Balance(), expected);
+        EXPECT_EQ(reopened()->getInt("COIN", 0), expected);
+        EXPECT_EQ(reopened()->getInt("FIRSTTIME", 0), 1);
+    }
+}
+
 TEST_F(HomeScreen, BuyingAMapTakesItsPriceOnlyWhenTheBalanceCoversIt) {
     struct Case {
         int coins, map;

@@ -96,6 +96,9 @@ TEST_F(DialTest, TheFreeSpinStopsOnTheDrawnSectorAndPaysIt) {
     EXPECT_FALSE(shown(kCard + "Controls"));
     EXPECT_TRUE(shown(kCard + "Close"));
     EXPECT_EQ(store->getInt("dayTimeKey"), 3);
+    const auto onDisk = reopened();  // what a game killed right after the prize would find
+    EXPECT_EQ(onDisk->getInt("COIN"), prizes[drawn - 1]);
+    EXPECT_EQ(onDisk->getInt("dayTimeKey"), 3) << "the prize was saved without the spin it used";
     engine.time().timeScale = 1;
 
     click(kPop + "/Card/Max5");

@@ -147,7 +147,10 @@ TEST_F(ScoreManagerTest, OnlyAStrictlyBetterTotalBecomesTheMapsBest) {
     FaultInjectingFileOps files(posixFileOps());  // counts the saves
     store = std::make_unique<SettingsStore>(dir.path(), files);
     engine.setSettings(store.get());
-    auto saves = [&files] { return std::count(files.attempted().begin(), files.attempted().end(), FileOp::rename); };
+    // Each save renames the file into place, then its backup.
+    auto saves = [&files] {
+        return std::count(files.attempted().begin(), files.attempted().end(), FileOp::rename) / 2;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE("map " + std::to_string(c.map) + " total " + std::to_string(c.total));
         std::string key = std::to_string(c.map) + "BESTSCORE";

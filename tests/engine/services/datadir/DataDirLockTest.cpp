@@ -8,11 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
-#include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace cc::test {
 namespace {
@@ -54,6 +59,32 @@ TEST(DataDirLock, AProcessKilledWhileHoldingItLeavesTheFolderFree) {
     EXPECT_EQ(DataDirLock(dir.path()).state(), DataDirLock::State::held);
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// Whatever stands in the folder under the old lock file's name, the second game is still told.
+TEST(DataDirLock, HoldsWhateverIsNamedLockInTheFolder) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> entries = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"a link to a file",
+         [](const std::filesystem::path& p) {
+             writeText(p.parent_path() / "target", "x");
+             std::filesystem::create_symlink(p.parent_path() / "target", p);
+         }},
+        {"a dangling link",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/nonexistent/x", p); }},
+        {"a link to a folder",
+         [](const std::filesystem::path& p) { std::filesystem::create_directory_symlink("/", p); }},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (const auto& [what, make] : entries) {
+        SCOPED_TRACE(what);
+        ScratchDir dir;
+        make(dir / "lock");
+        DataDirLock first(dir.path());
+        EXPECT_EQ(first.state(), DataDirLock::State::held) << first.problem();
+        DataDirLock second(dir.path());
+        EXPECT_EQ(second.state(), DataDirLock::State::heldByAnother);
+    }
 }
 
 TEST(DataDirLock, AFolderThatCannotBeMadeIsUnavailableNotTaken) {

@@ -7,7 +7,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/ChildProcess.h"
 #include "support/SettingsTestSupport.h"
 
 namespace cc::test {
@@ -54,6 +60,28 @@ TEST(LogFile, AFolderThatCannotHoldTheLogIsReportedAndLinesAreDropped) {
     EXPECT_FALSE(file.ok());
     EXPECT_NE(file.error().find("blocker"), std::string::npos) << file.error();
     file.write(LogLevel::Error, "dropped");
+}
+
+// A FIFO (with or without a reader) or a folder in the log's place is refused at once, never waited on.
+TEST(LogFile, SomethingOtherThanAFileInTheLogsPlaceIsRefusedWithoutWaiting) {
+    enum class Entry { fifo, fifoWithReader, folder };
+    for (Entry entry : {Entry::fifo, Entry::fifoWithReader, Entry::folder}) {
+        SCOPED_TRACE(int(entry));
+        ScratchDir dir;
+        const auto path = dir.path() / LogFile::kFileName;
+        if (entry == Entry::folder) {
+            std::filesystem::create_directory(path);
+        } else {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        }
+        const int reader = entry == Entry::fifoWithReader ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        EXPECT_TRUE(finishesWithin(5, [&] {
+            LogFile file(dir.path());
+            file.write(LogLevel::Error, "dropped");
+            return !file.ok() && file.error().find(path.string()) != std::string::npos;
+        })) << "the log waited, or was not refused naming its path";
+        if (reader >= 0) ::close(reader);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace cc::test {
 namespace {
@@ -59,8 +60,8 @@ TEST(SettingsStore, FailedSaveReportsItAndKeepsMemoryAndThePreviousFile) {
         EXPECT_THAT(warnings.all(), HasSubstr("could not save"));
         EXPECT_THAT(warnings.all(), HasSubstr(std::make_error_code(std::errc::no_space_on_device).message()));
         EXPECT_EQ(contentOf(store, allKeys), contentOf(newSave, allKeys)) << "memory must be untouched";
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
-            << "only settings.json: the failed save's temporary file is gone";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
+            << "only settings.json and its backup: the failed save's temporary file is gone";
         Warnings reloadWarnings;
         EXPECT_EQ(reloadedContent(dir.path(), reloadWarnings),
                   contentOf(fault.newFileInPlace ? newSave : previousSave, allKeys));
@@ -71,22 +72,32 @@ TEST(SettingsStore, FailedSaveReportsItAndKeepsMemoryAndThePreviousFile) {
     }
 }
 
-std::size_t operationsInOneSave() {
+struct SaveOperations {
+    std::size_t all = 0;        // the file's and then the backup's
+    std::size_t ofTheFile = 0;  // up to the sync of the folder after the file's rename
+};
+
+SaveOperations operationsInOneSave() {
     ScratchDir dir;
     FaultInjectingFileOps files(posixFileOps());
     SettingsStore store(dir.path(), files);
     changeToNewSave(store);
     const std::size_t before = files.attempted().size();
     EXPECT_TRUE(store.save());
-    return files.attempted().size() - before;
+    const std::vector<FileOp> ops(files.attempted().begin() + std::ptrdiff_t(before), files.attempted().end());
+    const auto firstFolderSync = std::find(ops.begin(), ops.end(), FileOp::syncDir);
+    return {ops.size(), std::size_t(firstFolderSync - ops.begin()) + 1};
 }
 
 // The power goes at operation n of a save, or (past its last operation) at the first operation after
-// it. Until the save has returned, nothing of it may be durable; once it has, all of it must be.
+// it. Until the file's folder is synced, nothing of the save may be durable; once it is, all of it
+// must be (the backup's write comes after and cannot undo it).
 TEST(SettingsStore, PowerCutAtAnyOperationOfASaveLeavesThePreviousOrTheNewSave) {
-    const std::size_t saveOperations = operationsInOneSave();
+    const SaveOperations operations = operationsInOneSave();
+    const std::size_t saveOperations = operations.all;
     for (std::size_t n = 1; n <= saveOperations + 1; ++n) {
         const bool saveReturned = n > saveOperations;
+        const bool newSaveDurable = n > operations.ofTheFile;
         SCOPED_TRACE("power cut at operation " + std::to_string(n) + " of " + std::to_string(saveOperations));
         ScratchDir dir;
         {
@@ -104,7 +115,7 @@ TEST(SettingsStore, PowerCutAtAnyOperationOfASaveLeavesThePreviousOrTheNewSave) 
         }
         // The temporary file may be left empty or wholly written: it must be ignored either way.
         Warnings warnings;
-        EXPECT_EQ(reloadedContent(dir.path(), warnings), contentOf(saveReturned ? newSave : previousSave, allKeys));
+        EXPECT_EQ(reloadedContent(dir.path(), warnings), contentOf(newSaveDurable ? newSave : previousSave, allKeys));
         EXPECT_EQ(warnings.all(), "");
     }
 }
@@ -118,8 +129,9 @@ TEST(SettingsStore, FileThatCannotBeReadIsKeptAsideNotOverwritten) {
     Warnings warnings;
     SettingsStore store(dir.path(), files, warnings.sink());
 
-    EXPECT_FALSE(store.hasKey("COIN"));
+    EXPECT_EQ(contentOf(store, allKeys), contentOf(previousSave, allKeys)) << "every key comes back from the backup";
     EXPECT_THAT(warnings.all(), HasSubstr("could not be read"));
+    EXPECT_THAT(warnings.all(), HasSubstr("started from the backup"));
     EXPECT_EQ(readText(dir / "settings.json.damaged-1"), saved);
 }
 

@@ -15,6 +15,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace cc::test {
 namespace {
@@ -109,7 +113,7 @@ std::string sealedFile(const std::string& valuesJson, int version = settingsForm
            settingsChecksumOf(valuesJson) + "\"}";
 }
 
-TEST(SettingsStore, DamagedFileIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults) {
+TEST(SettingsStore, DamagedFileWithoutABackupIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults) {
     const std::string good = encodeSettingsFile({{"COIN", 2000}, {"curDayKey", "2024/5/1"}});
     std::string tampered = good;
     tampered.replace(tampered.find("2000"), 4, "9999");
@@ -122,7 +126,11 @@ TEST(SettingsStore, DamagedFileIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults
     const Case cases[] = {
         {"empty", "", "empty"},
         {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
-        {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\xff\xfe COIN", 16), "not valid JSON"},
+        {"garbage",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\xff\xfe COIN",
+                     16),
+         "not valid JSON"},
         {"not an object", R"([{"COIN":2000}])", "not a JSON object"},
         {"no version", R"({"values":{"COIN":2000},"checksum":")" + settingsChecksumOf(R"({"COIN":2000})") + "\"}",
          "no format version"},
@@ -130,15 +138,10 @@ TEST(SettingsStore, DamagedFileIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults
         {"no values", R"({"version":1,"checksum":"0000000000000000"})", "no \"values\""},
         {"no checksum", R"({"version":1,"values":{"COIN":2000}})", "no checksum"},
         {"bad checksum", tampered, "checksum does not match"},
-        {"fractional value", sealedFile(R"({"COIN":1.5})"), "\"COIN\" is a fractional number"},
-        {"boolean value", sealedFile(R"({"COIN":true})"), "\"COIN\" is a boolean"},
-        {"null value", sealedFile(R"({"COIN":null})"), "\"COIN\" is null"},
-        {"nested value", sealedFile(R"({"COIN":{"int":1}})"), "\"COIN\" is an object"},
-        {"integer too big", sealedFile(R"({"COIN":4294967296})"), "\"COIN\" is out of the integer range"},
         {"number beyond any double", R"({"version":1,"values":{"COIN":1e999},"checksum":"x"})",
          "at /values/COIN a number out of range"},
-        {"nested 50 000 deep", R"({"version":1,"values":{"a":)" + std::string(50000, '[') + std::string(50000, ']') +
-                                   R"(},"checksum":"x"})",
+        {"nested 50 000 deep",
+         R"({"version":1,"values":{"a":)" + std::string(50000, '[') + std::string(50000, ']') + R"(},"checksum":"x"})",
          "at /values/a/0 nesting deeper than 3 levels"},
     };
     for (const Case& damaged : cases) {
@@ -166,6 +169,95 @@ TEST(SettingsStore, DamagedFileIsKeptUnderAFreeNameAndTheStoreStartsFromDefaults
         EXPECT_EQ(SettingsStore(dir.path()).getInt("COIN"), 1);
         EXPECT_EQ(readText(kept), damaged.text);
     }
+}
+
+// Every save also lands in the backup, so a file damaged later (cut short, a flipped bit) costs
+// nothing: the damaged file is set aside and every key comes back from the backup. A value of a
+// kind the game does not read there, under a sound checksum, costs only its own key.
+TEST(SettingsStore, ADamagedFileStartsFromTheBackupAndAWrongKindCostsOnlyItsKey) {
+    const SettingsValues saved = {{"COIN", 54321}, {"FIRSTTIME", 1}, {"curDayKey", "2024/5/1"}, {"Mis", 7}};
+    const std::string good = encodeSettingsFile(saved);
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string wrongKey;  // the one key that falls back; empty when the backup is used
+        std::string reported;
+    };
+    std::vector<Case> cases;
+    for (size_t length : {size_t(0), size_t(1), good.size() / 3, good.size() / 2, good.size() - 2})
+        cases.push_back({"cut to " + std::to_string(length) + " bytes", good.substr(0, length), "", "from the backup"});
+    for (size_t at :
+         {size_t(3), good.find("54321") + 2, good.find("2024") + 1, good.find("checksum") + 14, good.size() - 3}) {
+        std::string flipped = good;
+        flipped[at] = char(flipped[at] ^ 0x04);
+        cases.push_back({"bit flipped at " + std::to_string(at), flipped, "", "from the backup"});
+    }
+    const std::string others = R"("Mis":7,"curDayKey":"2024/5/1")";
+    cases.push_back({"FIRSTTIME a text", sealedFile(R"({"COIN":54321,"FIRSTTIME":"1",)" + others + "}"), "FIRSTTIME",
+                     "\"FIRSTTIME\""});
+    cases.push_back({"COIN a text", sealedFile(R"({"COIN":"12","FIRSTTIME":1,)" + others + "}"), "COIN", "\"COIN\""});
+    cases.push_back({"COIN a fraction", sealedFile(R"({"COIN":1.5,"FIRSTTIME":1,)" + others + "}"), "COIN",
+                     "\"COIN\" is a fractional number"});
+    cases.push_back({"COIN a boolean", sealedFile(R"({"COIN":true,"FIRSTTIME":1,)" + others + "}"), "COIN",
+                     "\"COIN\" is a boolean"});
+    cases.push_back(
+        {"COIN null", sealedFile(R"({"COIN":null,"FIRSTTIME":1,)" + others + "}"), "COIN", "\"COIN\" is null"});
+    cases.push_back({"COIN an object", sealedFile(R"({"COIN":{"int":1},"FIRSTTIME":1,)" + others + "}"), "COIN",
+                     "\"COIN\" is an object"});
+    cases.push_back({"COIN too big", sealedFile(R"({"COIN":4294967296,"FIRSTTIME":1,)" + others + "}"), "COIN",
+                     "\"COIN\" is out of the integer range"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        {
+            SettingsStore first(dir.path());
+            for (const auto& [key, value] : saved)
+                std::visit(
+                    [&, k = key](const auto& v) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>)
+                            first.setInt(k, v);
+                        else
+                            first.setString(k, v);
+                    },
+                    value);
+            ASSERT_TRUE(first.save());
+        }
+        writeText(dir / "settings.json", c.text);
+
+        Warnings warnings;
+        SettingsStore store(dir.path(), posixFileOps(), warnings.sink());
+        const char* const numberKeys[] = {"COIN", "FIRSTTIME", "Mis"};
+        store.reportTextsUnderNumberKeys(numberKeys);
+        EXPECT_EQ(store.getInt("COIN", -1), c.wrongKey == "COIN" ? -1 : 54321);
+        EXPECT_EQ(store.getInt("FIRSTTIME", 0), c.wrongKey == "FIRSTTIME" ? 0 : 1);
+        EXPECT_EQ(store.getString("curDayKey"), "2024/5/1");
+        EXPECT_EQ(store.getInt("Mis"), 7);
+        EXPECT_THAT(warnings.all(), HasSubstr(c.reported));
+        if (c.wrongKey.empty()) {
+            EXPECT_THAT(warnings.all(), HasSubstr("settings.json.damaged-1"));
+            EXPECT_EQ(readText(dir / "settings.json.damaged-1"), c.text);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.damaged-1")) << "a sound file is not set aside";
+        }
+    }
+}
+
+TEST(SettingsStore, AFileTooLargeForASaveIsSetAsideWithoutBeingRead) {
+    ScratchDir dir;
+    const auto file = dir / "settings.json";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.seekp(std::streamoff(3) << 30);  // a 3 GB file that takes no room on the disk
+        out.put('}');
+    }
+    Warnings warnings;
+    SettingsStore store(dir.path(), posixFileOps(), warnings.sink());
+    EXPECT_THAT(warnings.all(), HasSubstr("larger than 1024 KiB"));
+    EXPECT_THAT(warnings.all(), HasSubstr("settings.json.damaged-1"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "settings.json.damaged-1"), (std::uintmax_t(3) << 30) + 1);
+    store.setInt("COIN", 3);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(SettingsStore(dir.path()).getInt("COIN"), 3);
 }
 
 TEST(SettingsStore, WhatIsNoRegularFileInTheFilesPlaceIsKeptAsideWithoutWaitingForIt) {
@@ -205,11 +297,12 @@ TEST(SettingsStore, ADataFolderThatIsAFileIsReportedAsSuchAndLeftAlone) {
     EXPECT_EQ(readText(notAFolder), "my notes");
 }
 
-// Names of the entries in the folder other than the settings file itself.
+// Names of the entries in the folder other than the settings file itself and its backup.
 std::vector<std::string> otherEntries(const ScratchDir& dir) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        if (entry.path().filename() != "settings.json") names.push_back(entry.path().filename().string());
+        if (entry.path().filename() != "settings.json" && entry.path().filename() != "settings.json.backup")
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
