@@ -1,6 +1,7 @@
 // The round's HUD as a player meets it: the pause layer covers the vehicle trial and takes its
 // clicks; a launch that hit nothing goes back to the start with a toast saying so; the eject button
-// goes once the countdown of a stopped vehicle runs.
+// goes once the countdown of a stopped vehicle runs; the end panel's fireworks burst while the game
+// stands still.
 #include <gtest/gtest.h>
 
 #include "RoundSceneFixture.h"
@@ -92,6 +93,21 @@ TEST_F(RoundHudTest, TheEjectButtonGoesWhenTheCountdownOfAStoppedVehicleRuns) {
         EXPECT_FALSE(object("Canvas/EjectButton").activeSelf()) << "up during the countdown";
     }
     EXPECT_GT(seated, 0) << "no rider stayed in the seat: the case the button matters in was not played";
+}
+
+TEST_F(RoundHudTest, TheEndPanelFireworksBurstOnRealTimeWhileTheGameIsHalted) {
+    openRound();
+    launchAtFullPower();
+    ASSERT_TRUE(runUntil([] { return BadLogic::pause; }, 120)) << "the round never ended";
+    ASSERT_EQ(engine.time().timeScale, 0);
+    const GameObject& picture = object("Canvas/FireworksPicture");
+    std::vector<Vec2> scales;
+    for (int i = 0; i < 4; ++i) {
+        scales.push_back(picture.transform().localScale());
+        for (int f = 0; f < 15; ++f) engine.frame(kFrame);
+    }
+    EXPECT_NE(scales[0], scales[1]) << "the bursts stand still";
+    EXPECT_NE(scales[1], scales[2]);
 }
 
 }  // namespace
