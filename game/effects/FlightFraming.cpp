@@ -174,8 +174,10 @@ void FlightFraming::lateUpdate() {
     camera->setEffect(cc::Camera::kFramingEffect, {zoom_, shift_});
 
     const float viewBottom = held.centre.y - held.halfHeight / otherZoom(*camera);
-    if (BadLogic::playing && ground && viewBottom > *ground) showGroundMarker(box.min.y + shakeRoom - *ground);
-    else showGroundMarker(std::nullopt);
+    if (BadLogic::playing && ground && viewBottom > *ground)
+        showGroundMarker(box.min.y + shakeRoom - *ground);
+    else
+        showGroundMarker(std::nullopt);
 }
 
 void FlightFraming::showGroundMarker(std::optional<float> metres) {

@@ -37,11 +37,11 @@ public:
     cc::Vec2 safeBottomRight{1060, 596};
     cc::Vec2 launchSafeTopLeft{360, 212};
     cc::Vec2 launchSafeBottomRight{1060, 596};
-    float leadTime = 0.35f;   // seconds of the figure's motion kept in view ahead of it
-    float shakeRoom = 0.3f;   // world units around the figure left for the camera shake
-    float vehicleReach = 4;   // vehicle parts farther than this from its body have broken off
+    float leadTime = 0.35f;                          // seconds of the figure's motion kept in view ahead of it
+    float shakeRoom = 0.3f;                          // world units around the figure left for the camera shake
+    float vehicleReach = 4;                          // vehicle parts farther than this from its body have broken off
     std::vector<cc::Ref<cc::GameObject>> launchHud;  // the HUD shown around the launch
-    cc::Ref<cc::GameObject> groundMarker;  // shown while the ground is below the view
+    cc::Ref<cc::GameObject> groundMarker;            // shown while the ground is below the view
     cc::Ref<cc::Text> groundMarkerText;
 
     /// The box the framing keeps in the safe area this frame: the figure and the vehicle it rides.

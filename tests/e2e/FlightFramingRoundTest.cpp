@@ -27,8 +27,8 @@ struct Round {
 };
 
 std::string roundName(const ::testing::TestParamInfo<Round>& info) {
-    static const std::map<std::string, std::string> ascii{{"", "OnFoot"}, {"儿童摩托", "KidsMotorbike"},
-                                                          {"推土机", "Bulldozer"}, {"吉普SUV", "Suv"}};
+    static const std::map<std::string, std::string> ascii{
+        {"", "OnFoot"}, {"儿童摩托", "KidsMotorbike"}, {"推土机", "Bulldozer"}, {"吉普SUV", "Suv"}};
     return "Map" + std::to_string(info.param.map) + ascii.at(info.param.vehicle);
 }
 
@@ -72,7 +72,8 @@ protected:
             UiRect r = canvasBounds(e.frame);
             if (e.clip) r = r.intersect(*e.clip);
             if (r.size.x <= 0 || r.size.y <= 0 || r.size.x * r.size.y > 0.8f * kCanvasWidth * kCanvasHeight) continue;
-            boxes.push_back({e.object->path(), {{r.min.x, kCanvasHeight - r.max().y}, {r.max().x, kCanvasHeight - r.min.y}}});
+            boxes.push_back(
+                {e.object->path(), {{r.min.x, kCanvasHeight - r.max().y}, {r.max().x, kCanvasHeight - r.min.y}}});
         }
         return boxes;
     }
@@ -135,7 +136,8 @@ TEST_P(FlightFramingRound, TheFigureStaysClearOfTheHudAndReadableOnEveryFrame) {
     EXPECT_GT(frame, 60) << "the round ended at once";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, FlightFramingRound, ::testing::ValuesIn(everyMapOnFootAndOnThreeVehicles()), roundName);
+INSTANTIATE_TEST_SUITE_P(EveryMap, FlightFramingRound, ::testing::ValuesIn(everyMapOnFootAndOnThreeVehicles()),
+                         roundName);
 
 }  // namespace
 }  // namespace cc::test

@@ -80,7 +80,8 @@ TEST_F(RoundHudTest, ALaunchThatHitNothingGoesBackToTheStartWithAToast) {
 
 TEST_F(RoundHudTest, TheEjectButtonGoesWhenTheCountdownOfAStoppedVehicleRuns) {
     int seated = 0;  // rounds whose rider was still in the seat when the vehicle stopped
-    for (const char* vehicle : {"强力椅", "儿童摩托", "病床", "气垫板", "吉普SUV", "哈雷摩托", "山地车", "小客车", "吉普炸弹", "推土机", "购物车"}) {
+    for (const char* vehicle : {"强力椅", "儿童摩托", "病床", "气垫板", "吉普SUV", "哈雷摩托", "山地车", "小客车",
+                                "吉普炸弹", "推土机", "购物车"}) {
         SCOPED_TRACE(vehicle);
         openRound();
         VehiclesManager::Instance->ChangeVehicle(vehicle);

@@ -1,11 +1,13 @@
-// Nothing of the HUD is drawn on the figure or its vehicle waiting on the launch platform, with any
-// of the eleven vehicles: the picture with the HUD and the picture without it are the same wherever
-// the figure and the vehicle are. The snow map, where the platform stands against the palest
-// backdrop; the vehicle button and its badge once sat on the rider's legs there.
+// Nothing of the HUD is drawn on the figure or its vehicle: waiting on the launch platform with any
+// of the eleven vehicles (on the snow map, the palest backdrop; the vehicle button and its badge
+// once sat on the rider's legs there), and at the top of the flight on the high maps. Where the HUD
+// is drawn, the picture with it and the picture without it agree on the figure and the vehicle.
 #include <gtest/gtest.h>
 
 #include "GameWindowFixture.h"
 #include "PixelChecks.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ragdoll/PlayerMovement.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
 #include "engine/ui/Image.h"
@@ -17,7 +19,7 @@
 namespace cc::test {
 namespace {
 
-class LaunchPlatformScreenshot : public GameWindowFixture {
+class FigureClearOfHud : public GameWindowFixture {
 protected:
     /// A rectangle of window pixels, corners included.
     struct PixelBox {
@@ -88,25 +90,14 @@ protected:
                 std::min(shot.height - 1, px(std::max(a.y, b.y), view.y))};
     }
 
-    std::vector<Graphic*> hidden;
-};
-
-TEST_F(LaunchPlatformScreenshot, NoHudPixelOnTheFigureOrTheVehicleWithAnyVehicle) {
-    BadLogic::nameMap = 1;
-    engine.loadSceneNow("Main");
-    frames(2);
-    int vehicle = 0;
-    for (const char* name : {"强力椅", "儿童摩托", "病床", "气垫板", "吉普SUV", "哈雷摩托", "山地车", "小客车", "吉普炸弹", "推土机", "购物车"}) {
-        SCOPED_TRACE(name);
-        VehiclesManager::Instance->ChangeVehicle(name);
-        frames(90);  // the camera settles on the new vehicle
+    /// Shoots the view with the HUD and without it and expects no HUD pixel on the figure.
+    void expectNoHudOnTheFigure(const std::string& name) {
         engine.time().timeScale = 0;  // the same world in both pictures
-        const RgbaImage with = shoot("launch_" + std::to_string(vehicle) + ".png");
+        const RgbaImage with = shoot(name + ".png");
         showHud(false);
-        const RgbaImage without = shoot("launch_" + std::to_string(vehicle) + "_bare.png");
+        const RgbaImage without = shoot(name + "_bare.png");
         showHud(true);
         engine.time().timeScale = 1;
-        ++vehicle;
 
         const PixelBox box = figureInWindow(with);
         ASSERT_GT(box.x1 - box.x0, 20);
@@ -121,6 +112,35 @@ TEST_F(LaunchPlatformScreenshot, NoHudPixelOnTheFigureOrTheVehicleWithAnyVehicle
             for (int x = box.x0; x <= box.x1; ++x) covered += inHud(x, y) && hudPixel(with, without, x, y) ? 1 : 0;
         EXPECT_EQ(covered, 0) << "HUD pixels over the rider and the vehicle in (" << box.x0 << "," << box.y0 << ")-("
                               << box.x1 << "," << box.y1 << ")";
+    }
+
+    std::vector<Graphic*> hidden;
+};
+
+TEST_F(FigureClearOfHud, NoHudPixelOnTheFigureOrTheVehicleWithAnyVehicle) {
+    BadLogic::nameMap = 1;
+    engine.loadSceneNow("Main");
+    frames(2);
+    int vehicle = 0;
+    for (const char* name : {"强力椅", "儿童摩托", "病床", "气垫板", "吉普SUV", "哈雷摩托", "山地车", "小客车",
+                             "吉普炸弹", "推土机", "购物车"}) {
+        SCOPED_TRACE(name);
+        VehiclesManager::Instance->ChangeVehicle(name);
+        frames(90);  // the camera settles on the new vehicle
+        expectNoHudOnTheFigure("launch_" + std::to_string(vehicle++));
+    }
+}
+
+TEST_F(FigureClearOfHud, NoHudPixelOnTheFigureAtTheTopOfItsFlightOnTheHighMaps) {
+    for (int map : {3, 8, 15}) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        BadLogic::nameMap = map;
+        engine.loadSceneNow("Main");
+        launchAtFullPower();
+        const Rigidbody& body = *PlayerControlManager::Instance->playerMovement->gameObject().getBehaviour<Rigidbody>();
+        ASSERT_TRUE(runUntil([&] { return body.velocity().y > 1; }, 3)) << "the figure never rose";
+        ASSERT_TRUE(runUntil([&] { return body.velocity().y <= 0; }, 5)) << "the figure never came down";
+        expectNoHudOnTheFigure("apex_" + std::to_string(map));
     }
 }
 
