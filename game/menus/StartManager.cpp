@@ -31,6 +31,7 @@ void StartManager::created() {
 
 void StartManager::start() {
     if (panelMap) panelMap->setActive(false);
+    if (btnMoreGames) btnMoreGames->setActive(!moreGamesAddress.empty());  // a button that opens nothing is not shown
 }
 
 void StartManager::clickPlay() {
@@ -54,7 +55,7 @@ void StartManager::FreeCoinWatchAds() {
 
 void StartManager::exitYes() { engine().requestQuit(); }
 
-void StartManager::Moregame() { cc::openAddress(""); }
+void StartManager::Moregame() { cc::openAddress(moreGamesAddress); }
 
 void StartManager::statusCoin(bool status) {
     if (coinHUD) coinHUD->setActive(status);

@@ -319,7 +319,7 @@ def scene():
         *world(),
         {"name": "HomeManager", "behaviours": [
             {"type": "StartManager", "panelMap": "Canvas/MapSelection/MapPanel", "fadeScipt": "Canvas/Fade",
-             "coinHUD": "Canvas/CoinHUD"},
+             "coinHUD": "Canvas/CoinHUD", "btnMoreGames": "Canvas/MoreGamesButton"},
             {"type": "HomeScripts", "VersionText": "Canvas/Version"}]},
         canvas(),
         sound_manager(),

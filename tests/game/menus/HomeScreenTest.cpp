@@ -1,7 +1,8 @@
 // The real home screen on the headless clock: the first-run grant, the balance reloaded on a later
 // visit, buying maps (enough coins, exactly enough, too few, a free map), choosing one (the fade,
 // the chosen index, the round scene half a second of real time later with that map's course and
-// best-score key), and the intro's crash that freezes the scene with the title up.
+// best-score key), the intro's crash that freezes the scene with the title up, and no more-games
+// button where there is no page for it to open.
 #include <gtest/gtest.h>
 
 #include "../../e2e/RoundSceneFixture.h"
@@ -49,6 +50,17 @@ TEST_F(HomeScreen, AFreshInstallStartsWithTheGrantAndALaterVisitReloadsTheBalanc
     EXPECT_EQ(StartManager::click, 0);
     EXPECT_EQ(CoinManager::Balance(), 350);
     EXPECT_EQ(coinLabel(), "350");
+}
+
+TEST_F(HomeScreen, TheMoreGamesButtonShowsOnlyWhereThereIsAPageToOpen) {
+    openHome();
+    EXPECT_FALSE(object("Canvas/MoreGamesButton").activeSelf()) << "on the desktop it opens nothing";
+    EXPECT_TRUE(object("Canvas/FreeCoinsButton").activeSelf());
+
+    engine.loadSceneNow("Home");
+    StartManager::Instance->moreGamesAddress = "https://example.invalid/more";
+    engine.frame(kFrame);
+    EXPECT_TRUE(object("Canvas/MoreGamesButton").activeSelf());
 }
 
 TEST_F(HomeScreen, BuyingAMapTakesItsPriceOnlyWhenTheBalanceCoversIt) {
