@@ -53,7 +53,10 @@ void StartManager::FreeCoinWatchAds() {
         cc::logError("StartManager.FreeCoinWatchAds: no AdBtns in the scene to ask for the video");
 }
 
-void StartManager::exitYes() { engine().requestQuit(); }
+void StartManager::exitYes() {
+    // The same quit as the Escape key, so the player meets one dialog: the host's.
+    if (!withManager(AdsMgr::ins, [](AdsMgr& ads) { ads.Quit(); })) engine().requestQuit();
+}
 
 void StartManager::Moregame() { cc::openAddress(moreGamesAddress); }
 
