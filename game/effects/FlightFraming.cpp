@@ -50,6 +50,7 @@ void FlightFraming::describe(cc::TypeInfo<FlightFraming>& t) {
         .field("groundShown", &FlightFraming::groundShown)
         .field("dirtShown", &FlightFraming::dirtShown)
         .field("maxZoomOut", &FlightFraming::maxZoomOut)
+        .field("followZoomOut", &FlightFraming::followZoomOut)
         .field("smoothness", &FlightFraming::smoothness)
         .field("catchUp", &FlightFraming::catchUp)
         .field("safeTopLeft", &FlightFraming::safeTopLeft)
@@ -76,6 +77,16 @@ bool FlightFraming::launchHudShown() const {
     for (const cc::Ref<cc::GameObject>& shown : launchHud)
         if (shown && shown->activeInHierarchy()) return true;
     return false;
+}
+
+float FlightFraming::halfHeightHolding(const WorldBox& box) const {
+    const bool launch = launchHudShown();
+    const cc::Vec2 span =
+        (launch ? launchSafeBottomRight : safeBottomRight) - (launch ? launchSafeTopLeft : safeTopLeft);
+    const cc::Vec2 size = box.size();
+    const float byHeight = size.y * cc::kCanvasHeight / span.y / 2;
+    const float byWidth = size.x * cc::kCanvasWidth / span.x / 2 / camera_->aspect();
+    return std::max(byHeight, byWidth);
 }
 
 cc::GameObject* FlightFraming::figure() const {
@@ -151,10 +162,11 @@ void FlightFraming::lateUpdate() {
     cc::PhysicsWorld::of(engine()).flushPending();
 
     // The ground's strip at the bottom and the figure below the safe area's top, while both fit.
-    View wanted{widest, position};
+    View wanted{viewSize / followZoomOut, position};
     if (ground) {
         const float top = 1 - (launchHudShown() ? launchSafeTopLeft.y : safeTopLeft.y) / cc::kCanvasHeight;
-        const float needed = (box.max.y - (*ground - groundShown)) / (2 * top);
+        const float rise = launchHudShown() ? 0.0f : std::max(0.0f, velocityOf(*target).y * leadTime);
+        const float needed = (box.max.y + rise - (*ground - groundShown)) / (2 * top);
         if (needed <= widest) {
             wanted.halfHeight = std::max(viewSize, needed);
             wanted.centre.y = std::clamp(position.y, *ground - dirtShown + wanted.halfHeight,
@@ -168,7 +180,9 @@ void FlightFraming::lateUpdate() {
     zoom_ += (wantZoom - zoom_) * k;
     shift_ = shift_ + (wantShift - shift_) * ease(smoothness);
 
-    // However the view eases, the figure stays in the safe area.
+    // However the view eases, the figure stays in the safe area: a box that suddenly grew (a
+    // vehicle coming apart under its rider) widens the view at once.
+    zoom_ = std::min(zoom_, viewSize / (otherZoom(*camera) * halfHeightHolding(box)));
     const View held = keepInSafeArea({viewSize / zoom_, position + shift_}, box, otherZoom(*camera));
     shift_ = held.centre - position;
     camera->setEffect(cc::Camera::kFramingEffect, {zoom_, shift_});

@@ -20,26 +20,28 @@
 /// - a strip of ground (`groundShown`) stays at the bottom of the view while the figure flies, the
 ///   view widening up to `maxZoomOut` of its size to keep both in; no more than `dirtShown` of the
 ///   ground's depth is in view;
-/// - once the ground no longer fits, the view stays at its widest and follows the figure, and the
-///   ground marker at the bottom edge tells how many metres below the ground is.
+/// - once the ground (with the figure's climb ahead of it) no longer fits, the view follows the
+///   figure at `followZoomOut`, closer than the widest so the figure reads well, and the ground
+///   marker at the bottom edge tells how many metres below the ground is.
 /// The widening takes `catchUp` seconds and the settling back `smoothness` seconds of game time;
 /// the safe area holds on every frame all the same. It lets go while the follow camera is off and
 /// no round is under way (the course overview has the camera then).
 class FlightFraming : public cc::Behaviour {
 public:
     std::string groundLayer = "GROUND";
-    float groundShown = 0.6f;  // world units of ground below its surface kept in view
-    float dirtShown = 2.4f;    // at most this much
-    float maxZoomOut = 0.55f;  // the view widens to at most viewSize / maxZoomOut
-    float smoothness = 0.4f;   // seconds of game time to settle back
-    float catchUp = 0.06f;     // seconds of game time to widen when the figure rises
+    float groundShown = 0.6f;     // world units of ground below its surface kept in view
+    float dirtShown = 2.4f;       // at most this much
+    float maxZoomOut = 0.55f;     // the view widens to at most viewSize / maxZoomOut
+    float followZoomOut = 0.85f;  // the view's width while it follows a figure too high for the ground
+    float smoothness = 0.4f;      // seconds of game time to settle back
+    float catchUp = 0.2f;         // seconds of game time to widen when the figure rises
     cc::Vec2 safeTopLeft{16, 136};
     cc::Vec2 safeBottomRight{1060, 596};
     cc::Vec2 launchSafeTopLeft{360, 212};
     cc::Vec2 launchSafeBottomRight{1060, 596};
     float leadTime = 0.35f;                          // seconds of the figure's motion kept in view ahead of it
     float shakeRoom = 0.3f;                          // world units around the figure left for the camera shake
-    float vehicleReach = 4;                          // vehicle parts farther than this from its body have broken off
+    float vehicleReach = 3;                          // vehicle parts farther than this from its body have broken off
     std::vector<cc::Ref<cc::GameObject>> launchHud;  // the HUD shown around the launch
     cc::Ref<cc::GameObject> groundMarker;            // shown while the ground is below the view
     cc::Ref<cc::Text> groundMarkerText;
@@ -60,6 +62,8 @@ private:
     };
     cc::GameObject* figure() const;
     bool launchHudShown() const;
+    /// The least half height (as drawn) whose safe area holds `box`.
+    float halfHeightHolding(const WorldBox& box) const;
     /// The view that keeps `box` (with its lead) in the safe area, nearest to `wanted`.
     View keepInSafeArea(View wanted, const WorldBox& box, float otherZoom) const;
     void showGroundMarker(std::optional<float> metres);

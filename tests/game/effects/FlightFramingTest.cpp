@@ -1,6 +1,6 @@
 // Framing on a bare course: while the ground fits, a flying figure gets a wider view that keeps the
-// ground's strip at the bottom; above that the view stays at its widest, follows the figure and the
-// ground marker tells the height; the figure stays inside the safe area on every frame of a climb,
+// ground's strip at the bottom; above that the view follows the figure, closer than at the widest, and
+// the ground marker tells the height; the figure stays inside the safe area on every frame of a climb,
 // and the view moves without jumps when the rule changes.
 #include <gtest/gtest.h>
 
@@ -85,11 +85,11 @@ TEST_F(Framing, KeepsTheGroundUnderAFlyingFigureWhileItFitsAndLittleDirtUnderARe
     EXPECT_NEAR(top - bottom, 2 * camera->viewSize, 1e-3f) << "no wider than the plain view";
 }
 
-TEST_F(Framing, AboveThatTheWidestViewFollowsTheFigureAndTheMarkerTellsTheHeight) {
+TEST_F(Framing, AboveThatTheViewFollowsTheFigureCloserThanTheWidestAndTheMarkerTellsTheHeight) {
     for (float y : {20.0f, 40.0f}) {
         SCOPED_TRACE("figure at " + std::to_string(y));
         auto [bottom, top] = viewAt(y);
-        EXPECT_NEAR(top - bottom, 2 * camera->viewSize / framing->maxZoomOut, 1e-3f);
+        EXPECT_NEAR(top - bottom, 2 * camera->viewSize / framing->followZoomOut, 1e-3f);
         EXPECT_GT(bottom, 0) << "the ground gives way to the figure";
         EXPECT_TRUE(inSafeArea());
         ASSERT_TRUE(marker->activeSelf());
