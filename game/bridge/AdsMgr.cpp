@@ -131,7 +131,7 @@ void AdsMgr::RequestAds(AdsType Type, int param) {
 
 cc::Routine AdsMgr::rewardCooldown() {
     isRunning = true;
-    co_await cc::waitSeconds(10.0f);
+    co_await cc::waitRealSeconds(10.0f);  // behind the end panel the game's clock stands still
     isRequestAble = true;
     isRunning = false;
 }

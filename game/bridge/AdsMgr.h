@@ -77,7 +77,7 @@ public:
 
     // ---- state ----
     /// A rewarded video may be requested now. Cleared when a request is accepted; set again when
-    /// its completion runs or when the 10-second cooldown ends, whichever comes first.
+    /// its completion runs or when the 10-second cooldown (real time) ends, whichever comes first.
     bool isRequestAble = true;
     /// The cooldown routine is running.
     bool isRunning = false;

@@ -35,6 +35,7 @@ void StartManager::created() {
 
 void StartManager::start() {
     if (panelMap) panelMap->setActive(false);
+    if (btnMoreGames) btnMoreGames->setActive(!moreGamesAddress.empty());  // a button that opens nothing is not shown
 }
 
 void StartManager::clickPlay() {
@@ -56,9 +57,12 @@ void StartManager::FreeCoinWatchAds() {
         cc::logError("StartManager.FreeCoinWatchAds: no AdBtns in the scene to ask for the video");
 }
 
-void StartManager::exitYes() { engine().requestQuit(); }
+void StartManager::exitYes() {
+    // The same quit as the Escape key, so the player meets one dialog: the host's.
+    if (!withManager(AdsMgr::ins, [](AdsMgr& ads) { ads.Quit(); })) engine().requestQuit();
+}
 
-void StartManager::Moregame() { cc::openAddress(""); }
+void StartManager::Moregame() { cc::openAddress(moreGamesAddress); }
 
 void StartManager::statusCoin(bool status) {
     if (coinHUD) coinHUD->setActive(status);

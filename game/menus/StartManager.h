@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/menus/FadeScript.h"
@@ -20,6 +22,8 @@ public:
     cc::Ref<cc::GameObject> panelMap;
     cc::Ref<FadeScript> fadeScipt;
     cc::Ref<cc::GameObject> coinHUD;
+    cc::Ref<cc::GameObject> btnMoreGames;  // shown only where there is a more-games page to open
+    std::string moreGamesAddress;           // that page; none on the desktop
 
     void clickPlay();
     void clickbackMap();
@@ -38,6 +42,8 @@ public:
         t.field("panelMap", &StartManager::panelMap)
             .field("fadeScipt", &StartManager::fadeScipt)
             .field("coinHUD", &StartManager::coinHUD)
+            .field("btnMoreGames", &StartManager::btnMoreGames)
+            .field("moreGamesAddress", &StartManager::moreGamesAddress)
             .handler("clickPlay", &StartManager::clickPlay)
             .handler("clickbackMap", &StartManager::clickbackMap)
             .handler("FreeCoinWatchAds", &StartManager::FreeCoinWatchAds)

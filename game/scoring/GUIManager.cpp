@@ -5,6 +5,7 @@
 #include "engine/scene/Log.h"
 #include "engine/services/events/EventLine.h"
 #include "game/bridge/AdsMgr.h"
+#include "game/bridge/TIP.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
@@ -18,6 +19,8 @@
 #include "game/storage/CoinManager.h"
 
 namespace {
+
+constexpr const char* kNothingHit = "什么也没撞到，再来一次！";  // a launch that did no damage
 
 /// Calls `use` with the host bridge manager; a scene run without one gets a debug line instead.
 template <class Use>
@@ -49,6 +52,7 @@ void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
         .field("statusVehicle", &GUIManager::statusVehicle)
         .field("vehiclesTrail", &GUIManager::vehiclesTrail)
         .field("fireWork", &GUIManager::fireWork)
+        .field("panelPause", &GUIManager::panelPause)
         .handler("UpdateTextCoin", &GUIManager::UpdateTextCoin)
         .handler("_Countdown", &GUIManager::_Countdown)
         .handler("disable_txtCountdown", &GUIManager::disable_txtCountdown)
@@ -115,6 +119,7 @@ void GUIManager::_Countdown(const std::string& text) {
     if (!t) return;
     if (!t->enabled()) t->setEnabled(true);
     t->text = text;
+    hideButtonEject();
 }
 
 void GUIManager::disable_txtCountdown() {
@@ -124,6 +129,7 @@ void GUIManager::disable_txtCountdown() {
 void GUIManager::_reset() {
     if (engine().headless()) cc::EventLine("reset").print();
     if (PlayerControlManager* control = ControlManager.get()) control->click_Reset();
+    if (TIP* tip = engine().findFirst<TIP>()) tip->ShowMessage(kNothingHit);
 }
 
 void GUIManager::_PanelUIGPLStatus(bool status) { setActive(panelUIGPL, status); }
@@ -153,6 +159,8 @@ void GUIManager::showPause() {
     withAds("showPause", [](AdsMgr& ads) { ads.RequestNativeInterstitialAd2(); });
     BadLogic::pause = true;
     engine().time().timeScale = 0;
+    // Over everything the scene added to the HUD after it (the vehicle trial, the shop).
+    if (cc::GameObject* layer = panelPause.get()) layer->setAsLastSibling();
 }
 
 void GUIManager::hidePause() {

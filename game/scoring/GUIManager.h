@@ -44,13 +44,16 @@ public:
     cc::Ref<cc::GameObject> statusVehicle;    // the badge: locked vehicles the balance can buy
     cc::Ref<VehiclesTrail> vehiclesTrail;     // the vehicle trial, opened when the scene starts
     cc::Ref<FireworkScript> fireWork;         // over the end panel of a scored round
+    cc::Ref<cc::GameObject> panelPause;       // the pause layer: dims and blocks everything under it
 
     /// The coin label shows the balance. It follows every change of the balance by itself.
     void UpdateTextCoin();
-    /// Shows the countdown label (enabling it if needed) with this text.
+    /// Shows the countdown label (enabling it if needed) with this text. The vehicle has stopped
+    /// by then, so the eject button goes.
     void _Countdown(const std::string& text);
     void disable_txtCountdown();
-    /// A round that ended with no damage is simply repeated: the launch control resets it.
+    /// A round that ended with no damage is simply repeated: the launch control resets it and a
+    /// toast tells the player that nothing was hit.
     void _reset();
     void _PanelUIGPLStatus(bool status);
     void showButtonEject();

@@ -2,10 +2,12 @@
 // headless clock: the mission banner comes at the start and leaves three real seconds later (paused
 // or not), shows the round's progress on the end panel and comes back on retry; a watched
 // double-coin video pays through the end panel; the host's "no video" answer shows its toast; the
-// free-coins panel's two buttons pay or dismiss; one bridge manager lives across both scenes.
+// free-coins panel's two buttons pay or dismiss; one bridge manager lives across both scenes; the
+// home screen's exit button and the Escape key ask with the same, the host's, quit dialog.
 #include <gtest/gtest.h>
 
 #include "RoundSceneFixture.h"
+#include "engine/input/Input.h"
 #include "engine/animation/Animator.h"
 #include "engine/services/host/HostBridge.h"
 #include "engine/services/host/desktop/DesktopHost.h"
@@ -210,6 +212,23 @@ TEST_F(MissionAndAdsScene, OneBridgeManagerLivesAcrossTheHomeScreenAndBack) {
     ASSERT_EQ(engine.sceneName(), "Home");
     EXPECT_EQ(engine.findAll<AdsMgr>().size(), 1u);
     EXPECT_EQ(AdsMgr::ins.get(), first);
+}
+
+TEST_F(MissionAndAdsScene, TheHomeExitButtonAndTheEscapeKeyAskWithTheSameDialog) {
+    boot(AdsAnswer::Person, "Home");
+    EXPECT_EQ(engine.findPath("Canvas/ExitPanel"), nullptr) << "a second quit dialog of the game's own";
+    ASSERT_TRUE(button("Canvas/ExitButton").click());
+    engine.frame(kFrame);
+    EXPECT_TRUE(hostShows("确定要退出游戏吗")) << "the exit button asks through the host";
+    EXPECT_FALSE(engine.quitRequested()) << "quit before the player confirmed";
+    ASSERT_TRUE(host->back(engine));
+    engine.frame(kFrame);
+    EXPECT_FALSE(hostShows("确定要退出游戏吗"));
+
+    engine.input().pressKey(Key::Escape);
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    EXPECT_TRUE(hostShows("确定要退出游戏吗")) << "the Escape key asks with the same dialog";
 }
 
 }  // namespace

@@ -43,8 +43,11 @@ TEST_F(HazardScreenshot, ACrateGoesUpInAFireballAndThrowsTheFigure) {
     frames(4);
     RgbaImage img = shoot("hazard-explosion.png");
     const Vec2 c = onCanvas(at);
-    EXPECT_GT(countPixels(img, int(c.x) - 150, int(c.y) - 150, int(c.x) + 150, int(c.y) + 150, fire), 3000)
-        << "a fireball around canvas (" << c.x << ", " << c.y << ")";
+    // The fireball's reach (2.4 m) in pixels, at whatever size the camera draws the course; the
+    // camera keeps the HUD (the power bar's yellow among it) off the figure beside the blast.
+    const int r = int(2.4f * 720 / (2 * Camera::main(engine)->drawnHalfHeight()));
+    EXPECT_GT(countPixels(img, int(c.x) - r, int(c.y) - r, int(c.x) + r, int(c.y) + r, fire), 1500)
+        << "a fireball around canvas (" << c.x << ", " << c.y << ") within " << r << " px";
     EXPECT_GT(figure()->rg2d->velocity().length(), 3.0f) << "the figure is on the move";
 }
 

@@ -232,8 +232,9 @@ float heightAboveGround(const PlayerMovement& fig) {
     return hit ? at.y - hit->point.y : 200;
 }
 
-// Frame by frame, from the release to the round's end: the ground is never out of the view, and
-// while the figure is in the air it stays within the band.
+// Frame by frame, from the release to the round's end: the ground leaves the view only when the
+// figure is too high for both (and the ground marker then tells the height), and while the figure
+// is in the air it stays within the band.
 TEST_P(FlightScreenshot, EveryFrameOfTheRoundKeepsTheBandAndTheGround) {
     const Flight& f = GetParam();
     frames(2);
@@ -241,12 +242,16 @@ TEST_P(FlightScreenshot, EveryFrameOfTheRoundKeepsTheBandAndTheGround) {
     launchAtFullPower();
     const Camera& camera = *Camera::main(engine);
     float least = 1, most = 0;
-    int airborne = 0, skyOnly = 0, limit = 60 * 30;
+    constexpr float kGroundFits = 5;  // metres: below this the ground always fits beside the figure
+    int airborne = 0, skyOnly = 0, unmarked = 0, limit = 60 * 30;
     while (!BadLogic::pause && limit-- > 0) {
         engine.frame(kFrame);
         PlayerMovement* fig = figure();
         if (!fig) continue;
-        skyOnly += groundInView(camera) ? 0 : 1;
+        if (!groundInView(camera)) {
+            skyOnly += heightAboveGround(*fig) < kGroundFits ? 1 : 0;
+            unmarked += engine.findPath("Canvas/GroundMarker")->activeSelf() ? 0 : 1;
+        }
         const bool rider = *f.vehicle && fig->firstHit < 0;  // still in the seat
         if (rider || heightAboveGround(*fig) < 1.0f) continue;
         ++airborne;
@@ -255,7 +260,8 @@ TEST_P(FlightScreenshot, EveryFrameOfTheRoundKeepsTheBandAndTheGround) {
     }
     ASSERT_TRUE(BadLogic::pause) << "the round never ended";
     ASSERT_GT(airborne, 0) << "the figure never left the ground";
-    EXPECT_EQ(skyOnly, 0) << "frames of sky alone";
+    EXPECT_EQ(skyOnly, 0) << "frames of sky alone with the figure low";
+    EXPECT_EQ(unmarked, 0) << "frames without the ground and without the marker";
     EXPECT_GE(least, 0.10f) << "smallest share of the view's height over " << airborne << " frames in the air";
     EXPECT_LE(most, 0.30f) << "largest share of the view's height";
     RecordProperty("leastShare", std::to_string(least));

@@ -18,7 +18,7 @@ import math
 import common
 import courses
 import maps
-from common import (BLUE, GREEN, INK, box, call, capsule, circle, dim_backdrop, fill, framed, image, label, node, obj,
+from common import (BLUE, GREEN, INK, box, call, capsule, circle, fill, framed, image, label, node, obj,
                     polygon, rect, solid_box, sound_music_manager, sprite, sprite_renderer, text)
 from map0 import ground
 
@@ -147,8 +147,9 @@ def top_bar():
     return [
         icon_button("FreeCoinsButton", [-70, -70], "hud_video", GREEN, [call("HomeManager", "FreeCoinWatchAds")], "免费金币"),
         icon_button("MoreGamesButton", [-70, -200], "home_icon_more", BLUE, [call("HomeManager", "Moregame")], "更多游戏"),
+        # The same quit as the Escape key: the host's own dialog asks.
         icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92",
-                    [call("HomeManager", "clickExit"), call("Canvas/ExitPanel", "setTrigger", "open")], "退出"),
+                    [call("HomeManager", "clickExit"), call("HomeManager", "exitYes")], "退出"),
         *sound_switches(),
     ]
 
@@ -258,32 +259,6 @@ def map_panel():
     ])
 
 
-def exit_panel():
-    controller = {
-        "parameters": {"open": "trigger", "close": "trigger"},
-        "states": [{"name": "Closed", "clip": "closed"}, {"name": "Open", "clip": "open"}],
-        "transitions": [{"from": "*", "to": "Open", "trigger": "open"}, {"from": "*", "to": "Closed", "trigger": "close"}],
-        "clips": {"closed": {"tracks": [{"target": "Panel", "property": "active", "curve": "step", "keys": [[0, False]]}]},
-                  "open": {"length": 0.2, "tracks": [
-                      {"target": "Panel", "property": "active", "curve": "step", "keys": [[0, True]]},
-                      {"target": "Panel/Card", "property": "scale", "curve": "smooth", "keys": [[0, [0.7, 0.7]], [0.2, [1, 1]]]}]}},
-    }
-    return node("ExitPanel", [fill(), {"type": "Animator", "unscaledTime": True, "controller": controller}], [
-        node("Panel", dim_backdrop(), [
-            node("Card", [rect([0.5, 0.5], [520, 300]), image(INK, None, 28)], [
-                label("Question", "确定要退出游戏吗？", 40, (480, 70), position=[0, 60]),
-                node("Yes", [rect([0.5, 0], [200, 80], [0.5, 0]), image(RED, "button_pill"),
-                             {"type": "Button", "onClick": tapped([call("HomeManager", "exitYes")])}],
-                     [label("Label", "退出", 34, (200, 80))], position=[-120, 36]),
-                node("No", [rect([0.5, 0], [200, 80], [0.5, 0]), image(GREEN, "button_pill"),
-                            {"type": "Button", "onClick": tapped([call("HomeManager", "exitNo"),
-                                                                  call("Canvas/ExitPanel", "setTrigger", "close")])}],
-                     [label("Label", "继续玩", 34, (200, 80))], position=[120, 36]),
-            ]),
-        ], active=False),
-    ])
-
-
 def rewards():
     """The daily tasks, the prize wheel and the offer panel (tools/content/rewards.py), with their
     buttons down the left side; each panel pops in as its button opens it."""
@@ -311,7 +286,6 @@ def canvas():
         map_panel(),
         coin_hud(),
         {"name": "AdBtns", "template": "ui/freecoins_AdBtns"},
-        exit_panel(),
         node("Fade", [fill(), image("#0B1621", raycast=False), {"type": "Animator", "unscaledTime": True, "controller": "Fade"},
                       {"type": "FadeScript", "anim": "Canvas/Fade"}], active=False),
     ]}
@@ -325,7 +299,7 @@ def scene():
         *world(),
         {"name": "HomeManager", "behaviours": [
             {"type": "StartManager", "panelMap": "Canvas/MapSelection/MapPanel", "fadeScipt": "Canvas/Fade",
-             "coinHUD": "Canvas/CoinHUD"},
+             "coinHUD": "Canvas/CoinHUD", "btnMoreGames": "Canvas/MoreGamesButton"},
             {"type": "HomeScripts", "VersionText": "Canvas/Version"}]},
         canvas(),
         sound_manager(),

@@ -79,22 +79,28 @@ void SdlAudioBackend::fill(void* backend, uint8_t* stream, int bytes) {
 }
 
 void SdlAudioBackend::mixInto(uint8_t* stream, int bytes) {
-    SDL_memset(stream, 0, size_t(bytes));  // silence in signed 16-bit
-    // Channels are added in order, each clipped as it goes in.
+    // The voices are summed with room to spare and limited once, at the end, so that a pile-up of
+    // loud hits is turned down instead of clipped.
+    const size_t samples = size_t(bytes) / sizeof(int16_t);
+    mix_.assign(samples, 0.0f);
     for (Channel& c : channels_) {
-        int written = 0;
-        while (c.frames && !c.held && written < bytes) {
-            const auto* data = reinterpret_cast<const uint8_t*>(c.frames->data());
-            const size_t size = c.frames->size() * sizeof(int16_t);
-            const size_t n = std::min(size - c.playedBytes, size_t(bytes - written));
-            SDL_MixAudioFormat(stream + written, data + c.playedBytes, AUDIO_S16SYS, Uint32(n), c.volume);
-            written += int(n);
-            c.playedBytes += n;
-            if (c.playedBytes < size) continue;
+        size_t written = 0;
+        const float gain = float(c.volume) / float(SDL_MIX_MAXVOLUME) / 32768.0f;
+        while (c.frames && !c.held && written < samples) {
+            const size_t size = c.frames->size();
+            const size_t played = c.playedBytes / sizeof(int16_t);
+            const size_t n = std::min(size - played, samples - written);
+            for (size_t i = 0; i < n; ++i) mix_[written + i] += float((*c.frames)[played + i]) * gain;
+            written += n;
+            c.playedBytes += n * sizeof(int16_t);
+            if (c.playedBytes < size * sizeof(int16_t)) continue;
             c.playedBytes = 0;
             if (!c.loop) c.frames = nullptr;
         }
     }
+    limiter_.process(mix_.data(), samples / 2);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    for (size_t i = 0; i < samples; ++i) out[i] = int16_t(std::lround(mix_[i] * 32767.0f));
 }
 
 const std::vector<int16_t>& SdlAudioBackend::framesFor(const AudioClip& clip) {

@@ -1,13 +1,14 @@
 #pragma once
 // Plays voices on the default audio device through SDL's own audio: 32 channels mixed in SDL's
-// audio thread. Each clip is converted once to the device format (16-bit stereo at 44.1 kHz) and
-// kept while the backend lives.
+// audio thread, with headroom and a limiter (MixLimiter). Each clip is converted once to the
+// device format (16-bit stereo at 44.1 kHz) and kept while the backend lives.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixLimiter.h"
 
 namespace cc {
 
@@ -47,6 +48,8 @@ private:
     uint32_t device_ = 0;
     std::map<const AudioClip*, std::vector<int16_t>> converted_;
     std::array<Channel, kChannels> channels_{};  // read by the audio thread under the device lock
+    std::vector<float> mix_;                     // the audio thread's sum of the voices
+    MixLimiter limiter_;
     int nextVoice_ = 1;
 };
 

@@ -1,5 +1,6 @@
 // Rewarded-video requests: one open request at a time, re-opened by a completed video at once or
-// by the 10-second cooldown of game time; a video closed early or failed pays nothing.
+// by the 10-second cooldown of real time (a halted game behind the end panel does not hold it);
+// a video closed early or failed pays nothing.
 #include "AdsMgrFixture.h"
 
 #include <gmock/gmock.h>
@@ -50,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
     Scenarios, AdsMgrCooldown,
     testing::Values(
         CooldownCase{"secondTapWithinTenSecondsDoesNothing", {request(), runFor(9.9), request()}, 1, 0},
-        CooldownCase{"tenSecondsOfGameTimeReopen", {request(), runFor(10.1), request()}, 2, 0},
-        CooldownCase{"aHaltedGameHoldsTheCooldown", {request(), runFor(60, 0.0f), request()}, 1, 0},
-        CooldownCase{"cooldownGoesOnWhenTimeRunsAgain", {request(), runFor(60, 0.0f), runFor(10.1), request()}, 2, 0},
-        CooldownCase{"slowMotionSlowsTheCooldown", {request(), runFor(15, 0.5f), request()}, 1, 0},
+        CooldownCase{"tenSecondsReopen", {request(), runFor(10.1), request()}, 2, 0},
+        CooldownCase{"tenSecondsOfAHaltedGameReopen", {request(), runFor(10.1, 0.0f), request()}, 2, 0},
+        CooldownCase{"aHaltedGameDoesNotCutTheCooldownShort", {request(), runFor(9.9, 0.0f), request()}, 1, 0},
+        CooldownCase{"slowMotionDoesNotSlowTheCooldown", {request(), runFor(10.1, 0.5f), request()}, 2, 0},
         CooldownCase{"aCompletedVideoReopensAtOnce", {request(), host("onAdComplete"), request()}, 2, 1},
         CooldownCase{"closedEarlyStaysClosedUntilTheCooldownEnds",
                      {request(), host("onAdShow"), host("onAdClose"), request(), runFor(10.1), request()}, 2, 0},

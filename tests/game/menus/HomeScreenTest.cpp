@@ -1,8 +1,8 @@
 // The real home screen on the headless clock: the first-run grant, the balance reloaded on a later
 // visit, buying maps (enough coins, exactly enough, too few, a free map), choosing one (the fade,
 // the chosen index, the round scene half a second of real time later with that map's course and
-// best-score key), the intro's crash that freezes the scene with the title up, and the loading
-// splash that leads to the home screen.
+// best-score key), the intro's crash that freezes the scene with the title up, the loading splash
+// that leads to the home screen, and no more-games button where there is no page for it to open.
 #include <gtest/gtest.h>
 
 #include "../../e2e/RoundSceneFixture.h"
@@ -78,6 +78,17 @@ TEST_F(HomeScreen, TheFirstRunGrantNeverLowersABalanceThatExists) {
         EXPECT_EQ(reopened()->getInt("COIN", 0), expected);
         EXPECT_EQ(reopened()->getInt("FIRSTTIME", 0), 1);
     }
+}
+
+TEST_F(HomeScreen, TheMoreGamesButtonShowsOnlyWhereThereIsAPageToOpen) {
+    openHome();
+    EXPECT_FALSE(object("Canvas/MoreGamesButton").activeSelf()) << "on the desktop it opens nothing";
+    EXPECT_TRUE(object("Canvas/FreeCoinsButton").activeSelf());
+
+    engine.loadSceneNow("Home");
+    StartManager::Instance->moreGamesAddress = "https://example.invalid/more";
+    engine.frame(kFrame);
+    EXPECT_TRUE(object("Canvas/MoreGamesButton").activeSelf());
 }
 
 TEST_F(HomeScreen, BuyingAMapTakesItsPriceOnlyWhenTheBalanceCoversIt) {
