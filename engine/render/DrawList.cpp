@@ -67,12 +67,9 @@ DrawList::Item& DrawList::meshItem(bool opaque) {
     return items_.back();
 }
 
-void DrawList::keepRows(float top, float bottom) {
-    rowsTop_ = top;
-    rowsBottom_ = bottom;
-}
+void DrawList::keepRows(PixelRows rows) { rows_ = rows; }
 
-void DrawList::keepAllRows() { keepRows(-kAllRows, kAllRows); }
+void DrawList::keepAllRows() { keepRows({-kAllRows, kAllRows}); }
 
 bool DrawList::outsideView(const Vec2* points, size_t n, float& top, float& bottom) const {
     float left = points[0].x, right = points[0].x;
@@ -81,7 +78,7 @@ bool DrawList::outsideView(const Vec2* points, size_t n, float& top, float& bott
         left = std::min(left, points[i].x), right = std::max(right, points[i].x);
         top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
     }
-    if (bottom < rowsTop_ || top > rowsBottom_) return true;
+    if (bottom < rows_.top || top > rows_.bottom) return true;
     if (clipStack_.empty()) return false;
     const PixelRect& c = clipStack_.back();
     return right < c.x || left > c.x + c.w || bottom < c.y || top > c.y + c.h;
@@ -89,15 +86,15 @@ bool DrawList::outsideView(const Vec2* points, size_t n, float& top, float& bott
 
 void DrawList::cutToRows(const Vec2* points, size_t n) {
     rowsCut_.assign(points, points + n);
-    cutAtRow(rowsCut_, rowsTop_, -1, rowsHalf_);
-    cutAtRow(rowsHalf_, rowsBottom_, 1, rowsCut_);
+    cutAtRow(rowsCut_, rows_.top, -1, rowsHalf_);
+    cutAtRow(rowsHalf_, rows_.bottom, 1, rowsCut_);
 }
 
 void DrawList::fillConvex(const Vec2* points, size_t n, Color color) {
     if (n < 3 || color.a <= 0) return;
     float top, bottom;
     if (outsideView(points, n, top, bottom)) return;
-    if (top < rowsTop_ || bottom > rowsBottom_) {
+    if (top < rows_.top || bottom > rows_.bottom) {
         cutToRows(points, n);
         if (rowsCut_.size() < 3) return;
         points = rowsCut_.data();

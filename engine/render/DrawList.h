@@ -30,6 +30,12 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// A band of pixel rows, from `top` down to `bottom`; empty when top is not above bottom.
+struct PixelRows {
+    float top, bottom;
+    bool empty() const { return top >= bottom; }
+};
+
 /// Whether a fill of this colour hides what is under it: its alpha byte is 255.
 bool isOpaque(Color color);
 
@@ -83,7 +89,7 @@ public:
     TextDraw& addText();
     /// Fills after it keep only the pixel rows from `top` to `bottom`: a painter that knows what
     /// it draws later covers the other rows leaves their pixels out. keepAllRows ends that.
-    void keepRows(float top, float bottom);
+    void keepRows(PixelRows rows);
     void keepAllRows();
     /// Clips everything after it to `r` intersected with the clip already in force.
     void pushClip(const PixelRect& r);
@@ -109,7 +115,7 @@ private:
     size_t textCount_ = 0;
     std::vector<PixelRect> clipStack_;
     std::vector<Vec2> scratch_;
-    float rowsTop_ = -std::numeric_limits<float>::max(), rowsBottom_ = std::numeric_limits<float>::max();
+    PixelRows rows_{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     std::vector<Vec2> rowsCut_, rowsHalf_;  // a polygon cut to the kept rows, and half way there
     size_t fills_ = 0;
 };

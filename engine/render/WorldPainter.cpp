@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawnPose.h"
@@ -51,6 +52,9 @@ WorldPainter::WorldPainter(Engine& engine) : engine_(engine) {
     sprites_.reserve(kSprites);
     particles_.reserve(kParticleSystems);
     outline_.reserve(kMostRoundOutlinePoints);
+    constexpr size_t kShapes = 8192, kCoveringBoxes = 64;
+    shapeRows_.reserve(kShapes);
+    hidden_.reserve(kCoveringBoxes);
 }
 
 void WorldPainter::collect() {
@@ -72,21 +76,18 @@ void WorldPainter::collect() {
     });
 }
 
-void WorldPainter::addCoveredRows(const Item& item, const Letterbox& view) {
+void WorldPainter::addCoveredRows(const SpriteShape& shape, const Item& item, const Letterbox& view) {
     const Affine2& m = item.toPixels;
+    if (shape.kind != ShapeKind::Box || shape.radius > 0 || !isOpaque(shape.color * item.sprite->color)) return;
     if (std::fabs(m.b) > kUpright || std::fabs(m.c) > kUpright) return;
-    const float left = float(view.x), right = float(view.x + view.width);
-    for (const SpriteShape& shape : item.sprite->sprite->shapes) {
-        if (shape.kind != ShapeKind::Box || shape.radius > 0 || !isOpaque(shape.color * item.sprite->color)) continue;
-        Vec2 p = m.apply(shape.center - shape.size * 0.5f), q = m.apply(shape.center + shape.size * 0.5f);
-        if (std::min(p.x, q.x) > left || std::max(p.x, q.x) < right) continue;
-        // A pixel of margin on either side: the rows kept overlap the box a little.
-        Rows covered{std::min(p.y, q.y) + 1, std::max(p.y, q.y) - 1};
-        if (covered.top >= covered.bottom) continue;
-        auto at = std::lower_bound(hidden_.begin(), hidden_.end(), covered.top,
-                                   [](const Rows& r, float top) { return r.top < top; });
-        hidden_.insert(at, covered);
-    }
+    Vec2 p = m.apply(shape.center - shape.size * 0.5f), q = m.apply(shape.center + shape.size * 0.5f);
+    if (std::min(p.x, q.x) > float(view.x) || std::max(p.x, q.x) < float(view.x + view.width)) return;
+    // A pixel of margin on either side: the rows kept overlap the box a little.
+    PixelRows covered{std::min(p.y, q.y) + 1, std::max(p.y, q.y) - 1};
+    if (covered.empty()) return;
+    auto at = std::lower_bound(hidden_.begin(), hidden_.end(), covered.top,
+                               [](const PixelRows& r, float top) { return r.top < top; });
+    hidden_.insert(at, covered);
     // Merge the rows that now overlap, keeping them sorted.
     size_t kept = 0;
     for (size_t i = 0; i < hidden_.size(); ++i) {
@@ -98,23 +99,31 @@ void WorldPainter::addCoveredRows(const Item& item, const Letterbox& view) {
     hidden_.resize(kept);
 }
 
-WorldPainter::Rows WorldPainter::rowsLeft(const Letterbox& view) const {
-    Rows left{float(view.y), float(view.y + view.height)};
-    for (const Rows& r : hidden_)
+PixelRows WorldPainter::rowsLeft(const Letterbox& view) const {
+    PixelRows left{float(view.y), float(view.y + view.height)};
+    for (const PixelRows& r : hidden_)
         if (r.top <= left.top && r.bottom >= left.top) left.top = r.bottom;
     for (auto r = hidden_.rbegin(); r != hidden_.rend(); ++r)
         if (r->top <= left.bottom && r->bottom >= left.bottom) left.bottom = r->top;
     return left;
 }
 
-WorldPainter::Rows WorldPainter::findHiddenRows(const Letterbox& view) {
-    hidden_.clear();
-    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-        Rows left = rowsLeft(view);
-        item->top = left.top;
-        item->bottom = left.bottom;
-        if (item->sprite) addCoveredRows(*item, view);
+PixelRows WorldPainter::findHiddenRowsOfSprite(Item& item, const Letterbox& view) {
+    const std::vector<SpriteShape>& shapes = item.sprite->sprite->shapes;
+    PixelRows all{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (size_t i = shapes.size(); i-- > 0;) {
+        PixelRows left = rowsLeft(view);
+        shapeRows_[item.firstShape + i] = left;
+        if (!left.empty()) all = {std::min(all.top, left.top), std::max(all.bottom, left.bottom)};
+        addCoveredRows(shapes[i], item, view);
     }
+    return all;
+}
+
+PixelRows WorldPainter::findHiddenRows(const Letterbox& view) {
+    hidden_.clear();
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item)
+        item->rows = item->sprite ? findHiddenRowsOfSprite(*item, view) : rowsLeft(view);
     return rowsLeft(view);
 }
 
@@ -126,26 +135,33 @@ void WorldPainter::paint(DrawList& list, const Letterbox& view) {
     }
     Affine2 worldToPixels = camera->worldToPixels(view);
     collect();
+    size_t shapes = 0;
     for (Item& item : items_) {
         if (!item.sprite) continue;
         const SpriteRenderer& s = *item.sprite;
         item.toPixels = worldToPixels * drawnWorldTransform(s.gameObject());
         if (s.flipX || s.flipY) item.toPixels = item.toPixels * Affine2::scaling({s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f});
+        item.firstShape = shapes;
+        shapes += s.sprite->shapes.size();
     }
-    Rows background = findHiddenRows(view);
-    if (background.top < background.bottom) {
+    shapeRows_.resize(shapes);
+    PixelRows background = findHiddenRows(view);
+    if (!background.empty()) {
         PixelRect r = view.rect();
         list.fillRect(PixelRect{r.x, background.top, r.w, background.bottom - background.top},
                       Color{camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1});
     }
     list.pushClip(view.rect());
     for (const Item& item : items_) {
-        if (item.top >= item.bottom) continue;
-        list.keepRows(item.top, item.bottom);
-        if (item.sprite) paintSprite(list, *item.sprite->sprite.get(), item.toPixels, item.sprite->color);
+        if (item.rows.empty()) continue;
+        if (item.sprite) {
+            paintSpriteRows(list, *item.sprite->sprite.get(), item.toPixels, item.sprite->color, &shapeRows_[item.firstShape]);
+        }
 #ifdef CC_HAVE_PARTICLES
-        else
+        else {
+            list.keepRows(item.rows);
             paintParticles(list, *static_cast<const ParticleSystem*>(item.particles), worldToPixels, outline_);
+        }
 #endif
     }
     list.keepAllRows();

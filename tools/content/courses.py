@@ -90,8 +90,10 @@ def far_picture(color, seed, peak):
 
 
 def near_picture(color, seed, kind):
-    """A lower band: hills, dunes, rooftops, pines or crater rims, depending on the theme."""
-    shapes = [box((0, -3.2 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color)]
+    """A lower band: hills, dunes, rooftops, pines or crater rims, depending on the theme. The band's
+    body comes last: it is the colour of the rest, and covering the hills' lower halves it keeps
+    them from being drawn under it."""
+    shapes = []
     x = -FRAME_W * SPAN / 2
     i = 0
     while x < FRAME_W * SPAN / 2:
@@ -109,6 +111,7 @@ def near_picture(color, seed, kind):
             shapes.append(circle((x, -3.2 - rad * 0.45), rad, color))
             x += rad * 1.3
         i += 1
+    shapes.append(box((0, -3.2 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color))
     return framed((FRAME_W, FRAME_H), shapes)
 
 

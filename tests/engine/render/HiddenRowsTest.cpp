@@ -1,7 +1,7 @@
 // Rows hidden by a later backdrop: an opaque, upright box as wide as the view leaves out the rows
-// it covers from everything drawn before it (and from the background fill), and the picture stays
-// the same pixel for pixel. A box that is see-through, narrower than the view or turned hides
-// nothing.
+// it covers from everything drawn before it (shapes before it in its own sprite, earlier sprites,
+// the background fill), and the picture stays the same pixel for pixel. A box that is
+// see-through, narrower than the view or turned hides nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/render/DrawnPose.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpritePainter.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 
@@ -110,6 +111,39 @@ TEST(HiddenRows, OnlyAnOpaqueUprightBoxAsWideAsTheViewHidesWhatIsUnderItAndThePi
         else
             EXPECT_GE(lowestRowOf(recorded.last, sky), float(kHeight)) << "the sky is drawn whole";
     }
+}
+
+TEST(HiddenRows, ABoxLaterInTheSameSpriteHidesTheShapesBeforeIt) {
+    const Color hill{0, 1, 0, 1};
+    Engine engine;
+    auto backend = std::make_unique<RecordingBackend>(kWidth, kHeight);
+    RecordingBackend& recorded = *backend;
+    engine.addSystem<RenderSystem>(engine, std::move(backend));
+    Camera& camera = engine.createObject("Camera").addBehaviour<Camera>();
+    auto band = std::make_unique<VectorSprite>();
+    band->name = "band";
+    SpriteShape round, body;
+    round.kind = ShapeKind::Circle;
+    round.center = {0, -2};
+    round.radius = 3;
+    round.color = hill;
+    body.kind = ShapeKind::Box;
+    body.center = {0, -5};
+    body.size = {40, 8};  // top edge a world unit under the centre, down past the view
+    body.color = {0, 0.5f, 0, 1};
+    band->shapes = {round, body};
+    SpriteLibrary::of(engine).adopt(std::move(band));
+    GameObject& o = engine.createObject("Band");
+    auto& s = o.addBehaviour<SpriteRenderer>();
+    s.sprite = SpriteRef::named(engine, "band");
+    engine.frame(1 / 60.0);
+
+    Letterbox view = fitLetterbox(kWidth, kHeight);
+    DrawList whole;
+    whole.fillRect(view.rect(), Color{camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1});
+    paintSprite(whole, *s.sprite.get(), camera.worldToPixels(view) * drawnWorldTransform(o), s.color);
+    EXPECT_TRUE(rasterize(recorded.last) == rasterize(whole)) << "the picture changed";
+    EXPECT_LE(lowestRowOf(recorded.last, hill), kHeight / 2.0f + 18 + 1) << "the hill's rows under the body are left out";
 }
 
 }  // namespace
