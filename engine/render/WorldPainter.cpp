@@ -76,6 +76,19 @@ void WorldPainter::collect() {
     });
 }
 
+void WorldPainter::placeSprites(const Affine2& worldToPixels) {
+    size_t shapes = 0;
+    for (Item& item : items_) {
+        if (!item.sprite) continue;
+        const SpriteRenderer& s = *item.sprite;
+        item.toPixels = worldToPixels * drawnWorldTransform(s.gameObject());
+        if (s.flipX || s.flipY) item.toPixels = item.toPixels * Affine2::scaling({s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f});
+        item.firstShape = shapes;
+        shapes += s.sprite->shapes.size();
+    }
+    shapeRows_.resize(shapes);
+}
+
 void WorldPainter::addCoveredRows(const SpriteShape& shape, const Item& item, const Letterbox& view) {
     const Affine2& m = item.toPixels;
     if (shape.kind != ShapeKind::Box || shape.radius > 0 || !isOpaque(shape.color * item.sprite->color)) return;
@@ -135,16 +148,7 @@ void WorldPainter::paint(DrawList& list, const Letterbox& view) {
     }
     Affine2 worldToPixels = camera->worldToPixels(view);
     collect();
-    size_t shapes = 0;
-    for (Item& item : items_) {
-        if (!item.sprite) continue;
-        const SpriteRenderer& s = *item.sprite;
-        item.toPixels = worldToPixels * drawnWorldTransform(s.gameObject());
-        if (s.flipX || s.flipY) item.toPixels = item.toPixels * Affine2::scaling({s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f});
-        item.firstShape = shapes;
-        shapes += s.sprite->shapes.size();
-    }
-    shapeRows_.resize(shapes);
+    placeSprites(worldToPixels);
     PixelRows background = findHiddenRows(view);
     if (!background.empty()) {
         PixelRect r = view.rect();

@@ -32,6 +32,8 @@ private:
         PixelRows rows{};       // the pixel rows of it that nothing drawn later hides
     };
     void collect();
+    /// Each sprite's map to pixels and its place in shapeRows_.
+    void placeSprites(const Affine2& worldToPixels);
     /// The rows left to draw of each shape and item, from the last to the first; returns the rows
     /// of the background left to fill.
     PixelRows findHiddenRows(const Letterbox& view);
