@@ -1,8 +1,10 @@
 #pragma once
 // One frame of drawing in window pixels (origin top-left, y down), built by the world painter,
 // the UI and the overlays, then handed whole to the backend. Consecutive fills share one mesh,
-// so a backend draws a run of shapes with one geometry call.
+// so a backend draws a run of shapes with one geometry call; a run holds either opaque fills only
+// or translucent ones only, so the backend draws the opaque runs without blending.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +29,15 @@ struct PixelRect {
     PixelRect intersect(const PixelRect& o) const;
     bool operator==(const PixelRect&) const = default;
 };
+
+/// A band of pixel rows, from `top` down to `bottom`; empty when top is not above bottom.
+struct PixelRows {
+    float top, bottom;
+    bool empty() const { return top >= bottom; }
+};
+
+/// Whether a fill of this colour hides what is under it: its alpha byte is 255.
+bool isOpaque(Color color);
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
@@ -57,6 +68,7 @@ public:
     struct Item {
         Kind kind = Kind::Mesh;
         uint32_t firstIndex = 0, indexCount = 0;  // Mesh: a range of indices()
+        bool opaque = false;                      // Mesh: every fill of the range has alpha 255
         size_t text = 0;                          // Text: index into texts()
         std::optional<PixelRect> clip;            // Clip: the clip from here on (none = whole target)
     };
@@ -65,7 +77,8 @@ public:
     /// Sets room aside for a frame of that many vertices and labels, so that a frame drawing more
     /// than the ones before it does not allocate.
     void reserve(size_t vertices, size_t texts);
-    /// A convex polygon in pixels, counter- or clockwise.
+    /// A convex polygon in pixels, counter- or clockwise. One wholly outside the clip or the kept
+    /// rows is left out.
     void fillConvex(const Vec2* points, size_t n, Color color);
     /// A convex polygon in local units, mapped to pixels.
     void fillConvex(const std::vector<Vec2>& local, const Affine2& toPixels, Color color);
@@ -74,6 +87,10 @@ public:
     /// A label slot to fill in place: its run list keeps the memory of the frame before, so a list
     /// drawn again each frame does not allocate.
     TextDraw& addText();
+    /// Fills after it keep only the pixel rows from `top` to `bottom`: a painter that knows what
+    /// it draws later covers the other rows leaves their pixels out. keepAllRows ends that.
+    void keepRows(PixelRows rows);
+    void keepAllRows();
     /// Clips everything after it to `r` intersected with the clip already in force.
     void pushClip(const PixelRect& r);
     void popClip();
@@ -86,7 +103,11 @@ public:
     size_t fillCount() const { return fills_; }
 
 private:
-    Item& meshItem();
+    Item& meshItem(bool opaque);
+    /// Whether the polygon's bounds miss the clip or the kept rows.
+    bool outsideView(const Vec2* points, size_t n, float& top, float& bottom) const;
+    /// The polygon cut to the kept rows, in rowsCut_.
+    void cutToRows(const Vec2* points, size_t n);
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     std::vector<Item> items_;
@@ -94,6 +115,8 @@ private:
     size_t textCount_ = 0;
     std::vector<PixelRect> clipStack_;
     std::vector<Vec2> scratch_;
+    PixelRows rows_{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    std::vector<Vec2> rowsCut_, rowsHalf_;  // a polygon cut to the kept rows, and half way there
     size_t fills_ = 0;
 };
 

@@ -44,6 +44,17 @@ void paintSprite(DrawList& list, const VectorSprite& sprite, const Affine2& spri
     for (const SpriteShape& shape : sprite.shapes) paintShape(list, shape, spriteToPixels, ppu, shape.color * tint, clip);
 }
 
+void paintSpriteRows(DrawList& list, const VectorSprite& sprite, const Affine2& spriteToPixels, Color tint,
+                     const PixelRows* shapeRows) {
+    if (tint.a <= 0) return;
+    float ppu = largestAxisScale(spriteToPixels);
+    for (size_t i = 0; i < sprite.shapes.size(); ++i) {
+        if (shapeRows[i].empty()) continue;
+        list.keepRows(shapeRows[i]);
+        paintShape(list, sprite.shapes[i], spriteToPixels, ppu, sprite.shapes[i].color * tint, nullptr);
+    }
+}
+
 void paintRect(DrawList& list, Vec2 min, Vec2 size, float cornerRadius, const Affine2& toPixels, Color color,
                const FillClip* clip) {
     if (color.a <= 0 || size.x <= 0 || size.y <= 0) return;

@@ -20,6 +20,10 @@ void clipConvex(const std::vector<Vec2>& in, const FillClip& clip, std::vector<V
 /// Draws every shape of `sprite`, each colour multiplied by `tint`, through `spriteToPixels`.
 void paintSprite(DrawList& list, const VectorSprite& sprite, const Affine2& spriteToPixels, Color tint,
                  const FillClip* clip = nullptr);
+/// The same, with shape i kept to the pixel rows `shapeRows[i]` (none drawn when they are empty);
+/// the list keeps the last shape's rows after it.
+void paintSpriteRows(DrawList& list, const VectorSprite& sprite, const Affine2& spriteToPixels, Color tint,
+                     const PixelRows* shapeRows);
 
 /// Draws a rectangle given by its lower-left corner and size in local units, with rounded corners
 /// of `cornerRadius` local units.

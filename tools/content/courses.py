@@ -53,14 +53,25 @@ THEMES = {
 
 # ---------------------------------------------------------------- backgrounds
 
+# How far a band of the sky reaches under the next one, which is drawn over it: no pixel row
+# between two bands is left out, and every pixel is still painted about once.
+SKY_BAND_OVERLAP = 0.05
+
+
 def sky_picture(top, horizon):
-    """A vertical gradient: the top colour above, the horizon colour below, blended in between."""
-    shapes = [box((0, 0), (FRAME_W * SPAN, FRAME_H * SPAN), top)]
+    """A vertical gradient: the top colour above, the horizon colour below, blended in between.
+    Each band ends just under the top of the next, so the sky costs one screen of pixels."""
+    width, height = FRAME_W * SPAN, FRAME_H * SPAN
     bands = 16
+    tops = [FRAME_H * 0.5 - FRAME_H * 1.1 * i / (bands - 1) for i in range(bands)]
+
+    def band(upper, lower, colour):
+        return box((0, (upper + lower) / 2), (width, upper - lower), colour)
+
+    shapes = [band(height / 2, tops[0] - SKY_BAND_OVERLAP, top)]
     for i in range(bands):
-        t = i / (bands - 1)
-        y0 = FRAME_H * 0.5 - FRAME_H * 1.1 * t
-        shapes.append(box((0, y0 - FRAME_H * SPAN / 2), (FRAME_W * SPAN, FRAME_H * SPAN), blend(top, horizon, t)))
+        lower = tops[i + 1] - SKY_BAND_OVERLAP if i + 1 < bands else tops[i] - height
+        shapes.append(band(tops[i], lower, blend(top, horizon, i / (bands - 1))))
     return framed((FRAME_W, FRAME_H), shapes)
 
 
@@ -79,8 +90,10 @@ def far_picture(color, seed, peak):
 
 
 def near_picture(color, seed, kind):
-    """A lower band: hills, dunes, rooftops, pines or crater rims, depending on the theme."""
-    shapes = [box((0, -3.2 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color)]
+    """A lower band: hills, dunes, rooftops, pines or crater rims, depending on the theme. The band's
+    body comes last: it is the colour of the rest, and covering the hills' lower halves it keeps
+    them from being drawn under it."""
+    shapes = []
     x = -FRAME_W * SPAN / 2
     i = 0
     while x < FRAME_W * SPAN / 2:
@@ -98,6 +111,7 @@ def near_picture(color, seed, kind):
             shapes.append(circle((x, -3.2 - rad * 0.45), rad, color))
             x += rad * 1.3
         i += 1
+    shapes.append(box((0, -3.2 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color))
     return framed((FRAME_W, FRAME_H), shapes)
 
 

@@ -40,9 +40,12 @@ void SdlRenderBackend::submit(const DrawList& frame) {
     for (const DrawList::Item& item : frame.items()) {
         switch (item.kind) {
         case DrawList::Kind::Mesh:
-            if (item.indexCount > 0)
-                SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, frame.indices().data() + item.firstIndex,
-                                   int(item.indexCount));
+            if (item.indexCount == 0) break;
+            // An opaque fill covers what is under it whatever the blending; unblended, the GL
+            // driver writes its pixels without reading the ones under them.
+            SDL_SetRenderDrawBlendMode(renderer_, item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, frame.indices().data() + item.firstIndex,
+                               int(item.indexCount));
             break;
         case DrawList::Kind::Text: text_->draw(frame.texts()[item.text]); break;
         case DrawList::Kind::Clip:
