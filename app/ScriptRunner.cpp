@@ -1,11 +1,13 @@
 #include "app/ScriptRunner.h"
 
+#include <cmath>
 #include <fstream>
 #include <utility>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/PrintableText.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
@@ -100,10 +102,10 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             Key k;
             if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
         } else if (c.verb == "print") {
-            bool one = c.args.size() == 1 && c.args[0] == "scene";
+            bool one = c.args.size() == 1 && (c.args[0] == "scene" || c.args[0] == "audio");
             bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active" ||
                                               c.args[0] == "count");
-            if (!one && !two) bad("print needs: store KEY, scene, text PATH, active PATH or count CLASS");
+            if (!one && !two) bad("print needs: store KEY, scene, audio, text PATH, active PATH or count CLASS");
         } else if (c.verb == "launch") {
             char* end = nullptr;
             if (c.args.size() != 1 || std::strtod(c.args[0].c_str(), &end) < 0 || *end) bad("launch needs RATIO");
@@ -233,6 +235,7 @@ void ScriptRunner::print(Engine& engine, const Command& c) {
         EventLine("scene").field("name", engine.sceneName()).print();
         return;
     }
+    if (what == "audio") return printAudio(engine);
     const std::string& path = c.args[1];
     GameObject* o = path.find('/') == std::string::npos ? engine.find(path) : engine.findPath(path);
     if (what == "active") {
@@ -245,6 +248,12 @@ void ScriptRunner::print(Engine& engine, const Command& c) {
     Text* label = o->getBehaviour<Text>();
     if (!label) fail(c, path + " has no text label");
     EventLine("text").field("path", path).field("text", label->text).print();
+}
+
+void ScriptRunner::printAudio(Engine& engine) {
+    const AudioSystem& audio = AudioSystem::of(engine);
+    const auto percent = [&audio](bool music) { return int(std::lround(audio.groupVolume(music) * 100)); };
+    EventLine("audio").field("music", percent(true)).field("effects", percent(false)).print();
 }
 
 void ScriptRunner::printStore(Engine& engine, const Command& c) {
