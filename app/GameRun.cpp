@@ -26,6 +26,7 @@
 #include "engine/services/datadir/LogFile.h"
 #include "engine/services/events/EventLine.h"
 #include "engine/services/events/EventSink.h"
+#include "engine/ui/TextLanguage.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/MapManager.h"
@@ -84,6 +85,7 @@ public:
         roundReport_ = std::make_unique<RoundReport>(engine());
         if (options_.map) BadLogic::nameMap = *options_.map;
         try {
+            if (!options_.lang.empty()) TextLanguage::of(engine()).fixForRun(options_.lang == "en");
             engine().loadSceneNow(startScene());
         } catch (const LoadError& e) {
             std::fprintf(stderr, "crashcourse: %s\n", e.what());

@@ -91,6 +91,7 @@ const char* usageText() {
            "  --ads-preview         draw every ad placement where a phone shows it\n"
            "  --log                 also write the game's log (crashcourse.log in the data dir) to stderr\n"
            "  --date yyyy/M/d       the day the game counts as today (UTC by default)\n"
+           "  --lang en|zh          the language of this run's texts (default: as set in the game, else zh)\n"
            "  --help                this text\n";
 }
 
@@ -133,7 +134,10 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--windowed") o.fullscreen = false;
         else if (flag == "--ads-preview") o.adsPreview = true;
         else if (flag == "--log") o.log = true;
-        else if (flag == "--date") {
+        else if (flag == "--lang") {
+            o.lang = value();
+            if (o.lang != "en" && o.lang != "zh") refuse(flag, "en or zh", o.lang.c_str());
+        } else if (flag == "--date") {
             o.date = value();
             if (!cc::parseDate(o.date)) refuse(flag, "a date yyyy/M/d", o.date.c_str());
         }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/storage/SettingsStore.h"
+#include "engine/ui/TextLanguage.h"
 #include "game/storage/StoredKeys.h"
 
 namespace {
@@ -67,5 +68,7 @@ void applyVolumes(cc::Engine& engine) {
     audio->setMusicVolume(float(musicVolume()) / kFullVolume);
     audio->setEffectsVolume(float(soundVolume()) / kFullVolume);
 }
+
+void applyLanguage(cc::Engine& engine) { cc::TextLanguage::of(engine).applyStored(english()); }
 
 }  // namespace GameSettings

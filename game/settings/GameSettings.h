@@ -32,5 +32,7 @@ void setFullScreen(bool on);
 
 /// Puts the stored loudness into the engine's sound.
 void applyVolumes(cc::Engine& engine);
+/// Draws the labels in the stored language, unless the run chose its own (--lang).
+void applyLanguage(cc::Engine& engine);
 
 }  // namespace GameSettings

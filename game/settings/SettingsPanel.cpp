@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/WindowMode.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/TextLanguage.h"
 #include "engine/ui/UiLayout.h"
 #include "game/core/MaybeMissing.h"
 #include "game/settings/GameSettings.h"
@@ -50,6 +51,7 @@ void SettingsPanel::describe(cc::TypeInfo<SettingsPanel>& t) {
 
 void SettingsPanel::start() {
     GameSettings::applyVolumes(engine());
+    GameSettings::applyLanguage(engine());
     show();
 }
 
@@ -94,7 +96,10 @@ void SettingsPanel::MusicAtPointer() { setMusic(percentAtPointer(musicTrack, Gam
 void SettingsPanel::SoundAtPointer() { setSound(percentAtPointer(soundTrack, GameSettings::soundVolume())); }
 
 void SettingsPanel::SwitchLanguage() {
-    GameSettings::setEnglish(!GameSettings::english());
+    cc::TextLanguage& language = cc::TextLanguage::of(engine());
+    const bool english = !language.english();
+    GameSettings::setEnglish(english);
+    language.choose(english);
     show();
 }
 
@@ -123,7 +128,7 @@ void SettingsPanel::SwitchWindowMode() {
 void SettingsPanel::show() {
     showLevel(musicFill, musicValue, GameSettings::musicVolume());
     showLevel(soundFill, soundValue, GameSettings::soundVolume());
-    setText(languageValue, GameSettings::english() ? "English" : "中文");
+    setText(languageValue, cc::TextLanguage::of(engine()).english() ? "English" : "中文");
     setText(chargeValue, GameSettings::tapToCharge() ? "点击两次" : "按住");
     setText(motionValue, GameSettings::reduceMotion() ? "开" : "关");
     setText(windowValue, fullScreenNow() ? "全屏" : "窗口");

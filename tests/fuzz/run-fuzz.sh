@@ -8,6 +8,7 @@
 #   host_inbound_fuzzer     host messages            fuzz/corpus/host_inbound
 #   settings_file_fuzzer    settings.json texts      fuzz/corpus/settings_file
 #   content_loaders_fuzzer  content files            every file under content/, fuzz/corpus/content_loaders
+#   text_table_fuzzer       the English text table   content/text, fuzz/corpus/text_table
 set -eu
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build/fuzz}"
@@ -22,7 +23,7 @@ flags="-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefin
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCRASHCOURSE_FUZZ=ON -DCRASHCOURSE_TESTS=OFF >/dev/null
-cmake --build "$build" --target host_inbound_fuzzer settings_file_fuzzer content_loaders_fuzzer
+cmake --build "$build" --target host_inbound_fuzzer settings_file_fuzzer content_loaders_fuzzer text_table_fuzzer
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -49,3 +50,4 @@ fuzz() {
 fuzz host_inbound_fuzzer 20 70000 "$root/fuzz/corpus/host_inbound"
 fuzz settings_file_fuzzer 10 70000 "$root/fuzz/corpus/settings_file"
 fuzz content_loaders_fuzzer 10 200000 "$root/fuzz/corpus/content_loaders" "$root/content"
+fuzz text_table_fuzzer 10 300000 "$root/fuzz/corpus/text_table" "$root/content/text"
