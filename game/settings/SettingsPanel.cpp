@@ -46,13 +46,19 @@ void SettingsPanel::describe(cc::TypeInfo<SettingsPanel>& t) {
         .handler("SwitchLanguage", &SettingsPanel::SwitchLanguage)
         .handler("SwitchChargeMode", &SettingsPanel::SwitchChargeMode)
         .handler("SwitchReduceMotion", &SettingsPanel::SwitchReduceMotion)
-        .handler("SwitchWindowMode", &SettingsPanel::SwitchWindowMode);
+        .handler("SwitchWindowMode", &SettingsPanel::SwitchWindowMode)
+        // Before whatever else hears Escape, so closing the panel is all it does.
+        .executionOrder(-100);
 }
 
 void SettingsPanel::start() {
     GameSettings::applyVolumes(engine());
     GameSettings::applyLanguage(engine());
     show();
+}
+
+void SettingsPanel::update() {
+    if (isOpen() && engine().input().takeKey(cc::Key::Escape)) Close();
 }
 
 void SettingsPanel::Open() {

@@ -9,7 +9,8 @@
 /// effects loudness (each a slider with a fill, a value label and steps down and up, under the
 /// MUSIC and SOUND switches), the language, the charge mode, reduce motion and the window mode.
 /// It sits on an object that stays active, so the stored loudness reaches the sound when the scene
-/// starts, with the panel closed.
+/// starts, with the panel closed. Escape (or a phone's back key) closes the open panel and goes no
+/// further: it neither pauses nor asks to quit.
 class SettingsPanel : public cc::Behaviour {
 public:
     cc::Ref<cc::GameObject> panel;
@@ -36,6 +37,7 @@ public:
 
 protected:
     void start() override;
+    void update() override;
 
 private:
     void setMusic(int percent);

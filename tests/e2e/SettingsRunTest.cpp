@@ -61,9 +61,12 @@ TEST_F(SettingsRun, EverySettingChangedOnThePanelIsStoredAndAppliedInTheNextRun)
     for (int i = 0; i < 5; ++i) change += "click " + kCard + "Sound/Down\n";
     change += "click " + kCard + "Sound/Up\n";
     for (const char* row : {"Language", "ChargeMode", "ReduceMotion", "WindowMode"}) change += "click " + kCard + row + "/Button\n";
-    BinaryOutput first = play(change + "print audio\nclick " + kCard + "Close\n");
+    // Escape closes the panel and no more: the game does not quit.
+    BinaryOutput first = play(change + "print audio\nkey Escape\nwait 0.1\nprint active Canvas/Settings/Panel\nprint scene\n");
     ASSERT_EQ(first.status, 0);
-    expectLines(first, {"{\"event\":\"audio\",\"music\":70,\"effects\":60}"});
+    expectLines(first, {"{\"event\":\"audio\",\"music\":70,\"effects\":60}",
+                        "{\"event\":\"active\",\"path\":\"Canvas/Settings/Panel\",\"active\":false}",
+                        "{\"event\":\"scene\",\"name\":\"Home\"}"});
 
     const std::string roundByTaps =
         "click @StartManager.clickPlay\nwait 0.5\n"
