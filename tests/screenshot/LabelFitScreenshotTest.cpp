@@ -2,7 +2,6 @@
 // out as the renderer lays it out with the game's own font at 1280x720: in Chinese and in English
 // no label runs out of its box, and none is drawn smaller than 12 px. Every panel is drawn in both
 // languages too, for looking at (CC_KEEP_SCREENSHOTS=1 keeps them in /tmp).
-#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +11,7 @@
 #include "GameWindowFixture.h"
 #include "PixelChecks.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/sdl/FontLocator.h"
+#include "engine/render/sdl/FontMeasure.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLanguage.h"
 #include "engine/ui/UiLayout.h"
@@ -23,28 +22,8 @@ namespace {
 constexpr float kSmallestText = 12;
 constexpr float kSlack = 1;  // pixels a piece may reach past its box through rounding
 
-/// The game's font at each size, opened as the renderer opens it.
-class Fonts {
-public:
-    Fonts() : path_(locateCjkFont("")) { TTF_Init(); }
-    ~Fonts() {
-        for (auto& [size, f] : fonts_) TTF_CloseFont(f);
-        TTF_Quit();
-    }
-    TTF_Font* at(int size) {
-        TTF_Font*& f = fonts_[size];
-        if (!f) f = TTF_OpenFontIndex(path_.c_str(), size, 0);
-        return f;
-    }
-    bool found() const { return !path_.empty(); }
-
-private:
-    std::string path_;
-    std::map<int, TTF_Font*> fonts_;
-};
-
 /// What is wrong with how `label` fits its box, or "" when it fits.
-std::string misfit(const Text& label, Fonts& fonts, TextLayout& layout) {
+std::string misfit(const Text& label, FontMeasure& fonts, TextLayout& layout) {
     std::optional<UiFrame> frame = uiFrameOf(label.gameObject());
     if (!frame) return "";
     // A label on a turned wheel is turned with it: its box and its size as it is drawn.
@@ -52,16 +31,10 @@ std::string misfit(const Text& label, Fonts& fonts, TextLayout& layout) {
     const UiRect box{{}, frame->rect.size * scale};
     const float pixels = label.fontSize * scale;
     if (pixels < kSmallestText - 0.01f) return "drawn at " + std::to_string(pixels) + " px";
-    TTF_Font* font = fonts.at(int(std::lround(pixels)));
-    if (!font) return "no font";
-    std::string measured;
-    auto measure = [&](std::string_view s) {
-        measured.assign(s);
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, measured.c_str(), &w, &h);
-        return float(w);
-    };
-    const float lineHeight = float(TTF_FontLineSkip(font)) * label.lineSpacing;
+    const int size = int(std::lround(pixels));
+    auto measure = [&](std::string_view s) { return fonts.width(s, size); };
+    const float lineHeight = fonts.lineSkip(size) * label.lineSpacing;
+    if (lineHeight <= 0) return "no font at " + std::to_string(size) + " px";
     for (const PlacedText& p : layout.layout(label.runs(), box.size, label.align, label.verticalAlign, label.wrap, lineHeight, measure)) {
         if (p.x < -kSlack || p.x + p.width > box.size.x + kSlack)
             return "\"" + p.text + "\" is " + std::to_string(int(p.width)) + " px wide in a box of " + std::to_string(int(box.size.x));
@@ -97,7 +70,7 @@ protected:
         frames(2);
     }
 
-    Fonts fonts;
+    FontMeasure fonts;
 };
 
 // Each panel stays in the scene while closed, so one look at the scene's labels covers them all.
