@@ -9,7 +9,7 @@
 
 namespace cc {
 
-enum class Key { R, Space, E, Escape, Count };
+enum class Key { R, Space, E, Escape, Up, Down, Left, Right, Enter, Count };
 
 class Input : public EngineSystem {
 public:

@@ -93,6 +93,25 @@ TEST_F(SettingsRun, EverySettingChangedOnThePanelIsStoredAndAppliedInTheNextRun)
     EXPECT_EQ(seen, taps) << "the first tap starts the bar, the second launches";
 }
 
+// Without the pointer: the first arrow key focuses the button highest up (the gear), Enter presses
+// it; inside the open panel only its own buttons are reachable, and Escape closes it.
+TEST_F(SettingsRun, TheKeyboardAloneOpensThePanelChangesSettingsAndClosesIt) {
+    const std::string script =
+        "wait 0.1\nkey Down\nwait 0.05\nkey Enter\nwait 0.1\nprint active Canvas/Settings/Panel\n"
+        "key Down\nwait 0.05\nkey Down\nwait 0.05\nkey Left\nwait 0.05\nkey Left\nwait 0.05\nkey Enter\nwait 0.1\n"
+        "key Down\nwait 0.05\nkey Down\nwait 0.05\nkey Enter\nwait 0.1\n"
+        "print store MusicVolume\nprint store Language\nkey Escape\nwait 0.1\nprint active Canvas/Settings/Panel\n";
+    BinaryOutput run = play(script);
+    ASSERT_EQ(run.status, 0);
+    const std::string panel = "{\"event\":\"active\",\"path\":\"Canvas/Settings/Panel\",\"active\":";
+    std::vector<std::string> shown;
+    for (const std::string& line : run.lines)
+        if (line.rfind(panel, 0) == 0) shown.push_back(line);
+    const std::vector<std::string> openThenClosed = {panel + "true}", panel + "false}"};
+    EXPECT_EQ(shown, openThenClosed);
+    expectLines(run, {storeLine("MusicVolume", "90"), storeLine("Language", "\"en\"")});
+}
+
 TEST_F(SettingsRun, ADamagedSettingsFileIsSetAsideAndThePanelStartsFromItsDefaults) {
     std::filesystem::create_directories(dataDir);
     std::ofstream(dataDir / "settings.json") << "{\"MusicVolume\": 30, \"Language\": ";
