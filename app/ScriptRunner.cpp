@@ -101,7 +101,8 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             if (c.args.size() != 1) bad("screenshot needs one FILE");
         } else if (c.verb == "key") {
             Key k;
-            if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape, Up, Down, Left, Right, Enter");
+            if (c.args.size() != 1 || !parseKey(c.args[0], k))
+                bad("key needs one of R, Space, E, Escape, Up, Down, Left, Right, Enter");
         } else if (c.verb == "print") {
             bool one = c.args.size() == 1 && (c.args[0] == "scene" || c.args[0] == "audio");
             bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active" ||

@@ -11,7 +11,8 @@ namespace cc {
 const std::vector<TextRun>& Text::runs() const {
     const TextLanguage* language = attached() ? engine().system<TextLanguage>() : nullptr;
     const int version = language ? language->version() : 0;
-    if (parsed_ && parsedRich_ == richText && parsedColor_ == color && parsedText_ == text && parsedLanguage_ == version)
+    if (parsed_ && parsedRich_ == richText && parsedColor_ == color && parsedText_ == text &&
+        parsedLanguage_ == version)
         return runs_;
     const std::optional<std::string> translated = language ? language->translated(text) : std::nullopt;
     const std::string& shown = translated ? *translated : text;

@@ -53,7 +53,8 @@ TextTable TextTable::parse(std::string_view text, const std::string& source) {
     const nlohmann::json& doc = *read.value;
     if (!doc.is_object()) throw LoadError(source + ": /: expected an object with \"texts\"");
     for (const auto& [key, value] : doc.items())
-        if (key != "texts" && key != "generator") throw LoadError(source + ": /" + key + ": unknown field (expected texts)");
+        if (key != "texts" && key != "generator")
+            throw LoadError(source + ": /" + key + ": unknown field (expected texts)");
     if (!doc.contains("texts") || !doc["texts"].is_object())
         throw LoadError(source + ": /texts: expected an object of texts and their translations");
     TextTable table;
@@ -70,10 +71,12 @@ TextTable TextTable::parse(std::string_view text, const std::string& source) {
 void TextTable::add(const std::string& from, const std::string& to, const std::string& at, const std::string& source) {
     Pattern p{splitAtNumbers(from), splitAtNumbers(to)};
     if (p.pieces.size() != p.translation.size())
-        throw LoadError(source + ": " + at + ": expected the translation to hold " + std::to_string(p.pieces.size() - 1) +
-                        " {n}, got " + std::to_string(p.translation.size() - 1));
-    if (p.pieces.size() == 1) exact_.emplace(from, to);
-    else patterns_.push_back(std::move(p));
+        throw LoadError(source + ": " + at + ": expected the translation to hold " +
+                        std::to_string(p.pieces.size() - 1) + " {n}, got " + std::to_string(p.translation.size() - 1));
+    if (p.pieces.size() == 1)
+        exact_.emplace(from, to);
+    else
+        patterns_.push_back(std::move(p));
 }
 
 std::optional<std::vector<std::string>> TextTable::numbersIn(const std::string& text, const Pattern& p) {

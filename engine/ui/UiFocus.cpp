@@ -11,8 +11,8 @@ namespace cc {
 
 namespace {
 
-constexpr float kRing = 4;            // the focus ring's width in canvas units
-constexpr float kSidewaysCost = 2;    // a step off the arrow's line counts this much more than along it
+constexpr float kRing = 4;          // the focus ring's width in canvas units
+constexpr float kSidewaysCost = 2;  // a step off the arrow's line counts this much more than along it
 const Color kRingColor{1, 1, 1, 1};
 
 Button* buttonAtOrAbove(GameObject* o) {
@@ -62,7 +62,8 @@ void UiFocus::move(Vec2 direction, const std::vector<Target>& targets) {
 }
 
 void UiFocus::handleKeys(Input& input, const std::vector<UiElement>& elements, const Raycast& raycast) {
-    const std::pair<Key, Vec2> arrows[] = {{Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
+    const std::pair<Key, Vec2> arrows[] = {
+        {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
     bool moved = false;
     for (const auto& [key, direction] : arrows)
         if (input.keyDown(key)) {

@@ -39,7 +39,8 @@ void collectChinese(const nlohmann::json& value, std::set<std::string>& out) {
 std::set<std::string> chineseInContent() {
     std::set<std::string> texts;
     for (const char* folder : {"scenes", "templates"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(CRASHCOURSE_CONTENT_DIR) / folder))
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(CRASHCOURSE_CONTENT_DIR) / folder))
             if (entry.path().extension() == ".json")
                 collectChinese(nlohmann::json::parse(std::ifstream(entry.path())), texts);
     return texts;
@@ -74,8 +75,9 @@ TEST_F(EnglishCoverage, EveryLabelTheGameSetsInPlayHasAnEnglishEntry) {
     std::set<std::string> missing;
     engine.loadSceneNow("Home");
     runUntil([] { return false; }, 0.5);
-    for (const char* open : {"Canvas/SettingsButton", "Canvas/RewardButtons/DailyButton", "Canvas/RewardButtons/WheelButton",
-                             "Canvas/Dial/Panel/Card/Controls/Free", "Canvas/RewardButtons/OffersButton", "Canvas/ExitButton"}) {
+    for (const char* open :
+         {"Canvas/SettingsButton", "Canvas/RewardButtons/DailyButton", "Canvas/RewardButtons/WheelButton",
+          "Canvas/Dial/Panel/Card/Controls/Free", "Canvas/RewardButtons/OffersButton", "Canvas/ExitButton"}) {
         clickIfThere(open);
         collectUntranslatedLabels(missing);
     }
@@ -85,7 +87,9 @@ TEST_F(EnglishCoverage, EveryLabelTheGameSetsInPlayHasAnEnglishEntry) {
     runUntil([] { return false; }, 0.5);
     collectUntranslatedLabels(missing);
     launchAtFullPower();
-    ASSERT_TRUE(runUntil([&] { return engine.findPath("Canvas/EndPanel") && engine.findPath("Canvas/EndPanel")->activeInHierarchy(); }, 30));
+    ASSERT_TRUE(runUntil(
+        [&] { return engine.findPath("Canvas/EndPanel") && engine.findPath("Canvas/EndPanel")->activeInHierarchy(); },
+        30));
     runUntil([] { return false; }, 2);
     collectUntranslatedLabels(missing);
     clickIfThere("Canvas/VehicleButton");

@@ -18,10 +18,14 @@ namespace {
 const std::string kCard = "Canvas/Settings/Panel/Card/";
 
 // The panel's value labels, in the order the scripts print them.
-const char* const kValues[] = {"Music/Value",           "Sound/Value",         "Language/Button/Value",
-                               "ChargeMode/Button/Value", "ReduceMotion/Button/Value", "WindowMode/Button/Value"};
-const char* const kKeys[] = {"MusicVolume", "SoundVolume", "Language", "ChargeMode", "ReduceMotion", "FullScreen",
-                             "MUSIC", "SOUND"};
+const char* const kValues[] = {"Music/Value",
+                               "Sound/Value",
+                               "Language/Button/Value",
+                               "ChargeMode/Button/Value",
+                               "ReduceMotion/Button/Value",
+                               "WindowMode/Button/Value"};
+const char* const kKeys[] = {"MusicVolume",  "SoundVolume", "Language", "ChargeMode",
+                             "ReduceMotion", "FullScreen",  "MUSIC",    "SOUND"};
 
 std::string printPanelAndStore() {
     std::string out;
@@ -42,8 +46,8 @@ class SettingsRun : public ::testing::Test {
 protected:
     BinaryOutput play(const std::string& script) {
         std::ofstream(work.path() / "script.txt") << script;
-        return runBinary("--headless --scene Home --script '" + (work.path() / "script.txt").string() + "' --data-dir '" +
-                         dataDir.string() + "' 2>'" + (work.path() / "stderr.txt").string() + "'");
+        return runBinary("--headless --scene Home --script '" + (work.path() / "script.txt").string() +
+                         "' --data-dir '" + dataDir.string() + "' 2>'" + (work.path() / "stderr.txt").string() + "'");
     }
 
     static void expectLines(const BinaryOutput& run, const std::vector<std::string>& lines) {
@@ -60,9 +64,11 @@ TEST_F(SettingsRun, EverySettingChangedOnThePanelIsStoredAndAppliedInTheNextRun)
     for (int i = 0; i < 3; ++i) change += "click " + kCard + "Music/Down\n";
     for (int i = 0; i < 5; ++i) change += "click " + kCard + "Sound/Down\n";
     change += "click " + kCard + "Sound/Up\n";
-    for (const char* row : {"Language", "ChargeMode", "ReduceMotion", "WindowMode"}) change += "click " + kCard + row + "/Button\n";
+    for (const char* row : {"Language", "ChargeMode", "ReduceMotion", "WindowMode"})
+        change += "click " + kCard + row + "/Button\n";
     // Escape closes the panel and no more: the game does not quit.
-    BinaryOutput first = play(change + "print audio\nkey Escape\nwait 0.1\nprint active Canvas/Settings/Panel\nprint scene\n");
+    BinaryOutput first =
+        play(change + "print audio\nkey Escape\nwait 0.1\nprint active Canvas/Settings/Panel\nprint scene\n");
     ASSERT_EQ(first.status, 0);
     expectLines(first, {"{\"event\":\"audio\",\"music\":70,\"effects\":60}",
                         "{\"event\":\"active\",\"path\":\"Canvas/Settings/Panel\",\"active\":false}",
@@ -77,14 +83,22 @@ TEST_F(SettingsRun, EverySettingChangedOnThePanelIsStoredAndAppliedInTheNextRun)
     BinaryOutput second = play("wait 0.1\n" + printPanelAndStore() + roundByTaps);
     ASSERT_EQ(second.status, 0);
     expectLines(second, {
-        textLine("Music/Value", "70%"), textLine("Sound/Value", "60%"), textLine("Language/Button/Value", "English"),
-        textLine("ChargeMode/Button/Value", "点击两次"), textLine("ReduceMotion/Button/Value", "开"),
-        textLine("WindowMode/Button/Value", "全屏"),
-        storeLine("MusicVolume", "70"), storeLine("SoundVolume", "60"), storeLine("Language", "\"en\""),
-        storeLine("ChargeMode", "1"), storeLine("ReduceMotion", "1"), storeLine("FullScreen", "1"),
-        storeLine("MUSIC", "null"), storeLine("SOUND", "null"),
-        "{\"event\":\"audio\",\"music\":70,\"effects\":60}",
-    });
+                            textLine("Music/Value", "70%"),
+                            textLine("Sound/Value", "60%"),
+                            textLine("Language/Button/Value", "English"),
+                            textLine("ChargeMode/Button/Value", "点击两次"),
+                            textLine("ReduceMotion/Button/Value", "开"),
+                            textLine("WindowMode/Button/Value", "全屏"),
+                            storeLine("MusicVolume", "70"),
+                            storeLine("SoundVolume", "60"),
+                            storeLine("Language", "\"en\""),
+                            storeLine("ChargeMode", "1"),
+                            storeLine("ReduceMotion", "1"),
+                            storeLine("FullScreen", "1"),
+                            storeLine("MUSIC", "null"),
+                            storeLine("SOUND", "null"),
+                            "{\"event\":\"audio\",\"music\":70,\"effects\":60}",
+                        });
     const std::string playActive = "{\"event\":\"active\",\"path\":\"Canvas/PlayButton\",\"active\":";
     const std::vector<std::string> taps = {playActive + "true}", playActive + "false}"};
     std::vector<std::string> seen;
@@ -119,11 +133,16 @@ TEST_F(SettingsRun, ADamagedSettingsFileIsSetAsideAndThePanelStartsFromItsDefaul
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "settings.json.damaged-1"));
     expectLines(run, {
-        textLine("Music/Value", "100%"), textLine("Sound/Value", "100%"), textLine("Language/Button/Value", "中文"),
-        textLine("ChargeMode/Button/Value", "按住"), textLine("ReduceMotion/Button/Value", "关"),
-        textLine("WindowMode/Button/Value", "窗口"), storeLine("MusicVolume", "null"), storeLine("Language", "null"),
-        "{\"event\":\"audio\",\"music\":100,\"effects\":100}",
-    });
+                         textLine("Music/Value", "100%"),
+                         textLine("Sound/Value", "100%"),
+                         textLine("Language/Button/Value", "中文"),
+                         textLine("ChargeMode/Button/Value", "按住"),
+                         textLine("ReduceMotion/Button/Value", "关"),
+                         textLine("WindowMode/Button/Value", "窗口"),
+                         storeLine("MusicVolume", "null"),
+                         storeLine("Language", "null"),
+                         "{\"event\":\"audio\",\"music\":100,\"effects\":100}",
+                     });
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ TEST(GameTypes, EveryFolderListIsRegisteredAndASecondTimeIsRefused) {
         {"core", registerCoreTypes},       {"ragdoll", registerRagdollTypes}, {"vehicles", registerVehicleTypes},
         {"scoring", registerScoringTypes}, {"storage", registerStorageTypes}, {"bridge", registerBridgeTypes},
         {"rewards", registerRewardTypes},  {"menus", registerMenuTypes},      {"effects", registerEffectTypes},
-        {"hazards", registerHazardTypes},  {"audio", registerAudioTypes},
-        {"settings", registerSettingsTypes},
+        {"hazards", registerHazardTypes},  {"audio", registerAudioTypes},     {"settings", registerSettingsTypes},
     };
     for (const Folder& folder : folders) {
         SCOPED_TRACE(folder.name);

@@ -35,9 +35,11 @@ std::string misfit(const Text& label, FontMeasure& fonts, TextLayout& layout) {
     auto measure = [&](std::string_view s) { return fonts.width(s, size); };
     const float lineHeight = fonts.lineSkip(size) * label.lineSpacing;
     if (lineHeight <= 0) return "no font at " + std::to_string(size) + " px";
-    for (const PlacedText& p : layout.layout(label.runs(), box.size, label.align, label.verticalAlign, label.wrap, lineHeight, measure)) {
+    for (const PlacedText& p :
+         layout.layout(label.runs(), box.size, label.align, label.verticalAlign, label.wrap, lineHeight, measure)) {
         if (p.x < -kSlack || p.x + p.width > box.size.x + kSlack)
-            return "\"" + p.text + "\" is " + std::to_string(int(p.width)) + " px wide in a box of " + std::to_string(int(box.size.x));
+            return "\"" + p.text + "\" is " + std::to_string(int(p.width)) + " px wide in a box of " +
+                   std::to_string(int(box.size.x));
         if (label.wrap && (p.y < -kSlack || p.y + lineHeight > box.size.y + kSlack))
             return "\"" + p.text + "\" runs below its box of " + std::to_string(int(box.size.y)) + " px";
     }

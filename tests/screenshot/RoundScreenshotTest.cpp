@@ -276,7 +276,6 @@ TEST_F(RoundScreenshot, SlowMotionDarkensTheEdges) {
     EXPECT_GT(countPixels(img, 30, 24, 90, 80, gold), 400) << "the coin is drawn over the vignette, not under it";
 }
 
-
 // With reduce motion on, a round's hard impacts never jolt the view and its slow motion keeps the
 // game's timing but neither darkens the edges nor draws the view closer, frame after frame.
 TEST_F(RoundScreenshot, ReduceMotionKeepsTheViewStillThroughSlowMotion) {
@@ -300,7 +299,6 @@ TEST_F(RoundScreenshot, ReduceMotionKeepsTheViewStillThroughSlowMotion) {
     double edge = brightness(img, 0, 200, 6, 520), inside = brightness(img, 300, 200, 306, 520);
     EXPECT_GT(edge, inside * 0.85) << "edge " << edge << ", inside " << inside;
 }
-
 
 }  // namespace
 }  // namespace cc::test

@@ -24,15 +24,17 @@ TEST(TextTable, TranslatesTextsAndTheNumbersInThem) {
         const char* shown;  // nullptr: no translation
     };
     const Case cases[] = {
-        {"暂停", "Paused"},         {"2000 金币", "2000 coins"}, {"-5 金币", "-5 coins"},
-        {"120 (2.5 秒)", "120 (2.5 s)"}, {"最佳:0", "Best: 0"},    {" 金币", nullptr},
-        {"20 金币!", nullptr},      {"暂停 ", nullptr},          {"x 金币", nullptr},
+        {"暂停", "Paused"},    {"2000 金币", "2000 coins"}, {"-5 金币", "-5 coins"}, {"120 (2.5 秒)", "120 (2.5 s)"},
+        {"最佳:0", "Best: 0"}, {" 金币", nullptr},          {"20 金币!", nullptr},   {"暂停 ", nullptr},
+        {"x 金币", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto shown = table.translate(c.text);
-        if (c.shown) EXPECT_EQ(shown.value_or("(none)"), c.shown);
-        else EXPECT_FALSE(shown) << *shown;
+        if (c.shown)
+            EXPECT_EQ(shown.value_or("(none)"), c.shown);
+        else
+            EXPECT_FALSE(shown) << *shown;
     }
 }
 
@@ -48,7 +50,8 @@ TEST(TextTable, ABrokenTableIsRefusedNamingWhereAndWhy) {
         {R"({"texts": {"a": 3}})", "en.json: /texts/a: expected a non-empty translation"},
         {R"({"texts": {"a": ""}})", "en.json: /texts/a: expected a non-empty translation"},
         {R"({"texts": {"": "b"}})", "en.json: /texts/: expected a non-empty text to translate"},
-        {R"({"texts": {"{n} 金币": "coins"}})", "en.json: /texts/{n} 金币: expected the translation to hold 1 {n}, got 0"},
+        {R"({"texts": {"{n} 金币": "coins"}})",
+         "en.json: /texts/{n} 金币: expected the translation to hold 1 {n}, got 0"},
         {R"({"texts": {"a": )", "en.json: /texts/a: expected valid JSON"},
         {std::string(TextTable::kMaxBytes + 1, ' '), "en.json: /: expected at most 262144 bytes, got 262145"},
     };

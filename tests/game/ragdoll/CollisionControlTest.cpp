@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundScript.h"
 #include "game/core/BadLogic.h"
@@ -29,7 +30,6 @@
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
-#include "engine/services/storage/SettingsStore.h"
 #include "session/GameSession.h"
 #include "support/SettingsTestSupport.h"
 
