@@ -29,6 +29,7 @@
 #include "engine/services/datadir/LogFile.h"
 #include "engine/services/events/EventLine.h"
 #include "engine/services/events/EventSink.h"
+#include "engine/ui/TextLanguage.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/MapManager.h"
@@ -95,6 +96,7 @@ public:
             events_.tell(capture_.get());
         }
         try {
+            if (!options_.lang.empty()) TextLanguage::of(engine()).fixForRun(options_.lang == "en");
             engine().loadSceneNow(startScene());
         } catch (const LoadError& e) {
             std::fprintf(stderr, "crashcourse: %s\n", e.what());

@@ -4,6 +4,7 @@
 #include "engine/scene/Log.h"
 #include "engine/ui/Button.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/settings/GameSettings.h"
 
 using namespace cc;
 
@@ -47,6 +48,11 @@ void LaunchDriver::beforeFrame(Engine& engine) {
     if (stage_ == Stage::Holding && (ratio_ <= 0 || (control->isUp && control->value >= ratio_) ||
                                      (!control->isUp && control->value >= 1.0f && ratio_ >= 1.0f))) {
         play->release();
+        // Tapping to charge, the release only ended the first tap; the second tap launches.
+        if (GameSettings::tapToCharge()) {
+            play->press();
+            play->release();
+        }
         stage_ = Stage::Released;
         logInfo("launched at bar value " + std::to_string(control->value));
     }

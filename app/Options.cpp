@@ -103,6 +103,7 @@ const char* usageText() {
            "  --replay FILE         play the replay in FILE back (headless: print its round_end line)\n"
            "  --verify-replay FILE  play the replay's round again on this build; say \"exact\" or the\n"
            "                        first step where it differs\n"
+           "  --lang en|zh          the language of this run's texts (default: as set in the game, else zh)\n"
            "  --help                this text\n";
 }
 
@@ -150,7 +151,10 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--windowed") o.fullscreen = false;
         else if (flag == "--ads-preview") o.adsPreview = true;
         else if (flag == "--log") o.log = true;
-        else if (flag == "--date") {
+        else if (flag == "--lang") {
+            o.lang = value();
+            if (o.lang != "en" && o.lang != "zh") refuse(flag, "en or zh", o.lang.c_str());
+        } else if (flag == "--date") {
             o.date = value();
             if (!cc::parseDate(o.date)) refuse(flag, "a date yyyy/M/d", o.date.c_str());
         }

@@ -27,6 +27,7 @@ struct Options {
     std::optional<bool> fullscreen;
     bool adsPreview = false;
     bool log = false;
+    std::string lang;  // "en" or "zh": this run's language; empty follows the settings
     std::string date;  // "yyyy/M/d": the day the game counts as today; empty follows the clock
     std::string saveReplay;    // where the round is saved as a replay when it ends
     std::string replay;        // a replay to play back instead of a round

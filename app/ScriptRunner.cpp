@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <cmath>
 #include <fstream>
 #include <utility>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "app/NumberValue.h"
 #include "app/PrintableText.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
@@ -23,7 +25,8 @@ namespace {
 
 bool parseKey(const std::string& name, Key& out) {
     static const std::pair<const char*, Key> keys[] = {
-        {"R", Key::R}, {"Space", Key::Space}, {"E", Key::E}, {"Escape", Key::Escape}};
+        {"R", Key::R},       {"Space", Key::Space}, {"E", Key::E},         {"Escape", Key::Escape}, {"Up", Key::Up},
+        {"Down", Key::Down}, {"Left", Key::Left},   {"Right", Key::Right}, {"Enter", Key::Enter}};
     for (auto& [n, k] : keys)
         if (name == n) {
             out = k;
@@ -104,12 +107,13 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
             if (c.args.size() != 1) bad("screenshot needs one FILE");
         } else if (c.verb == "key") {
             Key k;
-            if (c.args.size() != 1 || !parseKey(c.args[0], k)) bad("key needs one of R, Space, E, Escape");
+            if (c.args.size() != 1 || !parseKey(c.args[0], k))
+                bad("key needs one of R, Space, E, Escape, Up, Down, Left, Right, Enter");
         } else if (c.verb == "print") {
-            bool one = c.args.size() == 1 && c.args[0] == "scene";
+            bool one = c.args.size() == 1 && (c.args[0] == "scene" || c.args[0] == "audio");
             bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active" ||
                                               c.args[0] == "count");
-            if (!one && !two) bad("print needs: store KEY, scene, text PATH, active PATH or count CLASS");
+            if (!one && !two) bad("print needs: store KEY, scene, audio, text PATH, active PATH or count CLASS");
         } else if (c.verb == "launch") {
             if (c.args.size() != 1 || !numberWithin(c.args[0], 0, 1)) bad("launch needs RATIO from 0 to 1");
         } else if (c.verb == "date") {
@@ -238,6 +242,7 @@ void ScriptRunner::print(Engine& engine, const Command& c) {
         EventLine("scene").field("name", engine.sceneName()).print();
         return;
     }
+    if (what == "audio") return printAudio(engine);
     const std::string& path = c.args[1];
     GameObject* o = path.find('/') == std::string::npos ? engine.find(path) : engine.findPath(path);
     if (what == "active") {
@@ -250,6 +255,12 @@ void ScriptRunner::print(Engine& engine, const Command& c) {
     Text* label = o->getBehaviour<Text>();
     if (!label) fail(c, path + " has no text label");
     EventLine("text").field("path", path).field("text", label->text).print();
+}
+
+void ScriptRunner::printAudio(Engine& engine) {
+    const AudioSystem& audio = AudioSystem::of(engine);
+    const auto percent = [&audio](bool music) { return int(std::lround(audio.groupVolume(music) * 100)); };
+    EventLine("audio").field("music", percent(true)).field("effects", percent(false)).print();
 }
 
 void ScriptRunner::printStore(Engine& engine, const Command& c) {

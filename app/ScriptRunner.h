@@ -6,6 +6,7 @@
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
 //   print scene                  prints {"event":"scene","name":...}
+//   print audio                  prints {"event":"audio","music":...,"effects":...}, the loudness in percent
 //   print text PATH              prints {"event":"text","path":...,"text":...}, the label's text
 //   print active PATH            prints {"event":"active","path":...,"active":true|false}, in the hierarchy
 //   launch RATIO                 on the round scene: hold the play button until the bar shows RATIO,
@@ -62,6 +63,8 @@ private:
     void run(cc::Engine& engine, const Command& c);
     void print(cc::Engine& engine, const Command& c);
     void printStore(cc::Engine& engine, const Command& c);
+    /// The loudness of the music and of the effects in percent, as the sound plays them.
+    static void printAudio(cc::Engine& engine);
     cc::GameObject& target(cc::Engine& engine, const Command& c) const;
     void printCount(cc::Engine& engine, const Command& c) const;
     [[noreturn]] void fail(const Command& c, const std::string& what) const;

@@ -12,6 +12,7 @@
 #include "game/ragdoll/RagdollTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/storage/StorageTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 
@@ -41,4 +42,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerEffectTypes(registry);
     registerHazardTypes(registry);
     registerAudioTypes(registry);
+    registerSettingsTypes(registry);
 }

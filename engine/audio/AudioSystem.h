@@ -37,6 +37,10 @@ public:
     /// Mutes or unmutes the music (players on objects tagged "MUSIC") or every other player.
     void setMusicMuted(bool muted);
     void setEffectsMuted(bool muted);
+    /// The loudness of the music and of every other player, 0..1, over each player's own volume.
+    void setMusicVolume(float volume) { musicVolume_ = volume; }
+    void setEffectsVolume(float volume) { effectsVolume_ = volume; }
+    float groupVolume(bool music) const { return music ? musicVolume_ : effectsVolume_; }
     const std::vector<SoundPlayer*>& players() const { return players_; }
 
     void frameBegin() override;
@@ -51,6 +55,7 @@ private:
     AudioClipLibrary clips_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<SoundPlayer*> players_;
+    float musicVolume_ = 1, effectsVolume_ = 1;
 };
 
 }  // namespace cc

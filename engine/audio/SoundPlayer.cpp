@@ -35,7 +35,12 @@ void SoundPlayer::onDisable() {
 
 bool SoundPlayer::isMusic() const { return gameObject().compareTag("MUSIC"); }
 
-float SoundPlayer::volumeFor(const Voice& v) const { return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * v.volumeScale; }
+float SoundPlayer::volumeFor(const Voice& v) const {
+    if (mute) return 0.0f;
+    const auto* audio = engine().system<AudioSystem>();
+    const float group = audio ? std::clamp(audio->groupVolume(isMusic()), 0.0f, 1.0f) : 1.0f;
+    return std::clamp(volume, 0.0f, 1.0f) * v.volumeScale * group;
+}
 
 void SoundPlayer::startVoice(Voice& v, bool loops) {
     v.backendLoops = loops;

@@ -9,12 +9,18 @@
 
 namespace cc {
 
-enum class Key { R, Space, E, Escape, Count };
+enum class Key { R, Space, E, Escape, Up, Down, Left, Right, Enter, Count };
 
 class Input : public EngineSystem {
 public:
     bool keyDown(Key k) const { return keysDown_[size_t(k)]; }
     void pressKey(Key k) { keysDown_[size_t(k)] = true; }
+    /// Whether the key went down this frame; it then counts as handled, so nothing after sees it.
+    bool takeKey(Key k) {
+        const bool down = keyDown(k);
+        keysDown_[size_t(k)] = false;
+        return down;
+    }
 
     Vec2 pointer() const { return pointer_; }
     bool pointerHeld() const { return pointerHeld_; }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowMode.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
@@ -33,6 +34,7 @@ void installPresentation(Engine& engine, const PresentationOptions& options) {
         if (!options.window) throw std::invalid_argument("installPresentation: a window is needed unless headless");
         backend = options.window->createRenderBackend(options.fontPath);
         holdSoundWhilePaused(engine, *options.window);
+        engine.addSystem<WindowMode>(*options.window);
     }
     engine.addSystem<RenderSystem>(engine, std::move(backend));
     engine.addSystem<UISystem>(engine);

@@ -48,6 +48,8 @@ public:
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const { return object_->transform(); }
     Engine& engine() const { return object_->engine(); }
+    /// False only for a behaviour made on its own, outside any object (some tests do).
+    bool attached() const { return object_ != nullptr; }
     Handle handle() const { return handle_; }
 
     bool enabled() const { return enabled_; }

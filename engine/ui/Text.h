@@ -2,7 +2,8 @@
 // A text label: UTF-8 text (Chinese included) in `fontSize` canvas units, aligned in its
 // rectangle, with the rich-text colour tag when `richText` is on. Lines break at '\n', and at
 // word or character boundaries too when `wrap` is on. Labels do not catch the pointer unless
-// `raycastTarget` is set.
+// `raycastTarget` is set. It is drawn in the engine's language (TextLanguage): `text` stays as
+// written and what is drawn is its translation, when there is one.
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -45,6 +46,7 @@ private:
     mutable std::string parsedText_;
     mutable Color parsedColor_;
     mutable bool parsedRich_ = false;
+    mutable int parsedLanguage_ = 0;
     mutable bool parsed_ = false;
 };
 

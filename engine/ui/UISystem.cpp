@@ -44,6 +44,7 @@ void UISystem::hookPainter() {
 void UISystem::paint(DrawList& list, const Letterbox& view) {
     collectUiElements(engine_, elements_);
     painter_.paint(list, view, elements_);
+    focus_.paint(list, canvasToPixels(view), elements_);
 }
 
 const UiElement* UISystem::hitElement(Vec2 p) const {
@@ -71,6 +72,19 @@ void UISystem::frameBegin() {
     if (in.pointerWentUp()) pointerUp(p, true);
     // A release taken by someone before us (a host overlay) still ends the press, but never clicks.
     else if (pointerIsDown_ && !in.pointerHeld()) pointerUp(p, false);
+    routeFocusKeys();
+}
+
+void UISystem::routeFocusKeys() {
+    Input& in = engine_.input();
+    bool any = false;
+    for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter}) any = any || in.keyDown(k);
+    if (!any) return;
+    collectUiElements(engine_, elements_);
+    focus_.handleKeys(in, elements_, [this](Vec2 p) {
+        const UiElement* e = hitElement(p);
+        return e ? e->object : nullptr;
+    });
 }
 
 void UISystem::pointerDown(Vec2 p) {

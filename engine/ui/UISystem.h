@@ -12,6 +12,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPainter.h"
 
@@ -35,6 +36,8 @@ public:
 
     /// The topmost element that catches the pointer at a canvas point (y up), or nullptr.
     GameObject* raycast(Vec2 canvasPoint);
+    /// The button the arrow keys have focused, if any.
+    Button* focused() const { return focus_.focused(); }
     /// The UI as laid out at the last routing or painting.
     const std::vector<UiElement>& elements() const { return elements_; }
 
@@ -42,11 +45,13 @@ private:
     void pointerDown(Vec2 p);
     void pointerUp(Vec2 p, bool mayClick);
     void pointerMove(Vec2 p);
+    void routeFocusKeys();
     const UiElement* hitElement(Vec2 p) const;
     void hookPainter();
 
     Engine& engine_;
     UiPainter painter_;
+    UiFocus focus_;
     std::vector<UiElement> elements_;
     int painterId_ = 0;
     Ref<Button> pressed_;

@@ -14,6 +14,7 @@
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/settings/GameSettings.h"
 #include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
 
@@ -63,6 +64,8 @@ void PlayerControlManager::runPowerBar(float dt) {
 }
 
 void PlayerControlManager::OnStartPress() {
+    // Tapping to charge: the first tap starts the bar, the next one launches.
+    if (pressing && GameSettings::tapToCharge()) return launch();
     withManager(GUIManager::Instance, [](GUIManager& hud) {
         hud._PanelUIGPLStatus(false);
         hud.hideVehiclesTrail();
@@ -75,6 +78,10 @@ void PlayerControlManager::OnStartPress() {
 }
 
 void PlayerControlManager::OnFinishPress() {
+    if (!GameSettings::tapToCharge()) launch();
+}
+
+void PlayerControlManager::launch() {
     pressing = false;
     float ratio = progressBar ? progressBar->fillAmount() : 0.0f;
     BadLogic::playing = true;

@@ -3,7 +3,8 @@
 // the control with its poses and markers; the round scene places that template and wires the rest):
 //   progressBar   an Image with horizontal fill: the power bar (its object is shown and hidden)
 //   btnPlay       the play button's object; its Button's onPress calls OnStartPress and its
-//                 onRelease calls OnFinishPress
+//                 onRelease calls OnFinishPress (when tapping to charge, the release does nothing
+//                 and the next press launches)
 //   btnReset      the in-round reset button's object; its onClick calls click_ResetInGame
 //   btnView       an object hidden when charging starts (the course overview button)
 //   procamera     the FollowCamera on the world camera's object
@@ -116,6 +117,8 @@ protected:
 private:
     /// One frame of the power bar: the raw value sweeps up and down and the bar shows it clamped.
     void runPowerBar(float dt);
+    /// Launches the figure (or its vehicle) with the bar's value.
+    void launch();
     void _choosePose();
     void placeFigure(float duration);
     void removeFigure();

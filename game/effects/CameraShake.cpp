@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PresentationOrder.h"
+#include "game/settings/GameSettings.h"
 
 void CameraShake::describe(cc::TypeInfo<CameraShake>& t) {
     t.field("amplitude", &CameraShake::amplitude)
@@ -15,6 +16,7 @@ void CameraShake::describe(cc::TypeInfo<CameraShake>& t) {
 }
 
 void CameraShake::shake(float strength) {
+    if (GameSettings::reduceMotion()) return;
     strength = std::clamp(strength, 0.0f, 1.0f);
     float now = shaking() ? strength_ * left_ / duration : 0;  // what the running shake has left
     if (strength < now) return;

@@ -5,7 +5,7 @@
 
 /// A brief shake of the view on a hard impact, on the camera object. It moves the view through the
 /// camera's shake term only, so the follow camera's own position is untouched. It runs on real
-/// time: a shake started in slow motion is as short as any other.
+/// time: a shake started in slow motion is as short as any other. With reduce motion on it never starts.
 class CameraShake : public cc::Behaviour {
 public:
     /// The round scene's shake; set at its first frame.

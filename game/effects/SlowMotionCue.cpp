@@ -8,6 +8,7 @@
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "game/settings/GameSettings.h"
 
 void SlowMotionCue::describe(cc::TypeInfo<SlowMotionCue>& t) {
     t.field("vignette", &SlowMotionCue::vignette)
@@ -21,7 +22,8 @@ void SlowMotionCue::lateUpdate() {
     bool slowMotion = false;
     withManager(SlowMotionManager::Instance, [&](const SlowMotionManager& slow) { slowMotion = slow.slowOnHit(); });
     // A halted game (end panel, pause) runs no slow motion, whatever the last hits left behind.
-    const float target = slowMotion && !BadLogic::pause ? 1.0f : 0.0f;
+    // With reduce motion on, slow motion keeps its timing but the screen stays still.
+    const float target = slowMotion && !BadLogic::pause && !GameSettings::reduceMotion() ? 1.0f : 0.0f;
     const float step = easeTime > 0 ? engine().time().unscaledDeltaTime / easeTime : 1.0f;
     weight_ = target > weight_ ? std::min(target, weight_ + step) : std::max(target, weight_ - step);
     // Smoothstep, so the cue starts and settles softly.

@@ -7,7 +7,7 @@
 /// Lets the player see slow motion: while the slow-motion manager has it on, the view draws a
 /// little closer (through the camera's cue term) and a vignette darkens the screen's edges; both
 /// ease in and out over `easeTime` seconds of real time. On the camera object; the vignette is a
-/// full-screen image under the HUD.
+/// full-screen image under the HUD. With reduce motion on there is neither.
 class SlowMotionCue : public cc::Behaviour {
 public:
     cc::Ref<cc::Image> vignette;

@@ -15,6 +15,7 @@
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/settings/GameSettings.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ cc::Routine CollisionControl::bruiseFlash() {
     colorStatus.a = 0;
     showStatus();
     if (showbone) {
-        if (sprHit) sprHit->setEnabled(false);
+        // With reduce motion on, a broken bone's picture stays on steadily instead of flashing.
+        if (sprHit && !GameSettings::reduceMotion()) sprHit->setEnabled(false);
         showbone = false;
     }
     blockdame = false;
@@ -175,13 +177,15 @@ void CollisionControl::showBoneAll() { startRoutine(skeletonFlash()); }
 cc::Routine CollisionControl::skeletonFlash() {
     isShowbomeAll = true;
     blockdame = true;
-    if (sprHit) sprHit->setEnabled(true);
-    colorStatus.a = 255;
+    // With reduce motion on, the figure is deaf as long, but the whole skeleton does not flash.
+    const bool flash = !GameSettings::reduceMotion();
+    if (sprHit && flash) sprHit->setEnabled(true);
+    colorStatus.a = flash ? 255 : 0;
     showStatus();
     co_await cc::waitSeconds(kSkeletonTime);
 
     blockdame = false;
-    if (sprHit) sprHit->setEnabled(false);
+    if (sprHit && flash) sprHit->setEnabled(false);
     colorStatus.a = 0;
     showStatus();
     isShowbomeAll = false;

@@ -22,9 +22,22 @@ inline constexpr const char* FIRSTTIME = "FIRSTTIME";
 /// The sound switches: 1 = muted, 0 or missing = on.
 inline constexpr const char* MUSIC = "MUSIC";
 inline constexpr const char* SOUND = "SOUND";
-/// The keys above, all of which hold numbers.
-inline constexpr const char* numberKeys[] = {COIN,       FreeAdsNumber, CheckForAds, IntAds, Mis,  Mapsown,
-                                             Vehicleown, x2Coin,        FIRSTTIME,   MUSIC,  SOUND};
+/// The settings panel: loudness of the music and the effects in percent (0..100, missing = 100),
+/// under the switches above; "en" or "zh" (missing = "zh"); 1 = tap to start the power bar and tap
+/// again to launch (missing = hold); 1 = reduce motion; 1 = full screen, 0 = windowed (missing:
+/// the window opens as it was left).
+inline constexpr const char* MusicVolume = "MusicVolume";
+inline constexpr const char* SoundVolume = "SoundVolume";
+inline constexpr const char* Language = "Language";
+inline constexpr const char* ChargeMode = "ChargeMode";
+inline constexpr const char* ReduceMotion = "ReduceMotion";
+inline constexpr const char* FullScreen = "FullScreen";
+
+/// The keys above that hold numbers (all but Language).
+inline constexpr const char* numberKeys[] = {COIN,   FreeAdsNumber, CheckForAds, IntAds,      Mis,
+                                             Mapsown, Vehicleown,    x2Coin,      FIRSTTIME,   MUSIC,
+                                             SOUND,   MusicVolume,   SoundVolume, ChargeMode,  ReduceMotion,
+                                             FullScreen};
 
 /// The best-score key of a map: its 0-based index in decimal followed by "BESTSCORE" ("0BESTSCORE").
 std::string bestScoreKey(int mapIndex);

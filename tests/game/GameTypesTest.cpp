@@ -15,6 +15,7 @@
 #include "game/ragdoll/RagdollTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/storage/StorageTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "session/GameSession.h"
@@ -41,7 +42,7 @@ TEST(GameTypes, EveryFolderListIsRegisteredAndASecondTimeIsRefused) {
         {"core", registerCoreTypes},       {"ragdoll", registerRagdollTypes}, {"vehicles", registerVehicleTypes},
         {"scoring", registerScoringTypes}, {"storage", registerStorageTypes}, {"bridge", registerBridgeTypes},
         {"rewards", registerRewardTypes},  {"menus", registerMenuTypes},      {"effects", registerEffectTypes},
-        {"hazards", registerHazardTypes},  {"audio", registerAudioTypes},
+        {"hazards", registerHazardTypes},  {"audio", registerAudioTypes},     {"settings", registerSettingsTypes},
     };
     for (const Folder& folder : folders) {
         SCOPED_TRACE(folder.name);

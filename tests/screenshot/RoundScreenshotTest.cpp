@@ -153,12 +153,6 @@ TEST_F(RoundScreenshot, RoundEndShowsTheEndPanelWithItsSixRows) {
         EXPECT_TRUE(near(img.at(b.x, b.y), b.colour)) << b.what << ": " << describe(img.at(b.x, b.y));
 }
 
-}  // namespace
-}  // namespace cc::test
-
-namespace cc::test {
-namespace {
-
 struct Flight {
     const char* vehicle;  // "" on foot
     int framesAfter;      // after the launch on foot, after the first hard impact on a vehicle
@@ -286,6 +280,30 @@ TEST_F(RoundScreenshot, SlowMotionDarkensTheEdges) {
     double edge = brightness(img, 0, 200, 6, 520), inside = brightness(img, 300, 200, 306, 520);
     EXPECT_LT(edge, inside * 0.75) << "edge " << edge << ", inside " << inside;
     EXPECT_GT(countPixels(img, 30, 24, 90, 80, gold), 400) << "the coin is drawn over the vignette, not under it";
+}
+
+// With reduce motion on, a round's hard impacts never jolt the view and its slow motion keeps the
+// game's timing but neither darkens the edges nor draws the view closer, frame after frame.
+TEST_F(RoundScreenshot, ReduceMotionKeepsTheViewStillThroughSlowMotion) {
+    store->setInt("ReduceMotion", 1);
+    launchAtFullPower();
+    SlowMotionCue* cue = engine.findFirst<SlowMotionCue>();
+    ASSERT_NE(cue, nullptr);
+    Camera* camera = cue->gameObject().getBehaviour<Camera>();
+    ASSERT_NE(camera, nullptr);
+    int slowFrames = 0;
+    for (int i = 0; i < 60 * 6 && slowFrames < 10; ++i) {
+        engine.frame(kFrame);
+        if (SlowMotionManager::Instance->slowOnHit()) ++slowFrames;
+        ASSERT_EQ(camera->effect(Camera::kShakeEffect).shift.length(), 0) << "frame " << i;
+        ASSERT_EQ(camera->effect(Camera::kCueEffect).zoom, 1) << "frame " << i;
+        ASSERT_EQ(cue->weight(), 0) << "frame " << i;
+    }
+    ASSERT_EQ(slowFrames, 10) << "no bone broke in the round";
+    EXPECT_LT(engine.time().timeScale, 1) << "slow motion keeps its timing";
+    RgbaImage img = shoot("round-slow-motion-reduced.png");
+    double edge = brightness(img, 0, 200, 6, 520), inside = brightness(img, 300, 200, 306, 520);
+    EXPECT_GT(edge, inside * 0.85) << "edge " << edge << ", inside " << inside;
 }
 
 }  // namespace

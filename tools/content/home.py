@@ -151,7 +151,14 @@ def top_bar():
         icon_button("ExitButton", [-70, -330], "icon_close", "#7F8A92",
                     [call("HomeManager", "clickExit"), call("HomeManager", "exitYes")], "退出"),
         *sound_switches(),
+        settings_button(),
     ]
+
+
+def settings_button():
+    """The gear beside the coin display; it opens the settings panel (tools/content/settings.py)."""
+    return {"name": "SettingsButton", "template": "settings/GearButton", "position": [330, -56], "behaviours": [
+        rect([0, 1], [80, 80], [0.5, 0.5]), {"type": "Button", "onClick": [call("Canvas/Settings", "Open")]}]}
 
 
 SOUND_SLOTS = [("music", "music"), ("animate", None), ("animateEnd", None), ("success", None), ("click", None),
@@ -286,6 +293,7 @@ def canvas():
         map_panel(),
         coin_hud(),
         {"name": "AdBtns", "template": "ui/freecoins_AdBtns"},
+        {"name": "Settings", "template": "settings/SettingsPanel"},
         node("Fade", [fill(), image("#0B1621", raycast=False), {"type": "Animator", "unscaledTime": True, "controller": "Fade"},
                       {"type": "FadeScript", "anim": "Canvas/Fade"}], active=False),
     ]}

@@ -23,6 +23,12 @@ bool keyOf(SDL_Keycode sym, Key& out) {
     case SDLK_e: out = Key::E; return true;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: out = Key::Escape; return true;
+    case SDLK_UP: out = Key::Up; return true;
+    case SDLK_DOWN: out = Key::Down; return true;
+    case SDLK_LEFT: out = Key::Left; return true;
+    case SDLK_RIGHT: out = Key::Right; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: out = Key::Enter; return true;
     default: return false;
     }
 }

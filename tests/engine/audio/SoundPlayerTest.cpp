@@ -126,6 +126,36 @@ TEST(SoundPlayer, MusicTagSeparatesMusicFromEffects) {
     EXPECT_TRUE(fx.mute);
 }
 
+// The music's and the effects' loudness scale each player's own volume, reach voices already
+// sounding within the frame, and a muted player stays silent whatever the loudness.
+TEST(SoundPlayer, GroupLoudnessScalesSoundingVoicesAndMuteStillSilences) {
+    Room r;
+    SoundPlayer& music = r.player("Background", "MUSIC");
+    SoundPlayer& fx = r.player("Effects");
+    music.volume = 0.5f;
+    music.clip = r.clip("music");
+    music.loop = true;
+    r.audio.setMusicVolume(0.4f);
+    music.play();
+    EXPECT_FLOAT_EQ(r.calls.back().volume, 0.2f) << "a new voice starts at the group's loudness";
+    fx.playOneShot(r.clip("explosion"));
+    EXPECT_FLOAT_EQ(r.calls.back().volume, 1.0f) << "the effects keep theirs";
+
+    r.audio.setEffectsVolume(0.3f);
+    r.seconds(1.0f / 60);
+    float lastFx = -1;
+    for (const auto& c : r.calls)
+        if (c.what == "volume" && c.voice == 2) lastFx = c.volume;
+    EXPECT_FLOAT_EQ(lastFx, 0.3f) << "a sounding voice follows within the frame";
+
+    music.mute = true;
+    r.audio.setMusicVolume(1.0f);
+    r.seconds(1.0f / 60);
+    EXPECT_EQ(r.calls.back().volume, 0.0f) << "muted is silent at any loudness";
+    music.stop();
+    fx.stop();
+}
+
 TEST(SoundPlayer, DeactivatingTheObjectStopsItsSound) {
     Room r;
     SoundPlayer& p = r.player("Fx");

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
+#include "engine/services/storage/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundScript.h"
 #include "game/core/BadLogic.h"
@@ -30,6 +31,7 @@
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
 #include "session/GameSession.h"
+#include "support/SettingsTestSupport.h"
 
 namespace cc::test {
 namespace {
@@ -125,7 +127,9 @@ public:
     bool boneShown(size_t i = 0) const { return parts[i]->sprHit->enabled(); }
     int damage() const { return score ? score->curScore : 0; }
 
-    GameSession session;
+    ScratchDir dir;
+    SettingsStore store{dir.path()};  // where a test turns reduce motion on
+    GameSession session{onStore(&store)};
     Engine& engine = session.engine();
     ScoreManager* score = nullptr;
     SlowMotionManager* slow = nullptr;
@@ -133,6 +137,13 @@ public:
     PlayerMovement* figure = nullptr;
     std::vector<CollisionControl*> parts;
     GameObject* wall = nullptr;
+
+private:
+    static SessionOptions onStore(SettingsStore* store) {
+        SessionOptions o;
+        o.store = store;
+        return o;
+    }
 };
 
 TEST(CollisionControl, AtTheFirstFrameThePartTakesItsPaletteColourAndHidesItsOverlays) {
@@ -221,6 +232,26 @@ TEST(CollisionControl, TheBoneShowsForTheFlashAndTheLimitsGoBackToNormal) {
     w.seconds(1.0);  // 0.2 s of game time, slowed by the slow motion the bone asked for
     EXPECT_FALSE(w.boneShown());
     EXPECT_FALSE(w.parts[0]->showbone);
+}
+
+// With reduce motion on, a broken bone's picture stays on instead of flashing, and a blow that
+// would flash the whole skeleton leaves it dark; the deaf windows keep their lengths.
+TEST(CollisionControl, WithReduceMotionTheBoneStaysShownAndTheSkeletonDoesNotFlash) {
+    HangingFigure w({HangingPart{"a"}, HangingPart{"b", 2.1e5f, 1000}});
+    w.store.setInt("ReduceMotion", 1);
+    w.parts[0]->maxForce = w.force(0) / 2;
+    w.hit(0);
+    w.seconds(1.0);
+    EXPECT_TRUE(w.boneShown(0)) << "the broken bone stays marked";
+    EXPECT_FALSE(w.parts[0]->blockdame);
+
+    w.hit(1);
+    EXPECT_TRUE(w.parts[1]->isShowbomeAll);
+    EXPECT_FALSE(w.boneShown(1));
+    EXPECT_EQ(w.overlayAlpha(1), 0);
+    EXPECT_TRUE(w.parts[1]->blockdame);
+    w.seconds(1.1);
+    EXPECT_FALSE(w.parts[1]->blockdame);
 }
 
 TEST(CollisionControl, ContactsThatAreNotImpacts) {
