@@ -92,7 +92,9 @@ const char* usageText() {
            "  --log                 also write the game's log (crashcourse.log in the data dir) to stderr\n"
            "  --date yyyy/M/d       the day the game counts as today (UTC by default)\n"
            "  --save-replay FILE    save the round as a replay in FILE when it ends\n"
-           "  --replay FILE         play the replay in FILE back (headless: print its round_end line)\n"
+           "  --replay FILE         play the replay in FILE back: in a window (Space pause, S slow motion,\n"
+           "                        R reverse, Left/Right one step, E next moment; --screenshot --at-frame N\n"
+           "                        pictures step N), or headless: print its round_end line\n"
            "  --verify-replay FILE  play the replay's round again on this build; say \"exact\" or the\n"
            "                        first step where it differs\n"
            "  --help                this text\n";

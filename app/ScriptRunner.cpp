@@ -22,7 +22,8 @@ namespace {
 
 bool parseKey(const std::string& name, Key& out) {
     static const std::pair<const char*, Key> keys[] = {
-        {"R", Key::R}, {"Space", Key::Space}, {"E", Key::E}, {"Escape", Key::Escape}};
+        {"R", Key::R}, {"Space", Key::Space}, {"E", Key::E},        {"Escape", Key::Escape},
+        {"S", Key::S}, {"Left", Key::Left},   {"Right", Key::Right}};
     for (auto& [n, k] : keys)
         if (name == n) {
             out = k;

@@ -3,18 +3,21 @@
 // later) in reference-canvas pixels (1280x720, origin top-left). It is one of the engine's
 // systems (engine.input()), so the "this frame" flags clear when the frame ends.
 #include <array>
+#include <utility>
 
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/Math.h"
 
 namespace cc {
 
-enum class Key { R, Space, E, Escape, Count };
+enum class Key { R, Space, E, Escape, S, Left, Right, Count };
 
 class Input : public EngineSystem {
 public:
     bool keyDown(Key k) const { return keysDown_[size_t(k)]; }
     void pressKey(Key k) { keysDown_[size_t(k)] = true; }
+    /// Whether the key went down this frame; it no longer reads as down for anyone after.
+    bool takeKey(Key k) { return std::exchange(keysDown_[size_t(k)], false); }
 
     Vec2 pointer() const { return pointer_; }
     bool pointerHeld() const { return pointerHeld_; }

@@ -21,6 +21,9 @@ bool keyOf(SDL_Keycode sym, Key& out) {
     case SDLK_r: out = Key::R; return true;
     case SDLK_SPACE: out = Key::Space; return true;
     case SDLK_e: out = Key::E; return true;
+    case SDLK_s: out = Key::S; return true;
+    case SDLK_LEFT: out = Key::Left; return true;
+    case SDLK_RIGHT: out = Key::Right; return true;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: out = Key::Escape; return true;
     default: return false;
