@@ -37,7 +37,6 @@ bool ReplayWatch::sceneReady(Engine& engine) {
 }
 
 void ReplayWatch::start(Engine& engine) {
-    engine.time().timeScale = 0;
     for (FollowCamera* camera : engine.findAll<FollowCamera>()) camera->unscaledTime = true;
     if (GameObject* hud = engine.findPath(kHud)) hud->setActive(false);
     puppet_ = std::make_unique<ReplayPuppet>(engine, record_);
@@ -59,6 +58,9 @@ void ReplayWatch::takeKeys(Engine& engine) {
 
 void ReplayWatch::beforeFrame(Engine& engine, double seconds) {
     if (!sceneReady(engine) || record_.header.steps == 0) return;
+    // Every frame, before its fixed steps: the round's slow motion sets the time scale back in
+    // each update.
+    engine.time().timeScale = 0;
     if (!puppet_) {
         start(engine);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // --replay FILE in a window: the round scene is set up on the record's map and vehicle, then held
-// still (its time scale 0, so neither the simulation nor the game's fixed steps run) while the
+// still (its time scale 0 at the start of every frame, so neither the simulation nor the game's
+// fixed steps run) while the
 // record is shown step by step through a ReplayPuppet, paced by a ReplayPlayhead. The follow
 // camera keeps following the figure in real time; the HUD is put away.
 //
