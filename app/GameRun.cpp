@@ -237,7 +237,7 @@ private:
     /// The frame --screenshot pictures: the --at-frame'th, or on a replay the one after its step
     /// has been shown long enough for the camera to settle on it.
     bool screenshotDue(long frames) const {
-        return watch_ ? watch_->framesShown() >= kReplaySettleFrames : frames >= options_.atFrame;
+        return watch_ ? watch_->framesShown(engine()) >= kReplaySettleFrames : frames >= options_.atFrame;
     }
 
     void rememberWindow() {
@@ -275,7 +275,7 @@ private:
             if (script_ && !script_->step(engine(), dt)) break;
             if (vehicle_) vehicle_->beforeFrame(engine());
             if (launch_) launch_->beforeFrame(engine());
-            if (watch_) watch_->beforeFrame(engine(), dt);
+            if (watch_) watch_->beforeFrame(engine());
             profiledFrame(dt);
             ++frames;
             elapsed += dt;

@@ -1,9 +1,9 @@
 #include "app/ReplayWatch.h"
 
 #include "engine/camera/FollowCamera.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/replay/ReplayViewer.h"
 #include "game/core/PlayerControlManager.h"
 
 using namespace cc;
@@ -19,54 +19,27 @@ const char* const kHud = "Canvas";
 
 }  // namespace
 
-ReplayWatch::ReplayWatch(const ReplayRecord& record, uint32_t start, bool playing)
-    : record_(record), playhead_(record, start) {
-    if (playing) playhead_.play();
-}
-
 bool ReplayWatch::sceneReady(Engine& engine) {
     PlayerControlManager* control = PlayerControlManager::Instance.get();
     if (!control) return false;
     if (seenControl_ != control) {
         seenControl_ = control;
         seenAtFrame_ = engine.time().frameCount;
-        puppet_.reset();
-        framesShown_ = 0;
     }
     return engine.time().frameCount - seenAtFrame_ >= kSetUpFrames;
 }
 
-void ReplayWatch::start(Engine& engine) {
+void ReplayWatch::open(Engine& engine) {
     for (FollowCamera* camera : engine.findAll<FollowCamera>()) camera->unscaledTime = true;
     if (GameObject* hud = engine.findPath(kHud)) hud->setActive(false);
-    puppet_ = std::make_unique<ReplayPuppet>(engine, record_);
+    ReplayViewer::of(engine).open(record_, start_, 1, playing_);
 }
 
-void ReplayWatch::takeKeys(Engine& engine) {
-    Input& input = engine.input();
-    if (input.takeKey(Key::Space)) playhead_.togglePlaying();
-    if (input.takeKey(Key::S)) playhead_.toggleSlowMotion();
-    if (input.takeKey(Key::R)) {
-        playhead_.toggleReversed();
-        playhead_.play();
-    }
-    if (input.takeKey(Key::Left)) playhead_.stepBy(-1);
-    if (input.takeKey(Key::Right)) playhead_.stepBy(+1);
-    if (input.takeKey(Key::E))
-        if (auto next = playhead_.markBeside(+1)) playhead_.jumpToMark(*next);
+void ReplayWatch::beforeFrame(Engine& engine) {
+    if (sceneReady(engine) && !ReplayViewer::of(engine).isOpen()) open(engine);
 }
 
-void ReplayWatch::beforeFrame(Engine& engine, double seconds) {
-    if (!sceneReady(engine) || record_.header.steps == 0) return;
-    // Every frame, before its fixed steps: the round's slow motion sets the time scale back in
-    // each update.
-    engine.time().timeScale = 0;
-    if (!puppet_) {
-        start(engine);
-    } else {
-        takeKeys(engine);
-        playhead_.advance(seconds, puppet_->shown().timeScaleValue());
-    }
-    puppet_->show(playhead_.step());
-    ++framesShown_;
+long ReplayWatch::framesShown(Engine& engine) const {
+    const ReplayViewer& viewer = ReplayViewer::of(engine);
+    return viewer.isOpen() ? viewer.framesShown() : 0;
 }
