@@ -8,20 +8,14 @@
 
 namespace cc {
 
-ReplayPuppet::ReplayPuppet(Engine& engine, const ReplayRecord& record)
-    : record_(record), frames_(record), byId_(record.bodyNames.size()), matched_(record.bodyNames.size(), false) {
+ReplayPuppet::ReplayPuppet(Engine& engine, const ReplayRecord& record) : record_(record), frames_(record) {
     for (Rigidbody* body : PhysicsWorld::of(engine).bodies())
         if (body->bodyType() != BodyType::Static) sceneBodies_[body->gameObject().name()].push_back(body);
 }
 
-Rigidbody* ReplayPuppet::bodyFor(uint32_t id, size_t place) {
-    if (id >= byId_.size()) return nullptr;
-    if (!matched_[id]) {
-        matched_[id] = true;
-        auto named = sceneBodies_.find(record_.bodyNames[id]);
-        if (named != sceneBodies_.end() && place < named->second.size()) byId_[id] = named->second[place];
-    }
-    return byId_[id].get();
+Rigidbody* ReplayPuppet::bodyFor(const std::string& name, size_t place) const {
+    auto named = sceneBodies_.find(name);
+    return named != sceneBodies_.end() && place < named->second.size() ? named->second[place].get() : nullptr;
 }
 
 void ReplayPuppet::show(uint32_t step) {
@@ -29,8 +23,8 @@ void ReplayPuppet::show(uint32_t step) {
     placeOfName_.clear();
     for (const BodyPose& pose : frame.bodies) {
         if (pose.body >= record_.bodyNames.size()) continue;
-        const size_t place = placeOfName_[record_.bodyNames[pose.body]]++;
-        if (Rigidbody* body = bodyFor(pose.body, place))
+        const std::string& name = record_.bodyNames[pose.body];
+        if (Rigidbody* body = bodyFor(name, placeOfName_[name]++))
             body->transform().setPositionAndRotation(pose.position(), pose.degrees());
     }
     shown_ = &frame;

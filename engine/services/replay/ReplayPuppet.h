@@ -4,9 +4,10 @@
 // from the record alone. It never steps the simulation; the caller keeps it from running (a time
 // scale of 0), so what is drawn is what was recorded on whichever build recorded it.
 //
-// A recorded body is matched to a body of the scene by its object's name and its place among the
-// bodies of that name (the second "Wheel" of the step is the scene's second "Wheel"), so a figure
-// the round put back on its vehicle, under new bodies, is still drawn by the scene's figure.
+// A recorded body is matched to a body of the scene, step by step, by its object's name and its
+// place among the bodies of that name in the step (the second "Wheel" of the step is the scene's
+// second "Wheel"), so a figure the round put back on its vehicle, under new bodies, is still drawn
+// by the scene's figure, and so is the one the round kept when it had two for a step.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -32,15 +33,13 @@ public:
     const ReplayFrame& shown() const { return *shown_; }
 
 private:
-    /// The scene's body recorded as `id`, the `place`th of its name in the step; nullptr for none.
-    Rigidbody* bodyFor(uint32_t id, size_t place);
+    /// The scene's `place`th body named `name`; nullptr for none.
+    Rigidbody* bodyFor(const std::string& name, size_t place) const;
 
     const ReplayRecord& record_;
     ReplayFrames frames_;
     const ReplayFrame* shown_ = nullptr;
     std::unordered_map<std::string, std::vector<Ref<Rigidbody>>> sceneBodies_;  // by object name, world order
-    std::vector<Ref<Rigidbody>> byId_;                                          // record id -> scene body
-    std::vector<bool> matched_;                                                 // byId_ looked up already
     std::unordered_map<std::string, size_t> placeOfName_;                       // within the step being shown
 };
 
