@@ -13,9 +13,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-/// Two crates falling onto a ground and settling, recorded for two seconds.
+/// Two crates falling onto a ground and settling, recorded for two seconds; with `dropFirst`, the
+/// first crate goes after the first step, as a round drops the figure it replaces.
 struct RecordedCrates {
-    RecordedCrates() {
+    explicit RecordedCrates(bool dropFirst = false) {
         registerEngineTypes(engine.types());
         engine.time().setFixedDeltaTime(float(kFrame));
         GameObject& ground = engine.createObject("ground");
@@ -29,7 +30,13 @@ struct RecordedCrates {
         }
         ReplayRecorder& recorder = engine.addSystem<ReplayRecorder>(engine);
         recorder.begin();
-        for (int i = 0; i < 120; ++i) engine.frame(kFrame);
+        for (int i = 0; i < 120; ++i) {
+            engine.frame(kFrame);
+            if (i == 0 && dropFirst) {
+                engine.destroy(&crates[0]->gameObject());
+                crates.erase(crates.begin());
+            }
+        }
         recorder.stop();
         record = recorder.record();
     }
@@ -81,6 +88,16 @@ TEST(ReplayViewer, ShowsTheRecordAtItsStepsWithoutSteppingTheWorld) {
 
     EXPECT_EQ(world.physicsSteps(), stepsBefore) << "the world never stepped";
     EXPECT_EQ(world.engine.time().timeScale, 0);
+}
+
+TEST(ReplayViewer, ABodyThatWasTheSecondOfItsNameIsDrawnByTheSceneOnceItIsTheOnlyOne) {
+    RecordedCrates world(true);
+    ReplayViewer& viewer = ReplayViewer::of(world.engine);
+    viewer.open(world.record, 0, 1, false);  // both crates: the one kept is the second
+    world.engine.frame(kFrame);
+    viewer.playhead()->jumpTo(60);
+    world.engine.frame(kFrame);
+    world.expectShown(60);
 }
 
 TEST(ReplayViewer, KeysItTakesDoNotReachTheSceneAndClosingGivesTheRoundBack) {
