@@ -11,6 +11,7 @@
 #include "app/ReplayCapture.h"
 #include "app/ReplayPlayback.h"
 #include "app/ReplayVerify.h"
+#include "app/ReplayWatch.h"
 #include "app/RoundReport.h"
 #include "app/ScriptRunner.h"
 #include "app/VehicleChoice.h"
@@ -29,6 +30,7 @@
 #include "engine/services/datadir/LogFile.h"
 #include "engine/services/events/EventLine.h"
 #include "engine/services/events/EventSink.h"
+#include "engine/services/replay/ReplayFile.h"
 #include "engine/ui/TextLanguage.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
@@ -44,6 +46,7 @@ namespace {
 const char* const kHomeScene = "Home";
 const char* const kRoundScene = "Main";
 constexpr double kRoundTimeLimit = 180;  // frame-clock seconds a --launch run waits for its round to end
+constexpr long kReplaySettleFrames = 60;  // frames a replay's step is shown before its screenshot
 
 // Set by SIGINT or SIGTERM: the loop ends after its frame, and the run quits as if the window closed,
 // saving what is unsaved.
@@ -78,7 +81,8 @@ private:
 
 class Run {
 public:
-    explicit Run(const Options& o) : options_(o) {}
+    /// A run of the game; with `watched`, the round scene shows that record instead of being played.
+    explicit Run(const Options& o, const ReplayRecord* watched = nullptr) : options_(o), watched_(watched) {}
 
     int start() {
         std::filesystem::path dir = options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir);
@@ -88,6 +92,8 @@ public:
         if (!options_.script.empty()) script_ = std::make_unique<ScriptRunner>(ScriptRunner::fromFile(options_.script));
         if (!options_.vehicle.empty()) vehicle_ = std::make_unique<VehicleChoice>(options_.vehicle);
         if (options_.launch) launch_ = std::make_unique<LaunchDriver>(*options_.launch, options_.pose.value_or(0));
+        if (watched_)
+            watch_ = std::make_unique<ReplayWatch>(*watched_, watchedFirstStep(), options_.screenshot.empty());
         session_ = std::make_unique<GameSession>(sessionOptions());
         roundReport_ = std::make_unique<RoundReport>(engine(), recording());
         if (options_.map) BadLogic::nameMap = *options_.map;
@@ -225,6 +231,17 @@ private:
         window_->screenshot(path);
     }
 
+    /// --screenshot --at-frame N on a replay pictures its step N; otherwise it plays from the start.
+    uint32_t watchedFirstStep() const {
+        return options_.screenshot.empty() ? 0 : uint32_t(std::max(0, options_.atFrame));
+    }
+
+    /// The frame --screenshot pictures: the --at-frame'th, or on a replay the one after its step
+    /// has been shown long enough for the camera to settle on it.
+    bool screenshotDue(long frames) const {
+        return watch_ ? watch_->framesShown(engine()) >= kReplaySettleFrames : frames >= options_.atFrame;
+    }
+
     void rememberWindow() {
         if (!window_) return;
         std::string error = WindowSettings(dataDir_).save(window_->placement());
@@ -260,11 +277,12 @@ private:
             if (script_ && !script_->step(engine(), dt)) break;
             if (vehicle_) vehicle_->beforeFrame(engine());
             if (launch_) launch_->beforeFrame(engine());
+            if (watch_) watch_->beforeFrame(engine());
             profiledFrame(dt);
             ++frames;
             elapsed += dt;
             if (script_) takeScriptScreenshot();
-            if (window_ && !options_.screenshot.empty() && frames >= options_.atFrame) {
+            if (window_ && !options_.screenshot.empty() && screenshotDue(frames)) {
                 window_->screenshot(options_.screenshot);
                 break;
             }
@@ -319,6 +337,7 @@ private:
     }
 
     const Options& options_;
+    const ReplayRecord* watched_;
     RoundEvents events_;
     std::unique_ptr<DataDirLock> dataDirLock_;  // held until every save of the run is done
     std::filesystem::path dataDir_;
@@ -330,6 +349,7 @@ private:
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<VehicleChoice> vehicle_;
     std::unique_ptr<LaunchDriver> launch_;
+    std::unique_ptr<ReplayWatch> watch_;
     FrameClock clock_;
     Profiler profiler_;
 };
@@ -345,17 +365,27 @@ int playRecordedRound(const Options& options, ReplayRecord& recorded) {
     return status;
 }
 
+/// --replay FILE in a window: the round scene on the record's map and vehicle, showing the record.
+int watchReplay(const Options& options) {
+    ReplayRecord record;
+    try {
+        record = loadReplay(options.replay);
+    } catch (const ReplayError& e) {
+        std::fprintf(stderr, "crashcourse: %s\n", e.what());
+        return 2;
+    }
+    Options watching = options;
+    watching.map = record.inputs.map;
+    watching.vehicle = record.inputs.vehicle;
+    Run run(watching, &record);
+    return run.start();
+}
+
 }  // namespace
 
 int runGame(const Options& options) {
     try {
-        if (!options.replay.empty()) {
-            if (!options.headless) {
-                std::fprintf(stderr, "crashcourse: --replay plays back headless only in this build (add --headless)\n");
-                return 2;
-            }
-            return playReplayHeadless(options);
-        }
+        if (!options.replay.empty()) return options.headless ? playReplayHeadless(options) : watchReplay(options);
         if (!options.verifyReplay.empty()) return verifyReplay(options, playRecordedRound);
         Run run(options);
         return run.start();

@@ -3,13 +3,14 @@
 // later) in reference-canvas pixels (1280x720, origin top-left). It is one of the engine's
 // systems (engine.input()), so the "this frame" flags clear when the frame ends.
 #include <array>
+#include <utility>
 
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/Math.h"
 
 namespace cc {
 
-enum class Key { R, Space, E, Escape, Up, Down, Left, Right, Enter, Count };
+enum class Key { R, Space, E, Escape, Up, Down, Left, Right, Enter, S, Count };
 
 class Input : public EngineSystem {
 public:

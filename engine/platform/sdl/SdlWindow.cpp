@@ -21,6 +21,7 @@ bool keyOf(SDL_Keycode sym, Key& out) {
     case SDLK_r: out = Key::R; return true;
     case SDLK_SPACE: out = Key::Space; return true;
     case SDLK_e: out = Key::E; return true;
+    case SDLK_s: out = Key::S; return true;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: out = Key::Escape; return true;
     case SDLK_UP: out = Key::Up; return true;
