@@ -13,6 +13,7 @@
 #include "game/ragdoll/ImpactMeasure.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "game/scoring/BodyParts.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
 
@@ -44,6 +45,7 @@ void CollisionControl::created() {
     movement = gameObject().getBehaviourInParent<PlayerMovement>();
     playerLayer_ = cc::Layers::indexOf("Player");
     vehicleLayer_ = cc::Layers::indexOf("VEHICLES");
+    bodyPart_ = bodyPartOfObject(gameObject().name()).value_or(-1);
     // A part rests against the other parts and the seat all ride long; only a vehicle's touch
     // means anything to it (see onCollisionStay).
     setCollisionStayLayers(vehicleLayer_ >= 0 ? 1u << vehicleLayer_ : 0u);
@@ -106,7 +108,7 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     totalTemp = force;
     const ImpactMeasure impact = ImpactMeasure::of(force, maxForce, intro);
     if (impact.scores) withManager(ScoreManager::Instance, [&](ScoreManager& score) { score.SetScore(impact.score); });
-    if (impact.scores) movement->noteHit();
+    if (impact.scores) movement->noteHit(bodyPart_, impact.score);
     if (impact.scores && !intro) markReplay(engine(), cc::ReplayMarkKind::Hit, int32_t(impact.score));
     // A hard knock jolts the view, harder the harder it was.
     if (impact.blood() && !intro)
@@ -146,7 +148,7 @@ void CollisionControl::_switchColor() {
 cc::Routine CollisionControl::bruiseFlash() {
     if (showbone) {
         _setAngleNormal();
-        if (movement) movement->countTimeBone += 1;
+        if (movement) movement->noteBreak(bodyPart_);
         if (!intro) {
             markReplay(engine(), cc::ReplayMarkKind::BoneBreak);
             withManager(SlowMotionManager::Instance, [](SlowMotionManager& slowMotion) { slowMotion._SlowOnHit(); });

@@ -12,6 +12,7 @@
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/RoundEnded.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
 
 namespace {
@@ -83,9 +84,18 @@ void PlayerMovement::markRelease() {
     firstHit = -1;
 }
 
-void PlayerMovement::noteHit() {
-    if (releasedAt_ < 0 || firstHit >= 0) return;
-    firstHit = float(engine().time().time - releasedAt_);
+int PlayerMovement::noteHit(int part, int points) {
+    if (releasedAt_ >= 0 && firstHit < 0) firstHit = sinceRelease();
+    return injuries.addHit(part, points, sinceRelease());
+}
+
+void PlayerMovement::noteBreak(int part) {
+    countTimeBone += 1;
+    injuries.addBreak(part);
+}
+
+float PlayerMovement::sinceRelease() const {
+    return releasedAt_ < 0 ? 0.0f : float(engine().time().time - releasedAt_);
 }
 
 void PlayerMovement::_Eject(cc::Vec2 direction) {
@@ -200,6 +210,12 @@ VehiclesMovement* PlayerMovement::riddenVehicle() const {
     return vehicle;
 }
 
+std::string PlayerMovement::riddenVehicleName() const {
+    int index = -1;
+    withManager(VehiclesManager::Instance, [&](const VehiclesManager& roster) { index = roster.indexVehicles; });
+    return index >= 0 && index < VehiclesManager::kCount ? VehiclesManager::kNames[index] : "";
+}
+
 RoundFigures PlayerMovement::figures(const ScoreManager& score, const VehiclesMovement* vehicle) const {
     RoundFigures f;
     f.damage = score.curScore;
@@ -212,6 +228,9 @@ RoundFigures PlayerMovement::figures(const ScoreManager& score, const VehiclesMo
     f.total = score.totalScore();
     f.coins = score.coinEarned();
     f.rows = score.texts();
+    f.parts = injuries.parts();
+    f.best = injuries.best();
+    f.vehicle = vehicle ? riddenVehicleName() : std::string();
     return f;
 }
 

@@ -3,6 +3,8 @@
 // again; the menu button goes home, and choosing map 0 there comes back to the round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RoundSceneFixture.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
@@ -70,6 +72,16 @@ TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
     EXPECT_EQ(told[0].coins, score.coinEarned());
     EXPECT_EQ(told[0].damage, score.curScore);
     EXPECT_EQ(told[0].bones, figure.countTimeBone);
+    // Each body part's share: together the round's damage and its broken bones.
+    int partDamage = 0, partBones = 0, worstHit = 0;
+    for (const PartInjury& part : told[0].parts) {
+        partDamage += part.damage, partBones += part.bones, worstHit = std::max(worstHit, part.worst);
+        EXPECT_EQ(part.broken(), part.bones > 0);
+    }
+    EXPECT_EQ(partDamage, told[0].damage);
+    EXPECT_EQ(partBones, told[0].bones);
+    EXPECT_GE(told[0].best.size, worstHit) << "the best moment is at least the hardest hit";
+    EXPECT_GE(told[0].best.time, told[0].firstHit);
     EXPECT_GT(told[0].firstHit, 0);
     EXPECT_FALSE(told[0].ejectGap) << "on foot there was no eject";
 

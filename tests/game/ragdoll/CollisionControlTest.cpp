@@ -179,6 +179,25 @@ TEST(CollisionControl, ImpactsScoreBruiseAndBreakBonesByTheirHingeForce) {
     }
 }
 
+TEST(CollisionControl, EachPartBooksItsHitsAndBreaksUnderItsOwnName) {
+    // head (0) breaks, the left thigh (8) only bruises hard enough to score.
+    HangingFigure w({HangingPart{"head"}, HangingPart{"legUpper_F"}});
+    w.parts[0]->maxForce = w.force(0);
+    w.parts[1]->maxForce = w.force(1) * 2;
+    w.hit(0);
+    const int headPoints = w.damage();
+    w.seconds(0.3);
+    w.hit(1);
+    const auto& parts = w.figure->injuries.parts();
+    EXPECT_EQ(parts[0].damage, headPoints);
+    EXPECT_EQ(parts[0].bones, 1);
+    EXPECT_EQ(parts[8].damage, w.damage() - headPoints);
+    EXPECT_EQ(parts[8].bones, 0);
+    EXPECT_EQ(parts[0].hits + parts[8].hits, 2);
+    EXPECT_EQ(w.figure->injuries.best().hits, 2) << "0.3 s apart: one combo";
+    EXPECT_EQ(w.figure->injuries.best().size, w.damage());
+}
+
 TEST(CollisionControl, GentleImpactsOnlyBruise) {
     HangingFigure w({HangingPart{"part", 15}});  // about 147 N, under the 200 N that scores
     w.hit();
