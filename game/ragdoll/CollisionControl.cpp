@@ -10,6 +10,7 @@
 #include "game/core/ReplayMarks.h"
 #include "game/effects/CameraShake.h"
 #include "game/effects/DustManager.h"
+#include "game/effects/HitPopups.h"
 #include "game/ragdoll/ImpactMeasure.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
@@ -108,7 +109,13 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     totalTemp = force;
     const ImpactMeasure impact = ImpactMeasure::of(force, maxForce, intro);
     if (impact.scores) withManager(ScoreManager::Instance, [&](ScoreManager& score) { score.SetScore(impact.score); });
-    if (impact.scores) movement->noteHit(bodyPart_, impact.score);
+    if (impact.scores) {
+        const int combo = movement->noteHit(bodyPart_, impact.score);
+        if (!intro)
+            withManager(HitPopups::Instance, [&](HitPopups& popups) {
+                popups.showHit(collision.firstPoint(), bodyPart_, impact.score, impact.showbone(), combo);
+            });
+    }
     if (impact.scores && !intro) markReplay(engine(), cc::ReplayMarkKind::Hit, int32_t(impact.score));
     // A hard knock jolts the view, harder the harder it was.
     if (impact.blood() && !intro)

@@ -9,7 +9,9 @@
 #include "game/core/ReplayMarks.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FlipCount.h"
+#include "game/scoring/CrashReport.h"
 #include "game/scoring/GUIManager.h"
+#include "game/scoring/MapRecords.h"
 #include "game/scoring/RoundEnded.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/vehicles/VehiclesManager.h"
@@ -198,7 +200,10 @@ void PlayerMovement::endScoredRound(ScoreManager& score) {
     score.SetScoreALL(timerAir, float(countTimeBone), angleMove, vehicleBreaks);
     BadLogic::playing = false;
     withManager(GUIManager::Instance, [](GUIManager& hud) { hud.OnEndGame(); });
-    RoundEnded::tell(figures(score, vehicle));
+    const RoundFigures round = figures(score, vehicle);
+    const std::vector<NewRecord> records = MapRecords::keep(BadLogic::nameMap, round, score.beatBestScore());
+    withManager(CrashReport::Instance, [&](CrashReport& report) { report.Show(round, records); });
+    RoundEnded::tell(round);
     withManager(GUIManager::Instance, [](GUIManager& hud) { hud.disable_txtCountdown(); });
 }
 
