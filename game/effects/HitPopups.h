@@ -20,7 +20,7 @@ class HitPopups : public cc::Behaviour {
 public:
     static inline cc::InstanceSlot<HitPopups> Instance;
 
-    static constexpr float kLife = 0.9f;    // real seconds a pop-up shows
+    static constexpr float kLife = 0.9f;  // real seconds a pop-up shows
     static constexpr float kFadeIn = 0.1f;
     static constexpr float kRise = 24.0f;   // canvas pixels it rises over its life
     static constexpr float kStack = 42.0f;  // canvas pixels between pop-ups showing at once

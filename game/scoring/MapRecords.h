@@ -19,7 +19,7 @@ public:
     int biggestHit = 0;     // points
     int airHundredths = 0;  // hundredths of a second
     int mostBones = 0;
-    int vehicleTotal = 0;   // on the vehicle asked for
+    int vehicleTotal = 0;  // on the vehicle asked for
 
     /// The stored records of `map`, with the best total on `vehicle` (empty: on foot).
     static MapRecords read(int map, const std::string& vehicle);

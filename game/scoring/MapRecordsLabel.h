@@ -7,7 +7,7 @@
 /// whenever the card shows; hidden while the map has none.
 class MapRecordsLabel : public cc::Behaviour {
 public:
-    int map = 0;                   // the map's slot
+    int map = 0;                    // the map's slot
     cc::Ref<cc::GameObject> strip;  // what shows the line, hidden while there are no records
     cc::Ref<cc::Text> txtRecords;
 

@@ -20,6 +20,6 @@ struct RoundFigures {
     int coins = 0;                  // the coins the round paid
     std::vector<std::string> rows;  // the end panel's six texts
     std::array<PartInjury, kBodyPartCount> parts{};  // each body part's share, in kBodyParts order
-    BestMoment best;                // the biggest hit or combo
-    std::string vehicle;            // the roster name of the vehicle ridden; empty on foot
+    BestMoment best;                                 // the biggest hit or combo
+    std::string vehicle;                             // the roster name of the vehicle ridden; empty on foot
 };

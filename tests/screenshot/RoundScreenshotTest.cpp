@@ -176,7 +176,8 @@ TEST_F(RoundScreenshot, TheCrashReportColoursEachPartByItsDamageBesideTheRecordB
     for (const auto& shape : shapes) {
         const Color want = injuryColour(parts[shape.part]);
         const Rgba8 colour{uint8_t(want.r * 255 + 0.5f), uint8_t(want.g * 255 + 0.5f), uint8_t(want.b * 255 + 0.5f)};
-        EXPECT_TRUE(near(img.at(shape.x, shape.y), colour, 20)) << shape.what << ": " << describe(img.at(shape.x, shape.y));
+        EXPECT_TRUE(near(img.at(shape.x, shape.y), colour, 20))
+            << shape.what << ": " << describe(img.at(shape.x, shape.y));
     }
     // The list's damage column holds white numbers; the first round on a map sets records.
     EXPECT_GT(countPixels(img, 840, 180, 930, 535, white), 80) << "the damage column";

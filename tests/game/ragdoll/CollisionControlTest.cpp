@@ -211,8 +211,10 @@ struct Popups {
             GameObject& chip = engine.createObject(name, &o);
             texts.push_back(&engine.createObject("Text", &chip).addBehaviour<Text>());
             CanvasGroup* group = &chip.addBehaviour<CanvasGroup>();
-            if (std::string(name) == "Combo") popups->comboChip = group;
-            else popups->chips.push_back(group);
+            if (std::string(name) == "Combo")
+                popups->comboChip = group;
+            else
+                popups->chips.push_back(group);
         }
         o.setActive(true);
     }

@@ -42,11 +42,11 @@ TEST(InjuryLog, PartsAddUpToTheRoundAndTheBestMomentIsTheBiggestHitOrCombo) {
          {{kHead, 50, 1.0f}, {kHead, 50, 1.5f}, {kChest, 60, 2.01f}, {kChest, 60, 2.4f}},
          {2.01f, 120, 2},
          {1, 2, 1, 2}},
-        {"of two equal moments the first",
-         {{kLeftThigh, 200, 0.5f}, {kRightShin, 200, 4.0f}},
-         {0.5f, 200, 1},
+        {"of two equal moments the first", {{kLeftThigh, 200, 0.5f}, {kRightShin, 200, 4.0f}}, {0.5f, 200, 1}, {1, 1}},
+        {"one part struck and broken twice",
+         {{kHead, 250, 1.0f, true}, {kHead, 90, 3.0f, true}},
+         {1.0f, 250, 1},
          {1, 1}},
-        {"one part struck and broken twice", {{kHead, 250, 1.0f, true}, {kHead, 90, 3.0f, true}}, {1.0f, 250, 1}, {1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -31,9 +31,10 @@ std::vector<std::string> captions(const std::vector<NewRecord>& records) {
 class MapRecordsTest : public StoreFixture {};
 
 TEST_F(MapRecordsTest, ARoundBeatsOnlyWhatItDidBetterAndTheRecordsStayForTheNextRun) {
-    EXPECT_EQ(MapRecords::keep(3, round(400, 2.5f, 3, 5000), true),
-              (std::vector<NewRecord>{{"总分", "5000"}, {"最大撞击", "400"}, {"最长滞空", "2.5 秒"},
-                                      {"最多骨折", "3"}, {"步行 最高分", "5000"}}))
+    EXPECT_EQ(
+        MapRecords::keep(3, round(400, 2.5f, 3, 5000), true),
+        (std::vector<NewRecord>{
+            {"总分", "5000"}, {"最大撞击", "400"}, {"最长滞空", "2.5 秒"}, {"最多骨折", "3"}, {"步行 最高分", "5000"}}))
         << "the first round on a map sets them all";
 
     // A harder hit and a better total on a vehicle; less air time and fewer bones.
