@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/bridge/Patch.h"
 #include "game/core/BadLogic.h"
+#include "game/core/MomentReplay.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/RewardUIController.h"
@@ -21,6 +22,7 @@ void resetProcessGlobals() {
     BadLogic::pause = false;
     CoinManager::Reset();    // CoinManager::coin to 0, CoinManager::BalanceChanged heard by nobody
     RoundEnded::listen({});  // RoundEnded::listener_
+    MomentReplay::provide({});  // MomentReplay::player_
     AdBtns::ClickType.clear();
     StartManager::click = 0;
     Patch::held = false;

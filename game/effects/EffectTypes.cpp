@@ -10,6 +10,7 @@
 #include "game/effects/FireworkScript.h"
 #include "game/effects/FlightFraming.h"
 #include "game/effects/GearEffectMan.h"
+#include "game/effects/HitPopups.h"
 #include "game/effects/SlowMotionCue.h"
 #include "game/effects/SmokeSteamManager.h"
 #include "game/effects/bgAutomove.h"
@@ -18,6 +19,7 @@ void registerEffectTypes(cc::TypeRegistry& registry) {
     registry.add<FlightFraming>("FlightFraming");
     registry.add<SlowMotionCue>("SlowMotionCue");
     registry.add<CameraShake>("CameraShake");
+    registry.add<HitPopups>("HitPopups");
     registry.add<CreateObjectPooling>("CreateObjectPooling");
     registry.add<DustManager>("DustManager");
     registry.add<GearEffectMan>("GearEffectMan");

@@ -10,9 +10,11 @@
 #include "game/core/ReplayMarks.h"
 #include "game/effects/CameraShake.h"
 #include "game/effects/DustManager.h"
+#include "game/effects/HitPopups.h"
 #include "game/ragdoll/ImpactMeasure.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "game/scoring/BodyParts.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/settings/GameSettings.h"
@@ -45,6 +47,7 @@ void CollisionControl::created() {
     movement = gameObject().getBehaviourInParent<PlayerMovement>();
     playerLayer_ = cc::Layers::indexOf("Player");
     vehicleLayer_ = cc::Layers::indexOf("VEHICLES");
+    bodyPart_ = bodyPartOfObject(gameObject().name()).value_or(-1);
     // A part rests against the other parts and the seat all ride long; only a vehicle's touch
     // means anything to it (see onCollisionStay).
     setCollisionStayLayers(vehicleLayer_ >= 0 ? 1u << vehicleLayer_ : 0u);
@@ -107,7 +110,13 @@ void CollisionControl::onCollisionEnter(const cc::Collision& collision) {
     totalTemp = force;
     const ImpactMeasure impact = ImpactMeasure::of(force, maxForce, intro);
     if (impact.scores) withManager(ScoreManager::Instance, [&](ScoreManager& score) { score.SetScore(impact.score); });
-    if (impact.scores) movement->noteHit();
+    if (impact.scores) {
+        const int combo = movement->noteHit(bodyPart_, impact.score);
+        if (!intro)
+            withManager(HitPopups::Instance, [&](HitPopups& popups) {
+                popups.showHit(collision.firstPoint(), bodyPart_, impact.score, impact.showbone(), combo);
+            });
+    }
     if (impact.scores && !intro) markReplay(engine(), cc::ReplayMarkKind::Hit, int32_t(impact.score));
     // A hard knock jolts the view, harder the harder it was.
     if (impact.blood() && !intro)
@@ -147,7 +156,7 @@ void CollisionControl::_switchColor() {
 cc::Routine CollisionControl::bruiseFlash() {
     if (showbone) {
         _setAngleNormal();
-        if (movement) movement->countTimeBone += 1;
+        if (movement) movement->noteBreak(bodyPart_);
         if (!intro) {
             markReplay(engine(), cc::ReplayMarkKind::BoneBreak);
             withManager(SlowMotionManager::Instance, [](SlowMotionManager& slowMotion) { slowMotion._SlowOnHit(); });

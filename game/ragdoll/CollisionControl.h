@@ -82,6 +82,7 @@ protected:
 private:
     int playerLayer_ = -1;   // looked up once: the callbacks come every step of a flight
     int vehicleLayer_ = -1;
+    int bodyPart_ = -1;  // this part's place in kBodyParts; -1 for an object the report does not name
     void setLimits(float lower, float upper);
     void showStatus();
     cc::Routine bruiseFlash();

@@ -9,9 +9,12 @@
 #include "game/core/ReplayMarks.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FlipCount.h"
+#include "game/scoring/CrashReport.h"
 #include "game/scoring/GUIManager.h"
+#include "game/scoring/MapRecords.h"
 #include "game/scoring/RoundEnded.h"
 #include "game/scoring/ScoreManager.h"
+#include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
 
 namespace {
@@ -83,9 +86,18 @@ void PlayerMovement::markRelease() {
     firstHit = -1;
 }
 
-void PlayerMovement::noteHit() {
-    if (releasedAt_ < 0 || firstHit >= 0) return;
-    firstHit = float(engine().time().time - releasedAt_);
+int PlayerMovement::noteHit(int part, int points) {
+    if (releasedAt_ >= 0 && firstHit < 0) firstHit = sinceRelease();
+    return injuries.addHit(part, points, sinceRelease());
+}
+
+void PlayerMovement::noteBreak(int part) {
+    countTimeBone += 1;
+    injuries.addBreak(part);
+}
+
+float PlayerMovement::sinceRelease() const {
+    return releasedAt_ < 0 ? 0.0f : float(engine().time().time - releasedAt_);
 }
 
 void PlayerMovement::_Eject(cc::Vec2 direction) {
@@ -188,7 +200,10 @@ void PlayerMovement::endScoredRound(ScoreManager& score) {
     score.SetScoreALL(timerAir, float(countTimeBone), angleMove, vehicleBreaks);
     BadLogic::playing = false;
     withManager(GUIManager::Instance, [](GUIManager& hud) { hud.OnEndGame(); });
-    RoundEnded::tell(figures(score, vehicle));
+    const RoundFigures round = figures(score, vehicle);
+    const std::vector<NewRecord> records = MapRecords::keep(BadLogic::nameMap, round, score.beatBestScore());
+    withManager(CrashReport::Instance, [&](CrashReport& report) { report.Show(round, records); });
+    RoundEnded::tell(round);
     withManager(GUIManager::Instance, [](GUIManager& hud) { hud.disable_txtCountdown(); });
 }
 
@@ -198,6 +213,12 @@ VehiclesMovement* PlayerMovement::riddenVehicle() const {
     withManager(PlayerControlManager::Instance,
                 [&](PlayerControlManager& control) { vehicle = control.vehiclesMovement.get(); });
     return vehicle;
+}
+
+std::string PlayerMovement::riddenVehicleName() const {
+    int index = -1;
+    withManager(VehiclesManager::Instance, [&](const VehiclesManager& roster) { index = roster.indexVehicles; });
+    return index >= 0 && index < VehiclesManager::kCount ? VehiclesManager::kNames[index] : "";
 }
 
 RoundFigures PlayerMovement::figures(const ScoreManager& score, const VehiclesMovement* vehicle) const {
@@ -212,6 +233,9 @@ RoundFigures PlayerMovement::figures(const ScoreManager& score, const VehiclesMo
     f.total = score.totalScore();
     f.coins = score.coinEarned();
     f.rows = score.texts();
+    f.parts = injuries.parts();
+    f.best = injuries.best();
+    f.vehicle = vehicle ? riddenVehicleName() : std::string();
     return f;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/DirectionAddForce.h"
+#include "game/scoring/InjuryLog.h"
 #include "game/scoring/RoundFigures.h"
 
 class CollisionControl;
@@ -50,6 +52,7 @@ public:
     float timer = 3;                        // rest countdown
     bool isShowBoneall = false;             // the whole-skeleton flash is showing
     int countTimeBone = 0;                  // bones broken so far
+    InjuryLog injuries;                     // what each impact did to which body part
     /// Game seconds from the release (launch or the vehicle's start) to the first impact that
     /// bruised the figure; negative until that impact.
     float firstHit = -1;
@@ -68,8 +71,11 @@ public:
     /// Flashes the whole skeleton once (a very hard impact); ignored while a flash is showing.
     void showBoneALL();
     void _takeDameALL();
-    /// A body part took an impact that scored: the first one after the release sets firstHit.
-    void noteHit();
+    /// Body part `part` (its place in kBodyParts) took an impact that scored `points`: the first
+    /// one after the release sets firstHit. Returns the hits of the combo it belongs to so far.
+    int noteHit(int part, int points);
+    /// The bone of body part `part` broke.
+    void noteBreak(int part);
 
     static void describe(cc::TypeInfo<PlayerMovement>& t) {
         t.field("rg2d", &PlayerMovement::rg2d)
@@ -99,8 +105,12 @@ private:
     void endScoredRound(ScoreManager& score);
     /// The vehicle this figure rides in the round, if any.
     VehiclesMovement* riddenVehicle() const;
+    /// The roster name of the vehicle selected for the round.
+    std::string riddenVehicleName() const;
     RoundFigures figures(const ScoreManager& score, const VehiclesMovement* vehicle) const;
     void markRelease();
+    /// Game seconds since the release; 0 while frozen.
+    float sinceRelease() const;
 
     double releasedAt_ = -1;  // game time of the release; negative while frozen
 };

@@ -1,9 +1,12 @@
 #pragma once
 // What a scored round ended with, as the round itself counted it: the figures its `round_end`
 // report is made of.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "game/scoring/InjuryLog.h"
 
 struct RoundFigures {
     int damage = 0;                 // the points the impacts scored
@@ -16,4 +19,7 @@ struct RoundFigures {
     int total = 0;                  // the end panel's total
     int coins = 0;                  // the coins the round paid
     std::vector<std::string> rows;  // the end panel's six texts
+    std::array<PartInjury, kBodyPartCount> parts{};  // each body part's share, in kBodyParts order
+    BestMoment best;                                 // the biggest hit or combo
+    std::string vehicle;                             // the roster name of the vehicle ridden; empty on foot
 };

@@ -73,6 +73,7 @@ void ScoreManager::_resetScore() {
     coinEarned_ = 0;
     totalScore_ = 0;
     curScore = 0;
+    beatBestScore_ = false;
     show(txtScore, "0");
     show(txtScoreCaption, "伤害");
 }
@@ -93,7 +94,8 @@ void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, fl
     show(txtScore, std::to_string(totalScore_));
     show(txtScoreCaption, "总分");
     show(txtTotal, std::to_string(totalScore_));
-    if (totalScore_ > bestScore_) {
+    beatBestScore_ = totalScore_ > bestScore_;
+    if (beatBestScore_) {
         bestScore_ = totalScore_;
         SaveNewBestScore();
     }

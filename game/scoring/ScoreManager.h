@@ -60,6 +60,8 @@ public:
     int totalScore() const { return totalScore_; }
     int coinEarned() const { return coinEarned_; }
     int bestScore() const { return bestScore_; }
+    /// Whether the round that ended last set the map's new best score.
+    bool beatBestScore() const { return beatBestScore_; }
     /// The end-of-round rows, indexed by SCORE::index; six empty texts until the first round ends.
     const std::vector<std::string>& texts() const { return texts_; }
 
@@ -80,5 +82,6 @@ private:
     int totalScore_ = 0;
     int coinEarned_ = 0;
     int bestScore_ = 0;
+    bool beatBestScore_ = false;
     std::vector<std::string> texts_ = std::vector<std::string>(kRows);
 };

@@ -41,6 +41,14 @@ inline constexpr const char* numberKeys[] = {COIN,   FreeAdsNumber, CheckForAds,
 
 /// The best-score key of a map: its 0-based index in decimal followed by "BESTSCORE" ("0BESTSCORE").
 std::string bestScoreKey(int mapIndex);
+/// A map's records beside its best score: the biggest single hit in points ("0BESTHIT"), the
+/// longest air time in hundredths of a second ("0BESTAIRTIME"), the most bones broken in one round
+/// ("0MOSTBONES"), and the best total ridden on one vehicle, named as the roster names it, or on
+/// foot ("0BESTSCORE吉普SUV", "0BESTSCORE步行").
+std::string bestHitKey(int mapIndex);
+std::string bestAirTimeKey(int mapIndex);
+std::string mostBonesKey(int mapIndex);
+std::string vehicleBestScoreKey(int mapIndex, const std::string& vehicle);
 /// The unlock flag of a map: its name followed by "unlocked" (maps of the same name share it).
 std::string mapUnlockedKey(const std::string& mapName);
 

@@ -58,9 +58,12 @@ TEST(MapChoiceRun, LaunchFromTheHomeScreenPlaysTheMapChosenThere) {
     std::vector<std::string> events = eventLines(run);
     ASSERT_EQ(events.size(), 1u) << ::testing::PrintToString(run.lines);
     EXPECT_THAT(events[0],
-                testing::MatchesRegex(R"(\{"event":"round_end","damage":[0-9]+,"airTime":[0-9.]+,"bones":[0-9]+,)"
-                                      R"("flips":[0-9]+,"vehicleBreaks":0,"firstHit":[0-9.]+,"total":[0-9]+,)"
-                                      R"("coins":[0-9]+,"rows":\[("[^"]*",){5}"[^"]*"\],"state":"[0-9a-f]{16}"\})"));
+                testing::MatchesRegex(
+                    R"(\{"event":"round_end","damage":[0-9]+,"airTime":[0-9.]+,"bones":[0-9]+,)"
+                    R"("flips":[0-9]+,"vehicleBreaks":0,"firstHit":[0-9.]+,"total":[0-9]+,)"
+                    R"("coins":[0-9]+,"rows":\[("[^"]*",){5}"[^"]*"\],)"
+                    R"("parts":\{("[a-zA-Z]+":\{"damage":[0-9]+,"bones":[0-9]+,"broken":(true|false)\},?){12}\},)"
+                    R"("best":\{"time":[0-9.]+,"size":[0-9]+,"hits":[0-9]+\},"state":"[0-9a-f]{16}"\})"));
 }
 
 TEST(MapChoiceRun, AMapNumberWithNoMapIsRefusedNamingTheRange) {

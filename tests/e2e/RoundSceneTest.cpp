@@ -3,6 +3,8 @@
 // again; the menu button goes home, and choosing map 0 there comes back to the round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RoundSceneFixture.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/scoring/GUIManager.h"
@@ -70,6 +72,32 @@ TEST_F(RoundSceneTest, LaunchEndPanelRetryMenuAndBack) {
     EXPECT_EQ(told[0].coins, score.coinEarned());
     EXPECT_EQ(told[0].damage, score.curScore);
     EXPECT_EQ(told[0].bones, figure.countTimeBone);
+    // Each body part's share: together the round's damage and its broken bones.
+    int partDamage = 0, partBones = 0, worstHit = 0;
+    for (const PartInjury& part : told[0].parts) {
+        partDamage += part.damage, partBones += part.bones, worstHit = std::max(worstHit, part.worst);
+        EXPECT_EQ(part.broken(), part.bones > 0);
+    }
+    EXPECT_EQ(partDamage, told[0].damage);
+    EXPECT_EQ(partBones, told[0].bones);
+    EXPECT_GE(told[0].best.size, worstHit) << "the best moment is at least the hardest hit";
+    EXPECT_GE(told[0].best.time, told[0].firstHit);
+
+    // The crash report behind its tab: the list and the silhouette show each part's share, the best
+    // moment its time; with no replay viewer there is no replay button.
+    const std::string page = "Canvas/EndPanel/Report/Page";
+    EXPECT_FALSE(engine.findPath(page)->activeSelf()) << "the panel opens on its scores";
+    ASSERT_TRUE(button("Canvas/EndPanel/Card/ReportTab").click());
+    EXPECT_TRUE(engine.findPath(page)->activeSelf());
+    EXPECT_EQ(text(page + "/List/head/Damage"), std::to_string(told[0].parts[0].damage));
+    EXPECT_EQ(text(page + "/Figure/Numbers/head/Value"), std::to_string(told[0].parts[0].damage));
+    EXPECT_EQ(text(page + "/List/head/Broken"), told[0].parts[0].broken() ? "骨折" : "-");
+    EXPECT_NE(text(page + "/Best").find("最佳时刻"), std::string::npos);
+    EXPECT_FALSE(engine.findPath(page + "/Replay")->activeSelf());
+    EXPECT_TRUE(engine.findPath("Canvas/EndPanel/Report/RecordBanner")->activeSelf()) << "the first round sets records";
+    EXPECT_NE(text("Canvas/EndPanel/Report/RecordBanner/Text").find("最大撞击"), std::string::npos);
+    ASSERT_TRUE(button(page + "/Back").click());
+    EXPECT_FALSE(engine.findPath(page)->activeSelf());
     EXPECT_GT(told[0].firstHit, 0);
     EXPECT_FALSE(told[0].ejectGap) << "on foot there was no eject";
 

@@ -15,6 +15,7 @@
 #include "game/effects/SlowMotionCue.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
+#include "game/scoring/CrashReport.h"
 #include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
 
@@ -151,6 +152,38 @@ TEST_F(RoundScreenshot, RoundEndShowsTheEndPanelWithItsSixRows) {
     };
     for (const auto& b : buttons)
         EXPECT_TRUE(near(img.at(b.x, b.y), b.colour)) << b.what << ": " << describe(img.at(b.x, b.y));
+}
+
+TEST_F(RoundScreenshot, TheCrashReportColoursEachPartByItsDamageBesideTheRecordBanner) {
+    launchAtFullPower();
+    int limit = 60 * 120;
+    while (!BadLogic::pause && limit-- > 0) engine.frame(kFrame);
+    ASSERT_TRUE(BadLogic::pause) << "the round never ended";
+    frames(60);
+    ASSERT_TRUE(engine.findPath("Canvas/EndPanel/Card/ReportTab")->getBehaviour<Button>()->click());
+    RgbaImage img = shoot("round-crash-report.png");
+
+    EXPECT_TRUE(near(img.at(330, 90), {0xF4, 0xC4, 0x30})) << "the header: " << describe(img.at(330, 90));
+    // Each part's shape, just off the chip with its number: the colour of its damage. The
+    // silhouette's centre is 150 px in from the page's left and 36 px above the middle; its
+    // parts sit at 0.8 of the generator's front-view table.
+    const auto& parts = figure()->injuries.parts();
+    const struct {
+        const char* what;
+        size_t part;
+        int x, y;
+    } shapes[] = {{"head", 0, 430, 221}, {"left thigh", 8, 449, 414}, {"right shin", 11, 411, 490}};
+    for (const auto& shape : shapes) {
+        const Color want = injuryColour(parts[shape.part]);
+        const Rgba8 colour{uint8_t(want.r * 255 + 0.5f), uint8_t(want.g * 255 + 0.5f), uint8_t(want.b * 255 + 0.5f)};
+        EXPECT_TRUE(near(img.at(shape.x, shape.y), colour, 20))
+            << shape.what << ": " << describe(img.at(shape.x, shape.y));
+    }
+    // The list's damage column holds white numbers; the first round on a map sets records.
+    EXPECT_GT(countPixels(img, 840, 180, 930, 535, white), 80) << "the damage column";
+    const Rgba8 bannerRed{0xD8, 0x48, 0x3B};
+    EXPECT_GT(countPixels(img, 26, 210, 262, 510, [&](Rgba8 p) { return near(p, bannerRed, 20); }), 20000)
+        << "the 新纪录! banner left of the card";
 }
 
 struct Flight {

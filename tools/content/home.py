@@ -213,6 +213,12 @@ def map_card(index):
              position=[0, -10]),
         node("Picture", [rect([0.5, 1], [CARD_W - 28, 162], [0.5, 1]), image(None, None, raycast=False)],
              position=[0, -14]),
+        # The map's records, over the foot of its picture (MapRecordsLabel hides the strip while there are none).
+        node("Records", [rect([0.5, 1], [CARD_W - 28, 28], [0.5, 1]),
+                         {"type": "MapRecordsLabel", "map": index, "strip": path + "/Records/Strip",
+                          "txtRecords": path + "/Records/Strip/Text"}], [
+            node("Strip", [fill(), image("#0B1621B0", None, raycast=False)], [
+                node("Text", [fill(), text("", 17, "#FFFFFF")])])], position=[0, -148]),
         node("Lock", [fill(), image("#0B162170", None, 22),
                       {"type": "Button", "onClick": [call(path, "clickUnlock")]}], [
             node("Padlock", [rect([0.5, 1], [64, 64]), image(None, "home_padlock", raycast=False)],

@@ -19,11 +19,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 #include "engine/services/storage/SettingsStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundScript.h"
 #include "game/core/BadLogic.h"
 #include "game/effects/CreateObjectPooling.h"
 #include "game/effects/DustManager.h"
+#include "game/effects/HitPopups.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FileSetup.h"
 #include "game/ragdoll/PlayerMovement.h"
@@ -187,6 +189,80 @@ TEST(CollisionControl, ImpactsScoreBruiseAndBreakBonesByTheirHingeForce) {
         EXPECT_EQ(w.figure->countTimeBone, c.bone ? 1 : 0);
         EXPECT_EQ(w.slow->slowOnHit(), c.bone) << "a broken bone asks for slow motion";
         EXPECT_TRUE(w.parts[0]->blockdame);
+    }
+}
+
+TEST(CollisionControl, EachPartBooksItsHitsAndBreaksUnderItsOwnName) {
+    // head (0) breaks, the left thigh (8) only bruises hard enough to score.
+    HangingFigure w({HangingPart{"head"}, HangingPart{"legUpper_F"}});
+    w.parts[0]->maxForce = w.force(0);
+    w.parts[1]->maxForce = w.force(1) * 2;
+    w.hit(0);
+    const int headPoints = w.damage();
+    w.seconds(0.3);
+    w.hit(1);
+    const auto& parts = w.figure->injuries.parts();
+    EXPECT_EQ(parts[0].damage, headPoints);
+    EXPECT_EQ(parts[0].bones, 1);
+    EXPECT_EQ(parts[8].damage, w.damage() - headPoints);
+    EXPECT_EQ(parts[8].bones, 0);
+    EXPECT_EQ(parts[0].hits + parts[8].hits, 2);
+    EXPECT_EQ(w.figure->injuries.best().hits, 2) << "0.3 s apart: one combo";
+    EXPECT_EQ(w.figure->injuries.best().size, w.damage());
+}
+
+/// The round's hit pop-ups beside a hanging figure: two chips and the combo's.
+struct Popups {
+    explicit Popups(Engine& engine) {
+        GameObject& o = engine.createObject("Popups");
+        o.setActive(false);
+        popups = &o.addBehaviour<HitPopups>();
+        for (const char* name : {"A", "B", "Combo"}) {
+            GameObject& chip = engine.createObject(name, &o);
+            texts.push_back(&engine.createObject("Text", &chip).addBehaviour<Text>());
+            CanvasGroup* group = &chip.addBehaviour<CanvasGroup>();
+            if (std::string(name) == "Combo")
+                popups->comboChip = group;
+            else
+                popups->chips.push_back(group);
+        }
+        o.setActive(true);
+    }
+    /// The texts showing now.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (Text* t : texts)
+            if (t->gameObject().parent()->activeSelf()) out.push_back(t->text);
+        return out;
+    }
+    HitPopups* popups = nullptr;
+    std::vector<Text*> texts;
+};
+
+TEST(CollisionControl, AHitPopsUpItsPartAndPointsABreakSaysSoAndAComboCountsUnlessMotionIsReduced) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduce motion" : "motion as usual");
+        HangingFigure w({HangingPart{"head"}, HangingPart{"legUpper_B"}});
+        ScratchDir dir;
+        SettingsStore store(dir.path());
+        if (reduced) store.setInt("ReduceMotion", 1);
+        w.engine.setSettings(&store);
+        Popups p(w.engine);
+        w.frames(1);
+        w.parts[1]->maxForce = w.force(1);  // the right thigh breaks
+        w.hit(0);
+        const int head = w.damage();
+        w.hit(1);
+        const std::string thigh = "右大腿骨折 +" + std::to_string(w.damage() - head);
+        if (reduced) {
+            EXPECT_TRUE(p.shown().empty());
+        } else {
+            EXPECT_EQ(p.shown(), (std::vector<std::string>{"头部 +" + std::to_string(head), thigh, "连击 ×2"}));
+            EXPECT_NE(p.texts[0]->color, p.texts[1]->color) << "a broken bone in a colour of its own";
+        }
+        w.seconds(1.0);
+        EXPECT_TRUE(p.shown().empty()) << "gone within a second";
+        w.engine.setSettings(nullptr);
     }
 }
 
