@@ -1,5 +1,7 @@
 #include "engine/ui/TextTable.h"
 
+#include <algorithm>
+
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/LoadContext.h"
 
@@ -96,6 +98,21 @@ std::optional<std::vector<std::string>> TextTable::numbersIn(const std::string& 
 }
 
 std::optional<std::string> TextTable::translate(const std::string& text) const {
+    if (std::optional<std::string> whole = translateLine(text)) return whole;
+    if (text.find('\n') == std::string::npos) return std::nullopt;
+    std::string out;
+    size_t from = 0;
+    for (size_t end; from <= text.size(); from = end + 1) {
+        end = std::min(text.find('\n', from), text.size());
+        std::optional<std::string> line = translateLine(text.substr(from, end - from));
+        if (!line) return std::nullopt;
+        if (from > 0) out += '\n';
+        out += *line;
+    }
+    return out;
+}
+
+std::optional<std::string> TextTable::translateLine(const std::string& text) const {
     if (auto it = exact_.find(text); it != exact_.end()) return it->second;
     for (const Pattern& p : patterns_) {
         std::optional<std::vector<std::string>> numbers = numbersIn(text, p);

@@ -25,11 +25,15 @@ public:
     static TextTable load(const std::string& file);
     static TextTable parse(std::string_view text, const std::string& source);
 
-    /// The translation of `text`, or nothing when the table has none.
+    /// The translation of `text`, or nothing when the table has none. A text of several lines that
+    /// has no entry of its own is translated line by line (a list of records, one per line), and
+    /// has no translation unless every line has one.
     std::optional<std::string> translate(const std::string& text) const;
     size_t size() const { return exact_.size() + patterns_.size(); }
 
 private:
+    std::optional<std::string> translateLine(const std::string& text) const;
+
     struct Pattern {
         std::vector<std::string> pieces;       // the text around its numbers ("{n} 金币" -> "", " 金币")
         std::vector<std::string> translation;  // the translation around the same numbers

@@ -27,6 +27,7 @@ TEST(TextTable, TranslatesTextsAndTheNumbersInThem) {
         {"暂停", "Paused"},    {"2000 金币", "2000 coins"}, {"-5 金币", "-5 coins"}, {"120 (2.5 秒)", "120 (2.5 s)"},
         {"最佳:0", "Best: 0"}, {" 金币", nullptr},          {"20 金币!", nullptr},   {"暂停 ", nullptr},
         {"x 金币", nullptr},
+        {"暂停\n2000 金币", "Paused\n2000 coins"}, {"暂停\n20 金币!", nullptr}, {"暂停\n", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
