@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/AllocationCounter.h"
+#include "app/ClipExport.h"
 #include "app/LaunchDriver.h"
 #include "app/Profiler.h"
 #include "app/ReplayCapture.h"
@@ -15,8 +16,8 @@
 #include "app/ScriptRunner.h"
 #include "app/VehicleChoice.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/FrameClock.h"
 #include "engine/platform/ContentDir.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/Presentation.h"
 #include "engine/platform/ProcessAge.h"
 #include "engine/platform/WindowSettings.h"
@@ -347,6 +348,7 @@ int playRecordedRound(const Options& options, ReplayRecord& recorded) {
 
 int runGame(const Options& options) {
     try {
+        if (!options.clip.empty()) return exportClip(options);
         if (!options.replay.empty()) {
             if (!options.headless) {
                 std::fprintf(stderr, "crashcourse: --replay plays back headless only in this build (add --headless)\n");
