@@ -64,7 +64,14 @@ void ClipRenderer::setUpRound() {
     engine.frame(kFrameSeconds);
     // The launch controls, the power bar and the menus are the game's before the round: not drawn.
     for (Canvas* canvas : engine.findAll<Canvas>()) canvas->gameObject().setActive(false);
-    stage_ = std::make_unique<ReplayStage>(engine, record_);
+    stage_ = std::make_unique<ReplayStage>(engine, record_, frames_.at(launchStep()));
+}
+
+// The step the round was launched in: its scene then holds what the round started with.
+uint32_t ClipRenderer::launchStep() const {
+    for (const ReplayMark& mark : record_.marks)
+        if (mark.kind == ReplayMarkKind::Launch) return std::min(mark.step, frames_.stepCount() - 1);
+    return 0;
 }
 
 std::string ClipRenderer::mapName() {
@@ -106,8 +113,9 @@ const std::vector<uint8_t>& ClipRenderer::frame(uint32_t step) {
 void ClipRenderer::write(const std::filesystem::path& path, const std::vector<uint32_t>& steps,
                          const std::function<void(size_t, size_t)>& progress) {
     // Written beside the clip and renamed over it when whole, so a clip that fails leaves no half file.
-    const std::filesystem::path part =
-        path.parent_path() / ("." + path.stem().string() + ".part" + path.extension().string());
+    std::string partName(1, '.');
+    partName += path.stem().string() + ".part" + path.extension().string();
+    const std::filesystem::path part = path.parent_path() / partName;
     try {
         std::unique_ptr<ClipEncoder> encoder = openClipEncoder(part, look_.width, look_.height);
         for (size_t i = 0; i < steps.size(); ++i) {

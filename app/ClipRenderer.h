@@ -45,6 +45,7 @@ public:
 private:
     void setUpRound();
     void moveOnTo(uint32_t step);
+    uint32_t launchStep() const;
     std::string mapName();
 
     const cc::ReplayRecord& record_;

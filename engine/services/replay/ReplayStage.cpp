@@ -21,19 +21,21 @@ int depthOf(const GameObject& object) {
 
 }  // namespace
 
-ReplayStage::ReplayStage(Engine& engine, const ReplayRecord& record) {
-    match(engine, record.bodyNames);
+ReplayStage::ReplayStage(Engine& engine, const ReplayRecord& record, const ReplayFrame& start) {
+    match(engine, record.bodyNames, start);
     orderParentsFirst();
 }
 
-void ReplayStage::match(Engine& engine, const std::vector<std::string>& names) {
+void ReplayStage::match(Engine& engine, const std::vector<std::string>& names, const ReplayFrame& start) {
     std::map<std::string, std::vector<Rigidbody*>> byName;
     for (Rigidbody* body : PhysicsWorld::of(engine).bodies())
         if (body->bodyType() != BodyType::Static && body->gameObject().activeInHierarchy())
             byName[body->gameObject().name()].push_back(body);
     std::map<std::string, size_t> taken;
     objects_.assign(names.size(), nullptr);
-    for (size_t id = 0; id < names.size(); ++id) {
+    for (const BodyPose& pose : start.bodies) {
+        const uint32_t id = pose.body;
+        if (id >= names.size()) continue;
         auto bodies = byName.find(names[id]);
         if (bodies == byName.end()) continue;
         size_t& next = taken[names[id]];
@@ -41,7 +43,6 @@ void ReplayStage::match(Engine& engine, const std::vector<std::string>& names) {
         Rigidbody* body = bodies->second[next++];
         body->setSimulated(false);
         objects_[id] = &body->gameObject();
-        ++matched_;
     }
 }
 
