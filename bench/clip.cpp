@@ -34,7 +34,8 @@ const ReplayRecord& recordedRound() {
     static const ReplayRecord record = [] {
         const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "crashcourse";
         const std::filesystem::path replay = scratch() / "round.ccreplay";
-        std::string command = "'" + game.string() + "'";
+        std::string command(1, '\'');
+        command += game.string() + "'";
         command += " --headless --launch 1 --seed 1 --data-dir '" + (scratch() / "data").string() + "'";
         command += " --save-replay '" + replay.string() + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) throw std::runtime_error("could not record a round with " + game.string());
