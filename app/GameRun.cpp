@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/AllocationCounter.h"
+#include "app/ClipExport.h"
 #include "app/LaunchDriver.h"
 #include "app/Profiler.h"
 #include "app/ReplayCapture.h"
@@ -16,8 +17,8 @@
 #include "app/ScriptRunner.h"
 #include "app/VehicleChoice.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/FrameClock.h"
 #include "engine/platform/ContentDir.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/Presentation.h"
 #include "engine/platform/ProcessAge.h"
 #include "engine/platform/WindowSettings.h"
@@ -385,6 +386,7 @@ int watchReplay(const Options& options) {
 
 int runGame(const Options& options) {
     try {
+        if (!options.clip.empty()) return exportClip(options);
         if (!options.replay.empty()) return options.headless ? playReplayHeadless(options) : watchReplay(options);
         if (!options.verifyReplay.empty()) return verifyReplay(options, playRecordedRound);
         Run run(options);

@@ -8,6 +8,7 @@
 #include "app/NumberValue.h"
 #include "app/PrintableText.h"
 #include "engine/platform/ContentDir.h"
+#include "engine/services/clip/ClipEncoder.h"
 #include "engine/services/clock/Clock.h"
 
 namespace {
@@ -69,6 +70,32 @@ std::string contentFolder(const std::string& flag, const char* text) {
 
 // Longest run a --seconds flag may ask for: a day of game time.
 constexpr double kMaxSeconds = 86400;
+// A clip is at most 1280x720 and at least a thumbnail; slow motion down to a twentieth.
+constexpr int kMaxClipWidth = 1280, kMaxClipHeight = 720, kMinClipSide = 16;
+constexpr double kSlowestClipSpeed = 0.05;
+
+void parseClipSize(const std::string& flag, const char* text, Options& o) {
+    const std::string needs = "WIDTHxHEIGHT from " + std::to_string(kMinClipSide) + "x" + std::to_string(kMinClipSide) +
+                              " to " + std::to_string(kMaxClipWidth) + "x" + std::to_string(kMaxClipHeight);
+    const std::string value = text;
+    const size_t x = value.find('x');
+    if (x == std::string::npos) refuse(flag, needs, text);
+    const std::string width = value.substr(0, x), height = value.substr(x + 1);
+    auto side = [&](const std::string& digits, long max) {
+        char* end = nullptr;
+        errno = 0;
+        const long v = std::strtol(digits.c_str(), &end, 10);
+        if (digits.empty() || *end || errno == ERANGE || v < kMinClipSide || v > max) refuse(flag, needs, text);
+        return int(v);
+    };
+    o.clipWidth = side(width, kMaxClipWidth);
+    o.clipHeight = side(height, kMaxClipHeight);
+}
+
+std::string clipFile(const std::string& flag, const char* text) {
+    if (!cc::isClipFile(text)) refuse(flag, "a file name ending in .gif or .webp", text);
+    return text;
+}
 
 }  // namespace
 
@@ -106,6 +133,13 @@ const char* usageText() {
            "  --verify-replay FILE  play the replay's round again on this build; say \"exact\" or the\n"
            "                        first step where it differs\n"
            "  --lang en|zh          the language of this run's texts (default: as set in the game, else zh)\n"
+           "  --clip FILE           render a clip of the replay in FILE off screen (no window needed)\n"
+           "  --out FILE            the clip's file: FILE.gif or FILE.webp\n"
+           "  --from S, --to S      the clip's span in seconds of the round (default 1 s before the\n"
+           "                        hardest hit to 2 s after it)\n"
+           "  --speed X             0.05..1: 1 plays at real time, less in slow motion\n"
+           "  --size WxH            the clip's size (default 640x360, at most 1280x720)\n"
+           "  --hud                 draw the round's damage and time on the clip\n"
            "  --help                this text\n";
 }
 
@@ -163,8 +197,26 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--save-replay") o.saveReplay = value();
         else if (flag == "--replay") o.replay = readableFile(flag, value());
         else if (flag == "--verify-replay") o.verifyReplay = readableFile(flag, value());
+        else if (flag == "--clip")
+            o.clip = readableFile(flag, value());
+        else if (flag == "--out")
+            o.clipOut = clipFile(flag, value());
+        else if (flag == "--from")
+            o.clipFrom = numberIn(flag, value(), 0, kMaxSeconds);
+        else if (flag == "--to")
+            o.clipTo = numberIn(flag, value(), 0, kMaxSeconds);
+        else if (flag == "--speed")
+            o.clipSpeed = numberIn(flag, value(), kSlowestClipSpeed, 1);
+        else if (flag == "--size")
+            parseClipSize(flag, value(), o);
+        else if (flag == "--hud")
+            o.clipHud = true;
         else throw std::invalid_argument("unknown flag " + printableText(flag) + " (see --help)");
     }
+    if (!o.clip.empty() && o.clipOut.empty()) throw std::invalid_argument("--clip needs --out FILE.gif or FILE.webp");
+    if (o.clip.empty() && !o.clipOut.empty()) throw std::invalid_argument("--out names the file of a --clip");
+    if (o.clipFrom && o.clipTo && *o.clipTo <= *o.clipFrom)
+        throw std::invalid_argument("--to needs a time after --from");
     if (o.headless && !o.screenshot.empty())
         throw std::invalid_argument("--screenshot needs a window: drop --headless (use Xvfb where there is no display)");
     return o;

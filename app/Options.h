@@ -33,6 +33,12 @@ struct Options {
     std::string replay;        // a replay to play back instead of a round
     std::string verifyReplay;  // a replay whose round this build plays again and compares
     bool recordRound = false;  // record the round without saving it (the replay played again)
+    std::string clip;          // a replay to render a clip of, off screen
+    std::string clipOut;       // the clip's file: .gif or .webp
+    std::optional<double> clipFrom, clipTo;  // seconds of the round; default around its best moment
+    double clipSpeed = 1;                    // 1 real time, below 1 slow motion
+    int clipWidth = 640, clipHeight = 360;
+    bool clipHud = false;
 };
 
 /// Parses the flags; throws std::invalid_argument naming the flag that is wrong or unknown.

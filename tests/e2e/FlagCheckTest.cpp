@@ -69,6 +69,13 @@ TEST(FlagCheck, OutOfRangeValuesAreRefusedNamingTheFlagAndTheRange) {
         {"--content-dir " + dir, "--content-dir needs a folder holding the game's content (scenes/Home.json), got \"" +
                                      work.path().string() + "\""},
         {"--x$(printf '\\033')", R"(unknown flag --x\x1b)"},
+        {"--clip " + dir + "/control.txt --out " + dir + "/c.png", "--out needs a file name ending in .gif or .webp"},
+        {"--clip " + dir + "/control.txt", "--clip needs --out FILE.gif or FILE.webp"},
+        {"--size 1920x1080", R"(--size needs WIDTHxHEIGHT from 16x16 to 1280x720, got "1920x1080")"},
+        {"--size 640", R"(--size needs WIDTHxHEIGHT from 16x16 to 1280x720, got "640")"},
+        {"--size 640x360x2", R"(--size needs WIDTHxHEIGHT from 16x16 to 1280x720, got "640x360x2")"},
+        {"--speed 2", R"(--speed needs a number from 0.05 to 1, got "2")"},
+        {"--from 2 --to 1", "--to needs a time after --from"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
