@@ -59,12 +59,14 @@ std::ostream& operator<<(std::ostream& o, const CanvasBox& b) {
 class FlightFramingRound : public RoundSceneFixture, public ::testing::WithParamInterface<Round> {
 protected:
     /// Every HUD element drawn now that shows something: a visible image or a label with text.
-    /// Full-screen layers (the vignette, dimming) are backdrops, not elements.
+    /// Full-screen layers (the vignette, dimming) are backdrops, not elements; the hit pop-ups are
+    /// pinned to the world where the hit landed, under the HUD, and are meant to sit on the figure.
     std::vector<std::pair<std::string, CanvasBox>> hudBoxes() {
         std::vector<std::pair<std::string, CanvasBox>> boxes;
         elements.clear();
         collectUiElements(engine, elements);
         for (const UiElement& e : elements) {
+            if (e.object->path().starts_with("HitPopups/")) continue;
             const Graphic* g = e.object->getBehaviour<Image>();
             if (!g) g = e.object->getBehaviour<Text>();
             if (!g || !g->enabled() || e.alpha * g->color.a < 0.05f) continue;

@@ -93,11 +93,17 @@ TEST_F(HomeSound, WithTheMusicOffAWatchedFreeCoinsVideoIsFollowedByTheCoinChime)
     const std::vector<Burst> closed = hear("close");
     const std::vector<Burst> watched = hear("complete");
     ASSERT_FALSE(closed.empty()) << "the intro's crash was silent";
-    ASSERT_EQ(watched.size(), closed.size() + 1) << "not one more sound after a watched video than after a closed one";
+    ASSERT_GE(watched.size(), 2u) << "the intro's crash and the chime, apart";
     const Burst& chime = watched.back();
-    EXPECT_GT(chime.start, closed.back().end) << "the chime comes after the intro has fallen silent";
+    EXPECT_GT(chime.start, watched.front().end) << "the chime comes after the intro has fallen silent";
     EXPECT_GE(chime.end - chime.start, 0.5) << "a chime, not a click";
     EXPECT_GT(chime.peak, 3000);
+    // Where the chime rings after a watched video, a closed one leaves at most the button's tap.
+    for (const Burst& b : closed) {
+        if (b.end > chime.start - kGapSeconds) {
+            EXPECT_LT(b.peak, chime.peak / 2) << "a closed video was followed by a sound as loud as the chime at " << b.start;
+        }
+    }
 }
 
 }  // namespace

@@ -57,11 +57,13 @@ TEST_F(MapRecordsTest, ARoundBeatsOnlyWhatItDidBetterAndTheRecordsStayForTheNext
     EXPECT_EQ(MapRecords::read(4, "").cardText(), "") << "a map without records shows none";
 }
 
-TEST_F(MapRecordsTest, ADamagedSettingsFileIsSetAsideAndTheRecordsStartAgain) {
+// The records are kept in the store like every other key: a damaged file is set aside, and the
+// game starts from the last good save, records included.
+TEST_F(MapRecordsTest, ADamagedSettingsFileIsSetAsideAndTheRecordsComeBackFromTheLastGoodSave) {
     MapRecords::keep(2, round(300, 1.5f, 2, 2000), true);
     writeText(dir / "settings.json", "{\"version\": 1, \"values\": {\"2BESTHIT\": 3");
     const auto later = reopened();
-    EXPECT_EQ(later->getInt("2BESTHIT"), 0);
+    EXPECT_EQ(later->getInt("2BESTHIT"), 300);
     bool setAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         setAside |= entry.path().filename().string().starts_with("settings.json.damaged-");
