@@ -367,7 +367,8 @@ void SpriteLibrary::indexDirectory(const std::string& dir) {
 void SpriteLibrary::readAll(Engine& engine) {
     SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
     if (!lib.loaded_ && !lib.ahead_.valid())
-        lib.ahead_ = std::async(std::launch::deferred, [dir = engine.contentDir() + "/sprites"] { return readFiles(jsonFilesOf(dir)); });
+        lib.ahead_ = std::async(std::launch::deferred,
+                                [dir = engine.contentDir() + "/sprites"] { return readFiles(jsonFilesOf(dir)); });
     of(engine);
 }
 
