@@ -364,10 +364,12 @@ void SpriteLibrary::indexDirectory(const std::string& dir) {
     }
 }
 
-void SpriteLibrary::readAll(Engine& engine) { of(engine).readEveryIndexed(); }
-
-void SpriteLibrary::readEveryIndexed() {
-    while (!unread_.empty()) readIndexed(unread_.begin()->second);
+void SpriteLibrary::readAll(Engine& engine) {
+    SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
+    if (!lib.loaded_ && !lib.ahead_.valid())
+        lib.ahead_ = std::async(std::launch::deferred,
+                                [dir = engine.contentDir() + "/sprites"] { return readFiles(jsonFilesOf(dir)); });
+    of(engine);
 }
 
 void SpriteLibrary::readIndexed(std::string path) {

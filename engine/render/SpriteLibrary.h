@@ -36,9 +36,9 @@ public:
     /// then takes what they read, waiting for the rest, and throws for any broken file. A window
     /// calls it first, so the reading overlaps opening the window and nothing is left for later.
     static void readAhead(Engine& engine);
-    /// Reads every file of the engine's content/sprites folder now, one after the other on this
-    /// thread, and throws for any broken file: a run without a window checks them all before it
-    /// starts, as a window does, with no threads running while it goes on.
+    /// Reads every file of the engine's content/sprites folder now, each once, on threads that
+    /// have all ended when it returns, and throws for any broken file: a run without a window
+    /// checks them all before it starts, as a window does, and no thread outlives the reading.
     static void readAll(Engine& engine);
 
     /// Adds every *.json file of the folder, in name order; a missing folder adds nothing. The
@@ -74,7 +74,6 @@ private:
     /// Notes the names of every file of the folder, to be read on first use.
     void indexDirectory(const std::string& dir);
     void readIndexed(std::string path);  // a copy: the entries naming it go
-    void readEveryIndexed();
     /// The file that has this sprite name, read or not; nullptr for a name no file has.
     const std::string* fileWith(const std::string& name) const;
 

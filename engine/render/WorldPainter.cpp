@@ -32,12 +32,13 @@ void paintParticles(DrawList& list, const ParticleSystem& system, const Affine2&
     disc.kind = ShapeKind::Circle;
     float ppu = worldToPixels.uniformScale();
     for (const Particle& p : system.particles()) {
-        if (p.size <= 0) continue;
+        float size = system.sizeOf(p);
+        if (size <= 0) continue;
         disc.center = p.position;
-        disc.radius = p.size * 0.5f;
+        disc.radius = size * 0.5f;
         outline.clear();
         shapeOutline(disc, ppu, outline);
-        list.fillConvex(outline, worldToPixels, p.color);
+        list.fillConvex(outline, worldToPixels, system.colorOf(p));
     }
 }
 #endif

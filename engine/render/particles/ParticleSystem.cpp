@@ -96,9 +96,6 @@ void ParticleSystem::ageParticles(float dt) {
         }
         p.velocity = (p.velocity + gravity * dt) * keep;
         p.position += p.velocity * dt;
-        float f = p.age / p.lifetime;
-        p.size = p.startSize * (sizeOverLife.x + (sizeOverLife.y - sizeOverLife.x) * f);
-        p.color = p.startColor * colorAt(f);
         ++i;
     }
 }
@@ -140,11 +137,16 @@ void ParticleSystem::spawn(const Vec2& origin, float baseAngle) {
     p.velocity = rotateDeg({speed.pick(random), 0}, baseAngle + direction.pick(random));
     p.lifetime = std::max(lifetime.pick(random), 0.001f);
     p.startSize = size.pick(random);
-    p.size = p.startSize * sizeOverLife.x;
     p.startColor = color;
-    p.color = color * colorAt(0);
     particles_.push_back(p);
 }
+
+float ParticleSystem::sizeOf(const Particle& p) const {
+    float f = p.age / p.lifetime;
+    return p.startSize * (sizeOverLife.x + (sizeOverLife.y - sizeOverLife.x) * f);
+}
+
+Color ParticleSystem::colorOf(const Particle& p) const { return p.startColor * colorAt(p.age / p.lifetime); }
 
 Color ParticleSystem::colorAt(float f) const {
     if (colorOverLife.empty()) return Color{};

@@ -20,12 +20,10 @@
 
 namespace cc {
 
-/// One particle as the renderer draws it: a disc of `size` world units across, in world space.
+/// One particle, in world space; its size and colour follow from its age when it is drawn.
 struct Particle {
     Vec2 position;
     Vec2 velocity;
-    float size = 0;
-    Color color;
     float age = 0, lifetime = 1;
     float startSize = 0;
     Color startColor;
@@ -76,6 +74,10 @@ public:
     bool isEmitting() const { return emitting_; }
 
     const std::vector<Particle>& particles() const { return particles_; }
+    /// How many world units across the particle is drawn at its age.
+    float sizeOf(const Particle& p) const;
+    /// The colour the particle is drawn in at its age.
+    Color colorOf(const Particle& p) const;
 
     /// Advances the system by dt seconds (the update does this with the frame's step).
     void simulate(float dt);

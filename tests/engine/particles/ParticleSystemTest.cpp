@@ -105,9 +105,9 @@ TEST(ParticleSystem, ParticlesMoveFallAndChangeOverLife) {
     const Particle& p = e.ps.particles()[0];
     EXPECT_NEAR(p.position.x, 3.0f, 1e-4f);
     EXPECT_NEAR(p.position.y, 1 + 2 * 0.5f - 0.5f * 4 * 0.25f, 0.05f);
-    EXPECT_NEAR(p.size, 0.25f, 0.01f);
-    EXPECT_NEAR(p.color.g, 0.5f, 0.01f);
-    EXPECT_NEAR(p.color.a, 0.5f, 0.01f);
+    EXPECT_NEAR(e.ps.sizeOf(p), 0.25f, 0.01f);
+    EXPECT_NEAR(e.ps.colorOf(p).g, 0.5f, 0.01f);
+    EXPECT_NEAR(e.ps.colorOf(p).a, 0.5f, 0.01f);
 }
 
 TEST(ParticleSystem, SameSeedSameParticles) {
