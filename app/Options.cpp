@@ -7,8 +7,8 @@
 
 #include "app/NumberValue.h"
 #include "app/PrintableText.h"
+#include "app/ShippedCourse.h"
 #include "engine/platform/ContentDir.h"
-#include "game/courses/CourseFile.h"
 #include "engine/services/clock/Clock.h"
 
 namespace {
@@ -164,7 +164,7 @@ Options parseOptions(int argc, char** argv) {
     }
     if (!o.course.empty()) {
         if (o.map) throw std::invalid_argument("--course plays the map its file describes: drop --map");
-        o.map = CourseFile::load(o.course).map;
+        o.map = shippedCourseMap(o.course, o.contentDir);
     }
     if (o.headless && !o.screenshot.empty())
         throw std::invalid_argument("--screenshot needs a window: drop --headless (use Xvfb where there is no display)");

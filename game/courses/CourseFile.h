@@ -9,6 +9,8 @@ struct CoursePiece {
     std::string kind;  // one of CourseFile::kKinds
     std::string name;
     double x = 0, y = 0, rotation = 0;
+
+    bool operator==(const CoursePiece&) const = default;
 };
 
 struct CourseFile {
