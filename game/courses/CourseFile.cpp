@@ -19,9 +19,11 @@ namespace {
 [[noreturn]] void refuse(const std::string& why) { throw std::invalid_argument("course file: " + why); }
 
 void onlyKeys(const json& object, std::initializer_list<const char*> keys, const std::string& where) {
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
             refuse(where + "unknown field \"" + key + "\"");
+    }
 }
 
 const json& field(const json& object, const char* key, const std::string& where) {
