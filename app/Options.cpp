@@ -7,6 +7,7 @@
 
 #include "app/NumberValue.h"
 #include "app/PrintableText.h"
+#include "app/ShippedCourse.h"
 #include "engine/platform/ContentDir.h"
 #include "engine/services/clip/ClipEncoder.h"
 #include "engine/services/clock/Clock.h"
@@ -108,6 +109,7 @@ const char* usageText() {
            "  --scene NAME          start on this scene (default Home; Main with --map, --vehicle,\n"
            "                        --pose or --launch)\n"
            "  --map N               play map N (0 to the last map; another number is refused)\n"
+           "  --course FILE         play the course in FILE (a checked course file; not with --map)\n"
            "  --vehicle NAME        ride the vehicle of that roster name\n"
            "  --pose N              start in on-foot pose N (0 up to the scene's last pose)\n"
            "  --launch RATIO        press play, hold until the bar shows RATIO (0..1), release\n"
@@ -159,6 +161,7 @@ Options parseOptions(int argc, char** argv) {
         else if (flag == "--scene")
             o.scene = plainName(flag, value());
         else if (flag == "--map") o.map = parseWhole(flag, value());
+        else if (flag == "--course") o.course = readableFile(flag, value());
         else if (flag == "--vehicle")
             o.vehicle = plainText(flag, value());
         // The upper end of a pose depends on the scene; the run checks it once the scene is loaded.
@@ -217,6 +220,10 @@ Options parseOptions(int argc, char** argv) {
     if (o.clip.empty() && !o.clipOut.empty()) throw std::invalid_argument("--out names the file of a --clip");
     if (o.clipFrom && o.clipTo && *o.clipTo <= *o.clipFrom)
         throw std::invalid_argument("--to needs a time after --from");
+    if (!o.course.empty()) {
+        if (o.map) throw std::invalid_argument("--course plays the map its file describes: drop --map");
+        o.map = shippedCourseMap(o.course, o.contentDir);
+    }
     if (o.headless && !o.screenshot.empty())
         throw std::invalid_argument("--screenshot needs a window: drop --headless (use Xvfb where there is no display)");
     return o;

@@ -10,6 +10,7 @@ struct Options {
     std::string contentDir;  // empty: the installed content beside the binary, else the source tree
     std::string scene;
     std::optional<int> map;
+    std::string course;  // a course file; its pieces' map becomes `map`
     std::string vehicle;
     std::optional<int> pose;
     std::optional<float> launch;

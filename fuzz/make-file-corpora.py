@@ -5,6 +5,7 @@ settings_file_fuzzer: sound settings files in the shapes the game writes, and th
 store must set aside (cut off, not JSON, wrong version, bad checksum, values of the wrong kind,
 numbers out of range, deep nesting, a text that is not UTF-8).
 content_loaders_fuzzer: hostile content files; every file under content/ is a seed besides these.
+course_file_fuzzer: hostile course files; every shipped course (content/courses) is a seed besides these.
 
 The output is committed; rerun after changing the file formats."""
 import json
@@ -14,6 +15,7 @@ import shutil
 HERE = os.path.dirname(os.path.abspath(__file__))
 SETTINGS_OUT = os.path.join(HERE, "corpus", "settings_file")
 CONTENT_OUT = os.path.join(HERE, "corpus", "content_loaders")
+COURSE_OUT = os.path.join(HERE, "corpus", "course_file")
 
 
 def fnv1a64(data):
@@ -76,6 +78,28 @@ CONTENT_SEEDS = {
     "bad-utf8": '{"objects":[{"name":"\udcff"}]}'.replace("\\udcff", "\udcff"),
 }
 
+LAUNCH = '{"kind":"launch_platform","name":"Deck","x":-2,"y":1.5,"rotation":0}'
+FINISH = '{"kind":"finish","name":"Flag","x":90,"y":0,"rotation":0}'
+
+
+def course(pieces, format_number=1):
+    return '{"format":%d,"name":"Yard","map":0,"backdrop":"meadow","pieces":[%s]}' % (format_number, pieces)
+
+
+COURSE_SEEDS = {
+    "good": course(LAUNCH + "," + FINISH),
+    "no-finish": course(LAUNCH),
+    "unknown-kind": course(LAUNCH + "," + FINISH.replace("finish", "spring")),
+    "number-overflow": course(LAUNCH + "," + FINISH.replace("90", "1e999")),
+    "outside-world": course(LAUNCH + "," + FINISH.replace("90", "1e300")),
+    "future-format": course(LAUNCH + "," + FINISH, 2),
+    "many-pieces": course(",".join([LAUNCH, FINISH] + ["{}"] * 3000)),
+    "deep": course(LAUNCH + "," + DEEP),
+    "not-object": "[]",
+    "empty": "",
+    "bad-utf8": course(FINISH.replace("Flag", "\udcff")).replace("\\udcff", "\udcff"),
+}
+
 
 def write(folder, seeds):
     shutil.rmtree(folder, ignore_errors=True)
@@ -88,6 +112,7 @@ def write(folder, seeds):
 def main():
     write(SETTINGS_OUT, SEEDS)
     write(CONTENT_OUT, CONTENT_SEEDS)
+    write(COURSE_OUT, COURSE_SEEDS)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A map is one row in a course generator's table: with a row added, regenerating gives the round's
-map list, the home screen's map button and the button's picture for it and changes nothing else; a
+map list, the home screen's map button and the button's picture and its course file for it and changes nothing else; a
 row that takes a slot twice, leaves a gap or repeats a name stops the generators, naming the rows.
 It works on a copy of the generators and of content/, so the repository is left alone."""
 import json
@@ -13,7 +13,7 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LAST_COURSE_ROW = '    (12, "月球", 18000, moon),\n'
-SHOWN_FILES = ["scenes/Home.json", "sprites/courses.json", "sprites/map_pictures.json", "templates/maps/Course16.json",
+SHOWN_FILES = ["courses/map16.course.json", "scenes/Home.json", "sprites/courses.json", "sprites/map_pictures.json", "templates/maps/Course16.json",
                "templates/round/MapManager.json"]
 
 

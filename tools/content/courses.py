@@ -22,6 +22,7 @@ Run: python3 tools/content/courses.py [--out DIR]
 import math
 
 import common
+import course_files
 import map0
 from common import (box, capsule, circle, framed, inset, obj, polygon, pt, r, solid_box, solid_polygon, sprite,
                     sprite_renderer)
@@ -671,9 +672,11 @@ MAPS = [
 def main():
     out, _ = common.output(__file__, __doc__)
     pictures = {}
-    for slot, _, _, build in MAPS:
+    for slot, name, _, build in MAPS:
         course, pictures_of_course = build(slot)
         out.write("templates/%s.json" % course_template(slot), course)
+        ground = map0.course() if slot == 0 else None
+        out.write(course_files.path(slot), course_files.course_file(slot, name, course, ground))
         pictures.update(pictures_of_course)
     out.write("sprites/courses.json", {"sprites": pictures})
     for theme, pictures_of_theme in backgrounds_by_theme().items():

@@ -21,6 +21,7 @@ is closed below and at both ends, carries "PLATFORM" resting areas on its surfac
 Run: python3 tools/content/hazard_maps.py [--out DIR]
 """
 import common
+import course_files
 import courses
 import map0
 from common import box, obj, polygon, pt, solid_box, solid_polygon, sprite, sprite_renderer, template
@@ -208,10 +209,11 @@ MAPS = [
 
 def main():
     out, _ = common.output(__file__, __doc__)
-    for slot, _, _, build in MAPS:
+    for slot, name, _, build in MAPS:
         ground_of, course = build(slot)
         out.write("templates/maps/%s.json" % ground_name(slot), ground_of)
         out.write("templates/%s.json" % courses.course_template(slot), course)
+        out.write(course_files.path(slot), course_files.course_file(slot, name, course, ground_of))
     out.write("sprites/hazard_maps.json", {"sprites": pictures()})
     print("wrote %d hazard maps, their courses and their pictures" % len(MAPS))
 
