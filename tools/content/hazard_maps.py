@@ -150,12 +150,15 @@ def back_wall_picture(width, height):
         shapes.append(box((0, y + h / 2), (width, h), STRATA[i % len(STRATA)]))
         y += h
         i += 1
-    for i in range(14):
-        x = -width / 2 + (i + 0.5) * width / 14
-        ledge_y = height * (0.15 + 0.06 * ((i * 5) % 11))
-        shapes.append(polygon([(x - 2.2, ledge_y), (x + 2.2, ledge_y), (x + 1.4, ledge_y - 0.7)], "#2E1C16"))
-        ore_y = height * (0.1 + 0.07 * ((i * 3) % 12))
-        shapes.append(polygon([(x + 3.0, ore_y), (x + 3.3, ore_y + 0.5), (x + 3.6, ore_y)], "#FFB74D"))
+    for i in range(40):
+        x = -width / 2 + (i + 0.5) * width / 40
+        ledge_y = height * (0.05 + 0.023 * ((i * 17) % 40))
+        shapes.append(polygon([(x - 1.4, ledge_y), (x + 1.4, ledge_y), (x + 0.8, ledge_y - 0.5)], "#2E1C16"))
+        ore_y = height * (0.04 + 0.024 * ((i * 11) % 39))
+        shapes.append(polygon([(x + 1.0, ore_y), (x + 1.25, ore_y + 0.45), (x + 1.5, ore_y)], "#FFB74D"))
+        crack_y = height * (0.03 + 0.025 * ((i * 7) % 38))
+        shapes.append(polygon([(x - 0.6, crack_y), (x - 0.5, crack_y), (x + 0.3, crack_y - 1.6), (x + 0.2, crack_y - 1.6)],
+                              "#24150F"))
     for x in (-width * 0.3, width * 0.1, width * 0.35):
         top = height * 0.55
         shapes += [box((x - 1.5, top / 2 + height * 0.2), (0.35, top), "#8D6E63"),
