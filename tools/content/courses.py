@@ -12,7 +12,8 @@ surfaces, a "CheckEnd" area low over the course beyond the deck (the areas on ma
 which only the figure meets), and a MapConfigScript on its root with the overview's centre point and
 view size.
 
-Backgrounds: a sky and two silhouette layers per theme, fitted to the view by BackgroundAutoScale
+Backgrounds: a sky and two silhouette layers per theme, and every map a theme of its own (its sky,
+its layers' shapes and colours and its ground say what the map is), fitted to the view by BackgroundAutoScale
 and trailing the camera with bgAutomove. Their pictures reach well beyond their frames, so the
 course overview's wider view stays covered.
 Slots 13 to 15 of the map list are the hazard maps, written by their own generator. A new map is
@@ -46,9 +47,18 @@ THEMES = {
     "snow": ("#6E9FD1", "#DDEBF7", "#B9CBE0", "#E8F0F8", "#F4F8FC", "#FFFFFF", "#B8C7D6", "#93A5B8"),
     "city": ("#F29E6D", "#FBD9A8", "#8E7D9C", "#5E5370", "#8D949B", "#A8AFB5", "#5C636A", "#464C52"),
     "desert": ("#E89B4F", "#F8DDA3", "#D8A06A", "#C0804F", "#E3B776", "#F0CC92", "#B8834E", "#946539"),
+    "autumn": ("#7FB8C9", "#F3E3B5", "#C98B4A", "#A4472C", "#B5652B", "#D98A45", "#7A4A2A", "#5C3620"),
     "neon": ("#1B1240", "#472A7A", "#2D1F5E", "#1E1545", "#3A3A4A", "#5C5C72", "#24242E", "#18181F"),
-    "dusk": ("#3E5C8A", "#F0A868", "#7A6A80", "#55495E", "#9C8A6E", "#B8A585", "#6E5E48", "#54472F"),
+    "site": ("#B7C4CC", "#EFE3C8", "#A9A39A", "#6F6A63", "#C58A3E", "#DDA55A", "#8B5E2E", "#6A4522"),
+    "farm": ("#8CC8E8", "#FFF2C2", "#B8C96A", "#D9B440", "#9B7A3A", "#C9A55A", "#6E5430", "#54401F"),
+    "alpine": ("#5B4B8A", "#F4B6A0", "#6C6FA8", "#DCE3F1", "#E6E9F5", "#FFFFFF", "#E0E5F2", "#B4BAD6"),
+    "park": ("#FF9EC4", "#FFE8A3", "#8FD0E8", "#5DBB63", "#4FC96A", "#7FE08F", "#7A5C3C", "#5C4430"),
+    "harbour": ("#23395B", "#E07A4F", "#2E4A6B", "#1B3A4B", "#6F7A80", "#8C979C", "#3E474C", "#2C3337"),
+    "castle": ("#5E7C88", "#C9D6C8", "#4F6B6E", "#3C5A47", "#6E8B4A", "#8CA860", "#5A4A3A", "#45382C"),
     "space": ("#05060F", "#1C2240", "#3A3F55", "#2A2E40", "#A8A8B0", "#C8C8D0", "#7A7A84", "#5C5C66"),
+    "powder": ("#8A7B6E", "#E3C39A", "#7C6A5C", "#5A4B40", "#9A8468", "#B39E80", "#6B5A44", "#504232"),
+    "dusk": ("#3E5C8A", "#F0A868", "#7A6A80", "#55495E", "#9C8A6E", "#B8A585", "#6E5E48", "#54472F"),
+    "abyss": ("#120A08", "#7A3A1E", "#3B2218", "#2A1710", "#8D6E63", "#A1887F", "#6D4C41", "#4E342E"),
 }
 
 
@@ -99,21 +109,57 @@ def near_picture(color, seed, kind):
     i = 0
     while x < FRAME_W * SPAN / 2:
         k = (seed * 3 + i * 7) % 5
-        if kind == "city":
-            w, h = 1.6 + 0.3 * k, 1.0 + 0.7 * ((k * 3) % 5)
-            shapes.append(box((x, -3.2 + h / 2), (w, h), color))
-            x += w + 0.25
-        elif kind == "pines":
-            h = 2.2 + 0.4 * k
-            shapes.append(polygon([(x - 0.8, -3.2), (x + 0.8, -3.2), (x, -3.2 + h)], color))
-            x += 1.1
-        else:
-            rad = 2.2 + 0.5 * k
-            shapes.append(circle((x, -3.2 - rad * 0.45), rad, color))
-            x += rad * 1.3
+        w, h = near_shape(kind, k, x, color, shapes)
+        x += w
         i += 1
     shapes.append(box((0, -3.2 - FRAME_H * SPAN / 4), (FRAME_W * SPAN, FRAME_H * SPAN / 2), color))
     return framed((FRAME_W, FRAME_H), shapes)
+
+
+def near_shape(kind, k, x, color, shapes):
+    """Appends one shape of a near layer of `kind` at x, its variety k of 0 to 4; returns the step
+    to the next one."""
+    base = -3.2
+    if kind == "city":
+        w, h = 1.6 + 0.3 * k, 1.0 + 0.7 * ((k * 3) % 5)
+        shapes.append(box((x, base + h / 2), (w, h), color))
+        return w + 0.25, h
+    if kind == "pines":
+        h = 2.2 + 0.4 * k
+        shapes.append(polygon([(x - 0.8, base), (x + 0.8, base), (x, base + h)], color))
+        return 1.1, h
+    if kind == "cranes":
+        # Gantry cranes and container stacks: a mast, a jib reaching ahead and a low block at its foot.
+        h = 3.0 + 0.5 * k
+        shapes += [box((x, base + h / 2), (0.25, h), color), box((x + 1.2, base + h - 0.15), (3.4, 0.22), color),
+                   box((x + 2.6, base + 0.5), (2.4, 1.0 + 0.3 * (k % 3)), color)]
+        return 5.5, h
+    if kind == "towers":
+        # A castle wall with a tower and its battlements every few units.
+        h = 2.4 + 0.5 * (k % 3)
+        shapes += [box((x + 1.5, base + 0.6), (3.0, 1.2), color), box((x, base + h / 2), (1.2, h), color)]
+        shapes += [box((x - 0.45 + 0.45 * m, base + h + 0.15), (0.3, 0.3), color) for m in range(3)]
+        return 3.2, h
+    if kind == "spikes":
+        # The pit's rock teeth, rising from its floor and hanging from its rim.
+        h = 1.6 + 0.6 * k
+        shapes += [polygon([(x - 0.5, base), (x + 0.5, base), (x + 0.1, base + h)], color),
+                   polygon([(x + 0.4, 5.2), (x + 1.4, 5.2), (x + 0.8, 5.2 - h * 0.8)], color),
+                   box((x + 0.9, 5.2 + FRAME_H * SPAN / 4), (1.6, FRAME_H * SPAN / 2), color)]
+        return 1.6, h
+    if kind == "craters":
+        # Low rims, each with a dark bowl dented into it.
+        rad = 1.8 + 0.4 * k
+        shapes += [circle((x, base - rad * 0.6), rad, color),
+                   circle((x, base - rad * 0.6 + 0.2), rad * 0.6, darker(color, 0.7))]
+        return rad * 2.1, rad
+    if kind == "dunes":
+        rad = 4.0 + 0.8 * k
+        shapes.append(circle((x, base - rad * 0.8), rad, color))
+        return rad * 1.4, rad
+    rad = 2.2 + 0.5 * k
+    shapes.append(circle((x, base - rad * 0.45), rad, color))
+    return rad * 1.3, rad
 
 
 def blend(a, b, t):
@@ -122,21 +168,42 @@ def blend(a, b, t):
     return "#" + "".join("%02X" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
-NEAR_KIND = {"meadow": "hills", "snow": "pines", "city": "city", "desert": "hills", "neon": "city", "dusk": "city",
-             "space": "hills"}
+NEAR_KIND = {"meadow": "hills", "snow": "pines", "city": "city", "desert": "dunes", "autumn": "hills", "neon": "city",
+             "site": "cranes", "farm": "hills", "alpine": "pines", "park": "hills", "harbour": "cranes", "castle": "towers",
+             "space": "craters", "powder": "dunes", "dusk": "craters", "abyss": "spikes"}
+
+
+# How high the far layer's peaks stand, by theme (the rest: 4 units).
+FAR_PEAK = {"city": 2.5, "desert": 2.0, "farm": 1.6, "alpine": 6.0, "snow": 5.0, "harbour": 1.2, "park": 2.4,
+            "abyss": 7.0, "site": 3.0}
+
+
+def sky_lights(theme):
+    """What hangs in a theme's sky: a sun, a moon, the earth, stars or the glow over the pit."""
+    stars = [circle(((k * 37) % 70 - 35, (k * 23) % 30 - 8), 0.06 + 0.04 * (k % 3), "#FFFFFF") for k in range(60)]
+    return {
+        "desert": [circle((4.5, 1.2), 1.3, "#FFF0C0")],
+        "autumn": [circle((-4.0, 2.2), 0.8, "#FFE9A0")],
+        "neon": [circle((5.5, 2.8), 1.0, "#F7E8FF")],
+        "site": [circle((3.0, 2.4), 0.7, "#FFFFFF")],
+        "alpine": stars[:12] + [circle((5.0, 3.0), 0.6, "#FFF7E8")],
+        "park": [circle((-5.5, 2.8), 1.1, "#FFFFFF"), circle((-4.6, 2.5), 0.9, "#FFFFFF")],
+        "harbour": [circle((0.0, -1.0), 1.6, "#F7A35C")],
+        "space": stars + [circle((5.0, 2.6), 1.2, "#3A78C2"), circle((4.7, 2.9), 0.5, "#4FA35A")],
+        "powder": [circle((-3.0, 1.5), 1.0, "#C9A27A")],
+        "dusk": [polygon([(x, y), (x + 0.12, y + 0.1), (x + 1.6, y + 1.4), (x + 1.5, y + 1.5)], "#FFD9A0")
+                 for x, y in ((-6.0, 1.5), (-1.0, 2.4), (3.5, 1.0))],
+        "abyss": [circle((0.0, 6.0), 4.0, "#A0522D")],
+    }.get(theme, [])
 
 
 def background_pictures():
     out = {}
     for i, (name, colours) in enumerate(THEMES.items()):
         out["bg_" + name + "_sky"] = sky_picture(colours[0], colours[1])
-        out["bg_" + name + "_far"] = far_picture(colours[2], i, 4.0 if name != "city" else 2.5)
+        out["bg_" + name + "_sky"]["shapes"] += sky_lights(name)
+        out["bg_" + name + "_far"] = far_picture(colours[2], i, FAR_PEAK.get(name, 4.0))
         out["bg_" + name + "_near"] = near_picture(colours[3], i, NEAR_KIND[name])
-    if "space" in THEMES:
-        out["bg_space_sky"]["shapes"] += [circle(((k * 37) % 70 - 35, (k * 23) % 30 - 8), 0.06 + 0.04 * (k % 3), "#FFFFFF")
-                                          for k in range(60)]
-    if "neon" in THEMES:
-        out["bg_neon_sky"]["shapes"].append(circle((5.5, 2.8), 1.0, "#F7E8FF"))
     return out
 
 
@@ -223,10 +290,12 @@ class Course:
         self.shift = metres
 
     def block(self, stem, x, bottom, w, h, colour, edge=None, rest=True, friction=0.6, bounciness=0.0, order=ORDER_COURSE + 2,
-              stripes=False):
-        """A static block standing with its foot at `bottom`, centred on x."""
+              stripes=False, drawn=None):
+        """A static block standing with its foot at `bottom`, centred on x; `drawn` gives the shapes
+        of a block that is drawn as what it is rather than as a box (its collider stays the box)."""
         edge = edge or darker(colour)
-        shapes = [box((0, h / 2), (w, h), edge), box((0, h / 2), (max(w - 0.14, 0.05), max(h - 0.14, 0.05)), colour)]
+        shapes = drawn or [box((0, h / 2), (w, h), edge),
+                           box((0, h / 2), (max(w - 0.14, 0.05), max(h - 0.14, 0.05)), colour)]
         if stripes:
             shapes += hazard_band(-w / 2, w / 2, h - min(0.4, h * 0.3), h, 0.22)
         pic = self.picture("%s_%s_%s" % (stem.lower(), fmt(w), fmt(h)), sprite(shapes))
@@ -420,7 +489,7 @@ def canyon(index):
 def loop(index):
     """4 环形: a loop-the-loop of timber segments off a long ramp; who flies through lands on a
     row of hay bales."""
-    c = Course(index, "meadow", 120)
+    c = Course(index, "autumn", 120)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -469,7 +538,7 @@ def pinball(index):
 
 def construction(index):
     """6 工地: steel girders and scaffolding, a stack of loose beams and a pile of pipes."""
-    c = Course(index, "dusk", 130)
+    c = Course(index, "site", 130)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -491,7 +560,7 @@ def construction(index):
 
 def crate_pit(index):
     """7 箱子坑: a sunken pit filled with loose crates at the foot of a kicker."""
-    c = Course(index, "meadow", 120)
+    c = Course(index, "farm", 120)
     c.add_floor(y=-4.0, name="PitFloor")
     c.ground_block("Yard", FLOOR_LEFT, 22.0, -4.0, 0.0)
     c.ground_block("FarYard", 42.0, 120.0, -4.0, 0.0)
@@ -510,7 +579,7 @@ def crate_pit(index):
 def downhill(index):
     """8 长下坡: the longest course: a hillside falling away over a hundred metres with bumps,
     a jump and a wall of hay at the bottom."""
-    c = Course(index, "snow", 210)
+    c = Course(index, "alpine", 210)
     bottom = -26.0
     c.add_floor(y=bottom, left=FLOOR_LEFT, right=210.0, name="Valley")
     c.add_end_walls(bottom=bottom)
@@ -539,15 +608,16 @@ def downhill(index):
 
 def trampolines(index):
     """9 蹦床公园: a row of springy trampolines that bounce the figure from one to the next."""
-    c = Course(index, "meadow", 120)
+    c = Course(index, "park", 120)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
     c.wedge("Ramp", 8.8, [(0, 0), (3.2, 0), (3.2, 1.05)], planks=2, rest=((0, 0), (3.2, 1.05)))
     for i, x in enumerate((14, 22, 30, 38, 46)):
         h = 0.8 + 0.3 * i
-        c.block("Frame", x, 0, 4.0, h, "#2A9D8F", rest=False)
-        c.block("Bed", x, h, 3.6, 0.25, "#263442", bounciness=0.85, friction=0.3, rest=True)
+        c.block("Frame", x, 0, 4.0, h, "#2A9D8F", rest=False, drawn=trampoline_frame_picture(4.0, h, i))
+        c.block("Bed", x, h, 3.6, 0.25, "#263442", bounciness=0.85, friction=0.3, rest=True,
+                drawn=trampoline_bed_picture(3.6, 0.25))
     c.block("Cushion", 56.0, 0, 3.0, 1.4, "#E9812A", bounciness=0.2)
     c.block("Fence", 60.0, 0, 1.0, 3.6, "#D8483B", stripes=True)
     c.flag(76)
@@ -557,7 +627,7 @@ def trampolines(index):
 
 def harbour(index):
     """10 港口: stacked shipping containers on the quay, with a crane hook of crates."""
-    c = Course(index, "dusk", 130)
+    c = Course(index, "harbour", 130)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -577,7 +647,7 @@ def harbour(index):
 
 def castle(index):
     """11 城堡: a drawbridge ramp over a moat of water-logged barrels, a gatehouse and towers beyond."""
-    c = Course(index, "meadow", 130)
+    c = Course(index, "castle", 130)
     c.add_floor()
     c.add_end_walls()
     c.add_deck()
@@ -607,7 +677,9 @@ def moon(index):
     c.wedge("Ridge", 12.0, [(0, 0), (6.0, 0), (6.0, 2.2)], planks=3, rest=((0, 0), (6.0, 2.2)))
     crate_stack(c, 19.6)
     for x, w, h in ((24, 3.0, 1.2), (30, 2.0, 3.0), (37, 4.0, 1.6), (45, 2.2, 4.2), (52, 3.4, 1.0)):
-        c.block("Rock", x, 0, w, h, "#8A8A94")
+        c.block("Rock", x, 0, w, h, "#8A8A94", drawn=moon_rock_picture(w, h))
+    for x in (16.0, 34.0, 48.0, 70.0):
+        c.scenery("Crater", x, 0, crater_picture(2.4 + (x % 3)), ORDER_PROPS - 4)
     c.scenery("Lander", 62.0, 0, lander_picture(), ORDER_PROPS - 2)
     c.block("LanderLeg", 62.0, 0, 4.0, 1.4, "#C0C4CC", rest=True)
     c.block("LanderBody", 62.0, 1.4, 2.6, 2.4, "#D9DDE1", rest=True)
@@ -632,6 +704,40 @@ def crane_picture():
     shapes += [box((-3, 18), (14, 0.7), "#E0A040"), box((-9, 17), (1.6, 1.4), "#56677A"),
                capsule((4, 18), (4, 13), 0.04, "#222222"), box((4, 12.8), (0.6, 0.5), "#222222")]
     return sprite(shapes)
+
+
+PAD_COLOURS = ["#E63946", "#2A6FB1", "#F4A261", "#8E44AD", "#2A9D8F"]
+
+
+def trampoline_frame_picture(w, h, i):
+    """Steel legs splayed under a padded rim with springs hooked round it: the frame of a trampoline."""
+    steel, pad = "#3A4250", PAD_COLOURS[i % len(PAD_COLOURS)]
+    shapes = [polygon([(-w / 2 + 0.1, 0), (-w / 2 + 0.4, 0), (-w / 2 + 0.55, h - 0.3), (-w / 2 + 0.25, h - 0.3)], steel),
+              polygon([(w / 2 - 0.4, 0), (w / 2 - 0.1, 0), (w / 2 - 0.25, h - 0.3), (w / 2 - 0.55, h - 0.3)], steel),
+              box((0, h * 0.45), (w - 0.8, 0.12), steel),
+              box((0, h - 0.2), (w, 0.4), pad), box((0, h - 0.06), (w, 0.12), blend(pad, "#FFFFFF", 0.35))]
+    shapes += [box((-w / 2 + 0.3 + k * (w - 0.6) / 9, h - 0.2), (0.07, 0.3), "#D9DDE1") for k in range(10)]
+    return shapes
+
+
+def trampoline_bed_picture(w, h):
+    """The black mat, stretched between the springs."""
+    return [box((0, h / 2), (w, h), "#1B1F24"), box((0, h * 0.75), (w - 0.3, h * 0.2), "#3A4250")]
+
+
+def moon_rock_picture(w, h):
+    """A pale boulder with a darker shadow side and pocked with small craters."""
+    outline = [(-w / 2, 0), (w / 2, 0), (w / 2, h * 0.75), (w * 0.3, h), (-w * 0.25, h), (-w / 2, h * 0.8)]
+    shade = [(w * 0.1, 0), (w / 2, 0), (w / 2, h * 0.75), (w * 0.3, h), (w * 0.15, h)]
+    shapes = [polygon(outline, "#B9BCC6"), polygon(shade, "#8A8A94")]
+    shapes += [circle((w * (k * 0.23 - 0.3), h * (0.25 + 0.2 * (k % 3))), min(w, h) * 0.09, "#70707A") for k in range(4)]
+    return shapes
+
+
+def crater_picture(width):
+    """A shallow crater in the moon's dust: a raised rim round a dark bowl."""
+    return sprite([polygon([(-width / 2, 0), (-width * 0.38, 0.25), (width * 0.38, 0.25), (width / 2, 0)], "#C8C8D0"),
+                   polygon([(-width * 0.33, 0.2), (width * 0.33, 0.2), (width * 0.2, 0.02), (-width * 0.2, 0.02)], "#5C5C66")])
 
 
 def lander_picture():

@@ -73,7 +73,7 @@ def powder_yard(index):
     items += map0.ramp_and_plateau()
     items.append(obj("FinishFlag", (102.0, 0), [sprite_renderer("course_flag", ORDER_PROPS - 15)]))
     items.append(check_end(DECK_X0 + DECK_W + 1.5, FLOOR_RIGHT, 0, 2.6))
-    return template(obj(ground_name(index), children=items)), courses.wrapped(index, "meadow", (50, 16), 30)
+    return template(obj(ground_name(index), children=items)), courses.wrapped(index, "powder", (50, 16), 30)
 
 
 # ---------------------------------------------------------------- map 14: the meteor field
@@ -134,12 +134,37 @@ def pit_wall_picture(height):
     return sprite([box((0, height / 2), (1.6, height), ROCK_DEEP), box((0, height / 2), (1.3, height), ROCK_DARK)])
 
 
+STRATA = ["#6D4C41", "#5D4037", "#7B5B4C", "#4E342E", "#6A4A3A", "#3E2723"]
+
+
 def back_wall_picture(width, height):
-    """The far side of the pit, dim behind everything."""
-    shapes = [box((0, height / 2), (width, height), "#5D4037")]
-    for i in range(12):
-        x = -width / 2 + (i + 0.5) * width / 12
-        shapes.append(box((x, height * (0.3 + 0.05 * (i % 4))), (width / 14, 0.2), "#4E342E"))
+    """The far side of the pit, dim behind everything: layers of rock that darken with depth, each
+    band beside the next (the wall is painted once), with ledges, old mine timbers and glowing ore
+    to show how far the fall goes."""
+    layer = 3.0
+    shapes = []
+    y = 0.0
+    i = 0
+    while y < height:
+        h = layer + (i % 3) * 0.8
+        h = height - y if height - y < h + 1.0 else h  # the last band takes the rest
+        shapes.append(box((0, y + h / 2), (width, h), STRATA[i % len(STRATA)]))
+        y += h
+        i += 1
+    for i in range(40):
+        x = -width / 2 + (i + 0.5) * width / 40
+        ledge_y = height * (0.05 + 0.023 * ((i * 17) % 40))
+        shapes.append(polygon([(x - 1.4, ledge_y), (x + 1.4, ledge_y), (x + 0.8, ledge_y - 0.5)], "#2E1C16"))
+        ore_y = height * (0.04 + 0.024 * ((i * 11) % 39))
+        shapes.append(polygon([(x + 1.0, ore_y), (x + 1.25, ore_y + 0.45), (x + 1.5, ore_y)], "#FFB74D"))
+        crack_y = height * (0.03 + 0.025 * ((i * 7) % 38))
+        shapes.append(polygon([(x - 0.6, crack_y), (x - 0.5, crack_y), (x + 0.3, crack_y - 1.6), (x + 0.2, crack_y - 1.6)],
+                              "#24150F"))
+    for x in (-width * 0.3, width * 0.1, width * 0.35):
+        top = height * 0.55
+        shapes += [box((x - 1.5, top / 2 + height * 0.2), (0.35, top), "#8D6E63"),
+                   box((x + 1.5, top / 2 + height * 0.2), (0.35, top), "#8D6E63"),
+                   box((x, top + height * 0.2), (3.6, 0.4), "#A1887F")]
     return sprite(shapes)
 
 
@@ -166,7 +191,7 @@ def arrow_pit(index):
         {"type": "ArrowManager", "go_Arrow": "hazards/Arrow", "target": ground_name(index) + "/Target"}], [
         obj("tower", (0.6, PIT_FLOOR), [sprite_renderer("pit_tower", ORDER_COURSE - 2)])]))
     items.append(check_end(PIT_LEFT + 0.5, PIT_RIGHT, PIT_FLOOR, 14.0))
-    return template(obj(ground_name(index), children=items)), courses.wrapped(index, "desert", (34, -10), 40)
+    return template(obj(ground_name(index), children=items)), courses.wrapped(index, "abyss", (34, -10), 40)
 
 
 def tower_picture():
