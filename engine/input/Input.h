@@ -1,5 +1,5 @@
 #pragma once
-// Input of the current frame: keys that went down this frame, and the pointer (mouse now, touch
+// Input of the current frame: keys that went down this frame, the wheel's turn, and the pointer (mouse now, touch
 // later) in reference-canvas pixels (1280x720, origin top-left). It is one of the engine's
 // systems (engine.input()), so the "this frame" flags clear when the frame ends.
 #include <array>
@@ -31,10 +31,21 @@ public:
     void pointerPress() { pointerHeld_ = true; pointerDown_ = true; }
     void pointerRelease() { pointerHeld_ = false; pointerUp_ = true; }
 
+    /// Wheel notches turned this frame: positive away from the player (scroll up / zoom in).
+    float wheel() const { return wheel_; }
+    void turnWheel(float notches) { wheel_ += notches; }
+    /// The wheel's turn this frame, which then counts as handled.
+    float takeWheel() {
+        const float w = wheel_;
+        wheel_ = 0;
+        return w;
+    }
+
     /// Clears the "this frame" flags: after every frame, or when a host overlay took them.
     void endFrame() {
         keysDown_.fill(false);
         pointerDown_ = pointerUp_ = false;
+        wheel_ = 0;
     }
     void frameEnd() override { endFrame(); }
 
@@ -42,6 +53,7 @@ private:
     std::array<bool, size_t(Key::Count)> keysDown_{};
     Vec2 pointer_{};
     bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
+    float wheel_ = 0;
 };
 
 }  // namespace cc

@@ -163,6 +163,12 @@ void SdlWindow::handleWindowEvent(int event, Input& input) {
     }
 }
 
+// Under "natural" scrolling SDL reports the turn flipped; undo it, so away from the player is always positive.
+static float wheelNotches(const SDL_MouseWheelEvent& w) {
+    const float y = float(w.y);
+    return w.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y;
+}
+
 bool SdlWindow::pollEvents(Input& input) {
     bool quit = false;
     SDL_Event e;
@@ -192,6 +198,7 @@ bool SdlWindow::pollEvents(Input& input) {
                 if (input.pointerHeld()) input.pointerRelease();
             }
             break;
+        case SDL_MOUSEWHEEL: input.turnWheel(wheelNotches(e.wheel)); break;
         default: break;
         }
     }
