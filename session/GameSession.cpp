@@ -18,19 +18,17 @@ using namespace cc;
 
 GameSession::GameSession(SessionOptions options)
     : engine_(options.contentDir.empty() ? std::make_unique<Engine>() : std::make_unique<Engine>(options.contentDir)) {
-    // Every sprite file is read and checked whole, drawn or not, so that a run refuses a broken
-    // picture the same way either way: beside a window's opening, or at once without one.
-    const bool drawn = options.presentation && !options.presentation->headless;
-    if (drawn)
-        SpriteLibrary::readAhead(*engine_);
-    else
-        SpriteLibrary::readAll(*engine_);
+    // Every sprite file is checked before anything else, drawn or not, so that a run refuses a
+    // broken picture the same way either way.
+    SpriteLibrary::checkAll(*engine_);
     openStore(options);
     engine_->setHeadless(options.headless);
     if (options.seed) engine_->random().seed(*options.seed);
     registerTypes();
     if (options.date) Clock::of(*engine_).setDate(*options.date);
     installServices(options);
+    // Only once the window and its sound are up: no thread may run while SDL starts them.
+    if (options.presentation && !options.presentation->headless) SpriteLibrary::readAhead(*engine_);
 }
 
 GameSession::~GameSession() {

@@ -33,7 +33,7 @@ void checkAgainstObject(GameObject& o, const AnimatorController& c, LoadContext&
                                   "\" (" + c.source + "), but there is none");
             if (track.property != AnimatedProperty::Sprite) continue;
             for (auto& k : track.keys)
-                if (!k.sprite.empty() && !SpriteLibrary::of(o.engine()).find(k.sprite))
+                if (!k.sprite.empty() && !SpriteLibrary::of(o.engine()).reference(k.sprite))
                     ctx.fail(ptr, "sprite names under content/sprites in clip \"" + clip.name + "\" (" + c.source + "), not \"" +
                                       k.sprite + "\"");
         }
@@ -259,7 +259,7 @@ void Animator::applyTrack(const AnimationTrack& track, Binding& binding, float t
     if (track.property == AnimatedProperty::Sprite) {
         const std::string& name = *k.sprite;
         if (binding.spriteName != name || (!binding.sprite && !name.empty())) {
-            const VectorSprite* found = name.empty() ? nullptr : SpriteLibrary::of(engine()).find(name);
+            const VectorSprite* found = name.empty() ? nullptr : SpriteLibrary::of(engine()).reference(name);
             binding.sprite = SpriteRef(found);
             binding.spriteName = name;
         }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/render/SpriteIndex.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/LoadContext.h"
@@ -107,13 +110,15 @@ SpriteShape readShape(const json& j, LoadContext& ctx, const std::string& ptr) {
     return s;
 }
 
-std::unique_ptr<VectorSprite> readSprite(const std::string& name, const json& j, LoadContext& ctx, const std::string& ptr) {
+std::unique_ptr<VectorSprite> readSprite(const std::string& name, const json& j, LoadContext& ctx,
+                                         const std::string& ptr) {
     if (!j.is_object()) ctx.fail(ptr, "a sprite {\"size\": [w, h], \"shapes\": [...]}", j);
     onlyKeys(j, ctx, ptr, {"size", "shapes"});
     auto sprite = std::make_unique<VectorSprite>();
     sprite->name = name;
     sprite->size = readPoint(member(j, "size", ctx, ptr), ctx, ptr + "/size");
-    if (sprite->size.x <= 0 || sprite->size.y <= 0) ctx.fail(ptr + "/size", "a size with both sides above 0", j["size"]);
+    if (sprite->size.x <= 0 || sprite->size.y <= 0)
+        ctx.fail(ptr + "/size", "a size with both sides above 0", j["size"]);
     const json& shapes = member(j, "shapes", ctx, ptr);
     if (!shapes.is_array() || shapes.empty()) ctx.fail(ptr + "/shapes", "a non-empty array of shapes", shapes);
     for (size_t i = 0; i < shapes.size(); ++i)
@@ -159,7 +164,8 @@ public:
                 if (!skipString()) return false;
                 continue;
             }
-            if (c == '{' || c == '[') closers.push_back(c == '{' ? '}' : ']');
+            if (c == '{' || c == '[')
+                closers.push_back(c == '{' ? '}' : ']');
             else if (c == '}' || c == ']') {
                 if (closers.empty() || closers.back() != c) return false;
                 closers.pop_back();
@@ -184,7 +190,8 @@ private:
     }
     bool skipString() {
         for (size_t i = at_ + 1; i < text_.size(); ++i) {
-            if (text_[i] == '\\') ++i;
+            if (text_[i] == '\\')
+                ++i;
             else if (text_[i] == '"') {
                 at_ = i + 1;
                 return true;
@@ -236,7 +243,8 @@ LoadError unreadableFile(const std::string& path) {
 }
 
 [[noreturn]] void refuseTakenName(const LoadContext& ctx, const std::string& name, const std::string& owner) {
-    ctx.fail(jsonPointerAppend("/sprites", name), "a sprite name not used already, but " + owner + " has \"" + name + "\"");
+    ctx.fail(jsonPointerAppend("/sprites", name),
+             "a sprite name not used already, but " + owner + " has \"" + name + "\"");
 }
 
 }  // namespace
@@ -245,12 +253,9 @@ SpriteLibrary& SpriteLibrary::of(Engine& engine) {
     SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
     if (!lib.loaded_) {
         try {
-            if (lib.ahead_.valid()) lib.addDirectory(lib.ahead_.get());
-            else lib.indexDirectory(engine.contentDir() + "/sprites");
+            lib.indexDirectory(engine.contentDir() + "/sprites");
         } catch (...) {
-            lib.sprites_.clear();
-            lib.fileOf_.clear();
-            lib.unread_.clear();
+            lib.forgetAll();
             throw;
         }
         lib.loaded_ = true;
@@ -258,10 +263,77 @@ SpriteLibrary& SpriteLibrary::of(Engine& engine) {
     return lib;
 }
 
+/// Reads files on threads of its own, in the order given, for the library to take as it needs them.
+class SpriteLibrary::ReadAhead {
+public:
+    explicit ReadAhead(std::vector<std::string> paths)
+        : paths_(std::move(paths)), states_(paths_.size(), State::Waiting), reads_(paths_.size()) {
+        size_t helpers = std::min<size_t>({paths_.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+        for (size_t i = 0; i < helpers; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~ReadAhead() {
+        {
+            std::lock_guard lock(mutex_);
+            std::replace(states_.begin(), states_.end(), State::Waiting, State::Taken);
+        }
+        for (std::thread& t : threads_) t.join();
+    }
+
+    /// The reading of a file a thread took up, waiting for it to end; nothing for a file no thread
+    /// took (none will now), for the caller to read itself.
+    std::optional<FileRead> take(const std::string& path) {
+        auto at = std::find(paths_.begin(), paths_.end(), path);
+        if (at == paths_.end()) return std::nullopt;
+        const size_t i = size_t(at - paths_.begin());
+        std::unique_lock lock(mutex_);
+        if (states_[i] == State::Waiting || states_[i] == State::Taken) {
+            states_[i] = State::Taken;
+            return std::nullopt;
+        }
+        read_.wait(lock, [&] { return states_[i] == State::Read; });
+        states_[i] = State::Taken;
+        return std::move(reads_[i]);
+    }
+
+private:
+    enum class State { Waiting, Reading, Read, Taken };
+
+    void work() {
+        for (;;) {
+            size_t i;
+            {
+                std::lock_guard lock(mutex_);
+                auto next = std::find(states_.begin(), states_.end(), State::Waiting);
+                if (next == states_.end()) return;
+                *next = State::Reading;
+                i = size_t(next - states_.begin());
+            }
+            FileRead read = readFile(paths_[i]);
+            std::lock_guard lock(mutex_);
+            reads_[i] = std::move(read);
+            states_[i] = State::Read;
+            read_.notify_all();
+        }
+    }
+
+    const std::vector<std::string> paths_;
+    std::vector<State> states_;
+    std::vector<FileRead> reads_;
+    std::mutex mutex_;
+    std::condition_variable read_;
+    std::vector<std::thread> threads_;
+};
+
+SpriteLibrary::SpriteLibrary() = default;
+SpriteLibrary::~SpriteLibrary() = default;
+
 void SpriteLibrary::readAhead(Engine& engine) {
-    SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
-    if (lib.loaded_ || lib.ahead_.valid()) return;
-    lib.ahead_ = std::async(std::launch::async, [dir = engine.contentDir() + "/sprites"] { return readFiles(jsonFilesOf(dir)); });
+    SpriteLibrary& lib = of(engine);
+    if (lib.ahead_) return;
+    std::vector<std::string> unread;
+    for (auto& [name, path] : lib.unread_)
+        if (std::find(unread.begin(), unread.end(), path) == unread.end()) unread.push_back(path);
+    lib.ahead_ = std::make_unique<ReadAhead>(std::move(unread));
 }
 
 void SpriteLibrary::loadDirectory(const std::string& dir) { addDirectory(readFiles(jsonFilesOf(dir))); }
@@ -318,7 +390,8 @@ SpriteLibrary::FileRead SpriteLibrary::readText(const std::string& file, const s
         if (!sprites.is_object()) ctx.fail("/sprites", "an object of named sprites", sprites);
         for (auto it = sprites.begin(); it != sprites.end(); ++it) {
             read.faultySprite = it.key();
-            read.sprites.emplace_back(it.key(), readSprite(it.key(), it.value(), ctx, jsonPointerAppend("/sprites", it.key())));
+            read.sprites.emplace_back(it.key(),
+                                      readSprite(it.key(), it.value(), ctx, jsonPointerAppend("/sprites", it.key())));
         }
         read.faultySprite.clear();
     } catch (...) {
@@ -340,7 +413,11 @@ void SpriteLibrary::add(FileRead&& read) {
     }
     for (auto& [name, sprite] : read.sprites) {
         fileOf_[name] = read.file;
-        sprites_[name] = std::move(sprite);
+        std::unique_ptr<VectorSprite>& slot = sprites_[name];
+        if (slot && unread_.contains(name))
+            fillWaiting(*slot, std::move(*sprite));
+        else
+            slot = std::move(sprite);
     }
 }
 
@@ -357,24 +434,77 @@ void SpriteLibrary::indexDirectory(const std::string& dir) {
             add(readText(path, *text));  // not plainly a sprite file: the full reading says what is wrong
             continue;
         }
-        LoadContext ctx(path);
-        for (const std::string& name : *names)
-            if (const std::string* owner = fileWith(name)) refuseTakenName(ctx, name, *owner);
-        for (const std::string& name : *names) unread_[name] = path;
+        noteUnread(path, *names);
     }
 }
 
-void SpriteLibrary::readAll(Engine& engine) {
+void SpriteLibrary::checkAll(Engine& engine) {
     SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
-    if (!lib.loaded_ && !lib.ahead_.valid())
-        lib.ahead_ = std::async(std::launch::deferred,
-                                [dir = engine.contentDir() + "/sprites"] { return readFiles(jsonFilesOf(dir)); });
-    of(engine);
+    if (lib.loaded_) return;
+    try {
+        lib.checkDirectory(engine.contentDir() + "/sprites");
+    } catch (...) {
+        lib.forgetAll();
+        throw;
+    }
+    lib.loaded_ = true;
+}
+
+void SpriteLibrary::checkDirectory(const std::string& dir) {
+    const std::optional<SpriteIndex> index = SpriteIndex::ofFolder(dir);
+    const std::vector<std::string> paths = jsonFilesOf(dir);
+    std::vector<const SpriteIndex::Entry*> indexed(paths.size(), nullptr);
+    std::vector<std::string> unindexed;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        std::optional<std::string> text = index ? readFileText(paths[i]) : std::nullopt;
+        if (text) indexed[i] = index->entryMatching(std::filesystem::path(paths[i]).filename().string(), *text);
+        if (!indexed[i]) unindexed.push_back(paths[i]);
+    }
+    std::vector<FileRead> read = readFiles(unindexed);
+    auto next = read.begin();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (indexed[i])
+            noteUnread(paths[i], indexed[i]->names);
+        else
+            add(std::move(*next++));
+    }
+}
+
+void SpriteLibrary::noteUnread(const std::string& path, const std::vector<std::string>& names) {
+    LoadContext ctx(path);
+    for (const std::string& name : names)
+        if (const std::string* owner = fileWith(name)) refuseTakenName(ctx, name, *owner);
+    for (const std::string& name : names) unread_[name] = path;
+}
+
+void SpriteLibrary::forgetAll() {
+    sprites_.clear();
+    fileOf_.clear();
+    unread_.clear();
 }
 
 void SpriteLibrary::readIndexed(std::string path) {
-    add(readFile(path));
-    for (auto it = unread_.begin(); it != unread_.end();) it = it->second == path ? unread_.erase(it) : std::next(it);
+    std::optional<FileRead> readAhead = ahead_ ? ahead_->take(path) : std::nullopt;
+    add(readAhead ? std::move(*readAhead) : readFile(path));
+    std::string missing;
+    for (auto it = unread_.begin(); it != unread_.end();) {
+        if (it->second != path) {
+            ++it;
+            continue;
+        }
+        auto waiting = sprites_.find(it->first);
+        if (waiting != sprites_.end() && waiting->second->makeOnFirstLook && missing.empty()) missing = it->first;
+        it = unread_.erase(it);
+    }
+    if (!missing.empty())
+        LoadContext(path).fail(jsonPointerAppend("/sprites", missing),
+                               "the sprite " + std::string(SpriteIndex::kFileName) + " lists, but the file has none");
+}
+
+void SpriteLibrary::fillWaiting(VectorSprite& waiting, VectorSprite&& read) {
+    waiting.size = read.size;
+    waiting.shapes = std::move(read.shapes);
+    waiting.makeOnFirstLook = nullptr;
 }
 
 const std::string* SpriteLibrary::fileWith(const std::string& name) const {
@@ -384,13 +514,19 @@ const std::string* SpriteLibrary::fileWith(const std::string& name) const {
 }
 
 const VectorSprite* SpriteLibrary::find(const std::string& name) {
+    if (auto unread = unread_.find(name); unread != unread_.end()) readIndexed(unread->second);
     auto it = sprites_.find(name);
-    if (it != sprites_.end()) return it->second.get();
+    return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+const VectorSprite* SpriteLibrary::reference(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
     auto unread = unread_.find(name);
     if (unread == unread_.end()) return nullptr;
-    readIndexed(unread->second);
-    it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : it->second.get();
+    auto waiting = std::make_unique<VectorSprite>();
+    waiting->name = name;
+    waiting->makeOnFirstLook = [this, file = unread->second](VectorSprite&) { readIndexed(file); };
+    return sprites_.emplace(name, std::move(waiting)).first->second.get();
 }
 
 const VectorSprite& SpriteLibrary::adopt(std::unique_ptr<VectorSprite> sprite) {

@@ -11,7 +11,6 @@
 // Names are shared by all files; the same name in two files is an error.
 // Content may also name the picture of a template, {"template": "vehicles/SUV"} (TemplatePicture.h).
 #include <exception>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,19 +26,25 @@ class Engine;
 
 class SpriteLibrary : public EngineSystem {
 public:
+    SpriteLibrary();
+    ~SpriteLibrary() override;
+
     /// The library of this engine, for its content/sprites folder. On first use only the names in
     /// each file are gathered; a file is read in full when one of its sprites is first looked up,
     /// so a run pays only for the pictures its scenes use. Throws LoadError for a sprite file that
     /// cannot be read or has a name another file has, and `find` for a file broken inside.
     static SpriteLibrary& of(Engine& engine);
-    /// Starts reading every file of the engine's content/sprites folder on other threads; `of`
-    /// then takes what they read, waiting for the rest, and throws for any broken file. A window
-    /// calls it first, so the reading overlaps opening the window and nothing is left for later.
+    /// Starts reading the files checkAll left unread on threads of their own, so that a picture
+    /// first looked at later finds its file read (or waits for the reading under way) instead of
+    /// reading it then. A window calls it once it is open: no thread runs while it opens (SDL
+    /// may fork then). The threads end when every file is read, or with the library.
     static void readAhead(Engine& engine);
-    /// Reads every file of the engine's content/sprites folder now, each once, on threads that
-    /// have all ended when it returns, and throws for any broken file: a run without a window
-    /// checks them all before it starts, as a window does, and no thread outlives the reading.
-    static void readAll(Engine& engine);
+    /// Checks every file of the engine's content/sprites folder now and throws for any broken
+    /// file: a run without a window refuses a broken picture before it starts, as a window does.
+    /// A file whose bytes are those its entry in the folder's index (SpriteIndex.h) describes
+    /// has its names taken from the index and is read when one of its pictures is first looked
+    /// at; every other file is read now, on threads that have all ended when this returns.
+    static void checkAll(Engine& engine);
 
     /// Adds every *.json file of the folder, in name order; a missing folder adds nothing. The
     /// files are read side by side, and added (or refused) as if one after the other.
@@ -51,6 +56,10 @@ public:
     /// The sprite of this name, reading its file first if it was not read yet; nullptr for a name
     /// no file has.
     const VectorSprite* find(const std::string& name);
+    /// The sprite of this name for a SpriteRef, nullptr for a name no file has: a sprite whose
+    /// file was not read yet is handed out empty, its file read when the SpriteRef is first
+    /// looked through, so naming a picture costs nothing until it is drawn.
+    const VectorSprite* reference(const std::string& name);
     /// Keeps a picture made in code (a template's picture) under its own name; a name already in
     /// use keeps the sprite that has it and returns that one.
     const VectorSprite& adopt(std::unique_ptr<VectorSprite> sprite);
@@ -71,13 +80,21 @@ private:
     /// Adds a file's sprites; throws, adding none, for a name another file has or a fault.
     void add(FileRead&& read);
     void addDirectory(std::vector<FileRead>&& files);
+    /// Takes the names of the folder's files from its index where the bytes match, reading the rest.
+    void checkDirectory(const std::string& dir);
+    /// Notes names of a file to be read on first use; throws for a name another file has.
+    void noteUnread(const std::string& path, const std::vector<std::string>& names);
+    void forgetAll();
+    /// Puts what was read into the picture handed out before its file was read.
+    static void fillWaiting(VectorSprite& waiting, VectorSprite&& read);
     /// Notes the names of every file of the folder, to be read on first use.
     void indexDirectory(const std::string& dir);
     void readIndexed(std::string path);  // a copy: the entries naming it go
     /// The file that has this sprite name, read or not; nullptr for a name no file has.
     const std::string* fileWith(const std::string& name) const;
 
-    std::future<std::vector<FileRead>> ahead_;
+    class ReadAhead;
+    std::unique_ptr<ReadAhead> ahead_;
     std::map<std::string, std::unique_ptr<VectorSprite>> sprites_;
     std::map<std::string, std::string> fileOf_;  // names in files read -> the file
     std::map<std::string, std::string> unread_;  // names in files not read yet -> the file

@@ -10,7 +10,7 @@
 namespace cc {
 
 SpriteRef SpriteRef::named(Engine& engine, const std::string& name) {
-    const VectorSprite* s = SpriteLibrary::of(engine).find(name);
+    const VectorSprite* s = SpriteLibrary::of(engine).reference(name);
     if (!s) throw LoadError("no sprite named \"" + name + "\" under content/sprites");
     return SpriteRef(s);
 }
@@ -43,7 +43,7 @@ void readValue(SpriteRef& out, const Json& j, LoadContext& ctx, const std::strin
         return;
     }
     if (!j.is_string()) ctx.fail(ptr, "a sprite name or {\"template\": NAME}", j);
-    const VectorSprite* s = SpriteLibrary::of(Engine::current()).find(j.get<std::string>());
+    const VectorSprite* s = SpriteLibrary::of(Engine::current()).reference(j.get_ref<const std::string&>());
     if (!s) ctx.fail(ptr, "the name of a sprite under content/sprites", j);
     out = SpriteRef(s);
 }

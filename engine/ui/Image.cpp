@@ -6,7 +6,7 @@
 namespace cc {
 
 bool Image::setAnimatedSprite(const std::string& spriteName) {
-    if (const VectorSprite* s = SpriteLibrary::of(engine()).find(spriteName)) sprite = SpriteRef(s);
+    if (const VectorSprite* s = SpriteLibrary::of(engine()).reference(spriteName)) sprite = SpriteRef(s);
     else logWarning("image " + gameObject().path() + ": no sprite named \"" + spriteName + "\"");
     return true;
 }

@@ -13,7 +13,8 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LAST_COURSE_ROW = '    (12, "月球", 18000, moon),\n'
-SHOWN_FILES = ["courses/map16.course.json", "scenes/Home.json", "sprites/courses.json", "sprites/map_pictures.json", "templates/maps/Course16.json",
+SHOWN_FILES = ["courses/map16.course.json", "scenes/Home.json", "sprites/courses.json", "sprites/index.txt", "sprites/map_pictures.json",
+               "templates/maps/Course16.json",
                "templates/round/MapManager.json"]
 
 

@@ -119,8 +119,9 @@ TEST(HeadlessRound, QuickResetsLeaveNoSmokeBehind) {
     EXPECT_EQ(field(counts[1], "active"), field(counts[0], "active"));
 }
 
-// A headless run reads every sprite file whole before it starts, as a window does: a wrongly typed
-// picture that no scene uses is refused all the same, naming the file, the place and the fault.
+// A headless run checks every sprite file before it starts, as a window does: one the sprite index
+// does not describe is read whole, so a wrongly typed picture that no scene uses is refused all the
+// same, naming the file, the place and the fault.
 TEST(HeadlessRound, ABrokenSpriteFileIsRefusedEvenWhenNoSceneUsesIt) {
     ScratchDir data, content;
     std::filesystem::copy(CRASHCOURSE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);

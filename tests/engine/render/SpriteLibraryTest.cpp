@@ -1,11 +1,14 @@
 // Vector sprites load strictly: every broken sprite file stops with a message naming the file and
 // the JSON pointer of the fault; the game's own sprite files all load. An engine's library reads a
-// file when one of its pictures is first asked for, and a window's reads every file ahead.
+// file when one of its pictures is first asked for, and a window's reads every file ahead. A file
+// the folder's index describes byte for byte is read only when one of its pictures is looked at.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "engine/render/SpriteIndex.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRef.h"
 #include "engine/render/SpritePainter.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/LoadContext.h"
@@ -112,7 +115,10 @@ class SpriteFolder {
 public:
     explicit SpriteFolder(std::initializer_list<std::pair<const char*, const char*>> files) {
         std::filesystem::create_directories(dir_ / "sprites");
-        for (auto& [name, text] : files) std::ofstream(dir_ / "sprites" / name) << text;
+        for (auto& [name, text] : files) write(name, text);
+    }
+    void write(const char* name, const std::string& text) const {
+        std::ofstream(dir_ / "sprites" / name, std::ios::binary | std::ios::trunc) << text;
     }
     std::string path() const { return dir_.path().string(); }
     std::string file(const char* name) const { return (dir_ / "sprites" / name).string(); }
@@ -170,14 +176,119 @@ TEST(SpriteLibrary, AnEngineRefusesAtOnceANameInTwoFilesAndAFileThatIsNoSpriteFi
     }
 }
 
-TEST(SpriteLibrary, ReadingAheadReadsEveryFileAndRefusesABrokenOneAtOnce) {
-    SpriteFolder good({{"a.json", kDotFile}}), broken({{"a.json", kDotFile}, {"b.json", kBrokenInsideFile}});
-    Engine first(good.path());
-    SpriteLibrary::readAhead(first);
-    EXPECT_EQ(SpriteLibrary::of(first).names(), (std::vector<std::string>{"dot"}));
-    Engine second(broken.path());
-    SpriteLibrary::readAhead(second);
-    EXPECT_THROW(SpriteLibrary::of(second), LoadError);
+
+std::string indexEntry(const char* file, const std::string& text, std::initializer_list<const char*> names) {
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", crc32Of(text));
+    std::string entry = std::string("file ") + file + " " + std::to_string(text.size()) + " " + crc + "\n";
+    for (const char* name : names) entry += std::string("  ") + name + "\n";
+    return entry;
+}
+
+constexpr const char* kIndexHeader = "crashcourse sprite index 1\n";
+
+TEST(SpriteIndex, AMalformedIndexIsRefusedNamingTheLine) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"no header", "file a.json 3 00000000\n", "line 1: expected the first line"},
+        {"name before any file", std::string(kIndexHeader) + "  dot\n", "line 2: expected a \"file\" line"},
+        {"no newline at the end", std::string(kIndexHeader) + "file a.json 3 00000000", "line 2: expected a line ending"},
+        {"a folder in the name", std::string(kIndexHeader) + "file ../a.json 3 00000000\n", "line 2: expected a file name"},
+        {"a length with a sign", std::string(kIndexHeader) + "file a.json -3 00000000\n", "line 2: expected a file length"},
+        {"upper-case CRC", std::string(kIndexHeader) + "file a.json 3 0000ABCD\n", "line 2: expected a CRC-32"},
+        {"a short CRC", std::string(kIndexHeader) + "file a.json 3 abcd\n", "line 2: expected a CRC-32"},
+        {"a file twice", std::string(kIndexHeader) + "file a.json 3 00000000\nfile a.json 3 00000000\n",
+         "line 3: expected each file listed once"},
+        {"a name with a tab", std::string(kIndexHeader) + "file a.json 3 00000000\n  do\tt\n", "line 3: expected a sprite name"},
+        {"over the size limit", std::string(SpriteIndex::kMaxBytes + 1, '\n'), "line 0: expected an index of at most 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SpriteIndex::parse(c.text, "index.txt");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("index.txt: ") + c.expected), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(SpriteIndex, AFileAsIndexedIsReadOnlyWhenAPictureOfItIsLookedAt) {
+    SpriteFolder folder({{"a.json", kDotFile}, {"b.json", kBrokenInsideFile}});
+    folder.write("index.txt", kIndexHeader + indexEntry("a.json", kDotFile, {"dot"}) +
+                                  indexEntry("b.json", kBrokenInsideFile, {"ring", "rod"}));
+    Engine engine(folder.path());
+    ASSERT_NO_THROW(SpriteLibrary::checkAll(engine));  // b.json is taken as indexed: its fault is not seen
+    SpriteLibrary& lib = SpriteLibrary::of(engine);
+    EXPECT_EQ(lib.names(), (std::vector<std::string>{"dot", "ring", "rod"}));
+    EXPECT_EQ(lib.reference("nothing"), nullptr);
+    SpriteRef dot(lib.reference("dot"));
+    folder.write("a.json", R"({"sprites": {"dot": {"size": [2, 3], "shapes": [
+        {"circle": {"center": [0, 0], "radius": 1}, "color": "#FFFFFF"}, {"circle": {"center": [0, 0], "radius": 0.5}, "color": "#000000"}]}}})");
+    ASSERT_EQ(dot->shapes.size(), 2u);  // what the file says when the picture is first looked at
+    EXPECT_EQ(dot->size, Vec2(2, 3));
+    EXPECT_EQ(lib.find("dot"), dot.get());
+    SpriteRef rod(lib.reference("rod"));
+    EXPECT_THROW((void)rod.get(), LoadError);
+}
+
+// Reading ahead hands each picture its own file's reading, whether a thread has finished it, is
+// still at it or never took it up, and a library may go while its threads still read.
+TEST(SpriteIndex, ReadingAheadGivesEachPictureItsFile) {
+    constexpr const char* kRodFile =
+        R"({"sprites": {"rod": {"size": [4, 1], "shapes": [{"capsule": {"a": [0, 0], "b": [1, 0], "radius": 0.1}, "color": "#FF0000"}]}}})";
+    SpriteFolder folder({{"a.json", kDotFile}, {"b.json", kRodFile}});
+    folder.write("index.txt", kIndexHeader + indexEntry("a.json", kDotFile, {"dot"}) + indexEntry("b.json", kRodFile, {"rod"}));
+    for (int run = 0; run < 20; ++run) {
+        Engine engine(folder.path());
+        SpriteLibrary::checkAll(engine);
+        SpriteLibrary::readAhead(engine);
+        if (run % 2) continue;
+        SpriteRef rod(SpriteLibrary::of(engine).reference("rod")), dot(SpriteLibrary::of(engine).reference("dot"));
+        EXPECT_EQ(rod->size, Vec2(4, 1));
+        EXPECT_EQ(dot->shapes.size(), 1u);
+    }
+}
+
+TEST(SpriteIndex, AFileTheIndexDoesNotDescribeIsReadAtOnce) {
+    const std::string edited = std::string(kBrokenInsideFile) + " ";
+    const struct {
+        const char* what;
+        std::string index;
+    } cases[] = {
+        {"bytes that differ", kIndexHeader + indexEntry("b.json", kBrokenInsideFile, {"ring", "rod"})},
+        {"a file not listed", kIndexHeader + indexEntry("a.json", kDotFile, {"dot"})},
+    };
+    for (const auto& c : cases) {
+        SpriteFolder folder({{"a.json", kDotFile}, {"b.json", edited.c_str()}});
+        folder.write("index.txt", c.index);
+        Engine engine(folder.path());
+        try {
+            SpriteLibrary::checkAll(engine);
+            ADD_FAILURE() << c.what << ": the broken file was not read";
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(folder.file("b.json") + ": /sprites/ring/shapes/0/circle/radius"), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(SpriteIndex, ASpriteTheIndexListsButTheFileLacksIsReportedWhenLookedAt) {
+    SpriteFolder folder({{"a.json", kDotFile}});
+    folder.write("index.txt", kIndexHeader + indexEntry("a.json", kDotFile, {"dot", "ghost"}));
+    Engine engine(folder.path());
+    SpriteLibrary::checkAll(engine);
+    SpriteRef ghost(SpriteLibrary::of(engine).reference("ghost"));
+    try {
+        (void)ghost.get();
+        FAIL() << "a listed sprite the file lacks was made";
+    } catch (const LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find(folder.file("a.json") + ": /sprites/ghost: expected the sprite index.txt lists"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(SpriteOutline, CurvesGetFinerAsTheyGrowOnScreen) {
