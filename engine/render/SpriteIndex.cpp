@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/scene/JsonDocument.h"
@@ -34,10 +35,8 @@ public:
         SpriteIndex::Entry* current = nullptr;
         while (nextLine()) {
             if (line_.starts_with(kNameIndent)) {
-                std::string_view name = line_.substr(kNameIndent.size());
                 if (!current) fail("a \"file\" line before the first sprite name");
-                if (!plainName(name)) fail("a sprite name without spaces after two spaces");
-                current->names.emplace_back(name);
+                readSpriteLine(*current);
                 continue;
             }
             auto [name, entry] = readFileLine();
@@ -57,6 +56,27 @@ private:
         line_ = text_.substr(at_, end - at_);
         at_ = end + 1;
         return true;
+    }
+
+    void readSpriteLine(SpriteIndex::Entry& entry) {
+        const char* what = "a line \"  SPRITE WIDTH HEIGHT\" with a name without spaces and a size above 0";
+        std::string_view rest = line_.substr(kNameIndent.size());
+        size_t nameEnd = rest.find(' '),
+               widthEnd = nameEnd == std::string_view::npos ? nameEnd : rest.find(' ', nameEnd + 1);
+        if (widthEnd == std::string_view::npos) fail(what);
+        std::string_view name = rest.substr(0, nameEnd);
+        double width = 0, height = 0;
+        if (!plainName(name) || !positive(rest.substr(nameEnd + 1, widthEnd - nameEnd - 1), width) ||
+            !positive(rest.substr(widthEnd + 1), height))
+            fail(what);
+        entry.names.emplace_back(name);
+        entry.sizes.push_back({float(width), float(height)});  // as the sprite file's reader takes a double
+    }
+
+    static bool positive(std::string_view s, double& out) {
+        if (s.empty() || s[0] == '+' || s[0] == '-') return false;
+        auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return error == std::errc() && end == s.data() + s.size() && std::isfinite(float(out)) && float(out) > 0;
     }
 
     std::pair<std::string, SpriteIndex::Entry> readFileLine() {

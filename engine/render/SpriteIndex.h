@@ -1,14 +1,14 @@
 #pragma once
 // What content/sprites/index.txt says of the sprite files beside it: each file's length, its
-// CRC-32 and the names of its sprites. tools/content writes it with the sprite files, so a run can
-// take a file's names from here, once the file's bytes are seen to be the ones indexed, and leave
-// the file unread until one of its pictures is looked at. A file that is not listed, or whose
-// bytes differ, is read in full as if there were no index.
+// CRC-32 and the names and sizes of its sprites. tools/content writes it with the sprite files, so a run can
+// take a file's names and the sizes of its pictures from here, once the file's bytes are seen to
+// be the ones indexed, and leave the file unread until one of its pictures is looked at. A file that is not listed, or
+// whose bytes differ, is read in full as if there were no index.
 //
 // The text, one entry a line, names without spaces:
 //   crashcourse sprite index 1
 //   file NAME.json LENGTH CRC32        (CRC-32 as 8 lower-case hex digits)
-//     SPRITE                           (two spaces, then the name; one line per sprite)
+//     SPRITE WIDTH HEIGHT              (two spaces, then the name and its "size"; one line per sprite)
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/Math.h"
 
 namespace cc {
 
@@ -25,6 +27,7 @@ public:
         size_t length = 0;
         uint32_t crc = 0;
         std::vector<std::string> names;
+        std::vector<Vec2> sizes;  // of each name, in the same order
     };
 
     /// The most an index may hold; the shipped one is a few kilobytes.

@@ -110,15 +110,13 @@ SpriteShape readShape(const json& j, LoadContext& ctx, const std::string& ptr) {
     return s;
 }
 
-std::unique_ptr<VectorSprite> readSprite(const std::string& name, const json& j, LoadContext& ctx,
-                                         const std::string& ptr) {
+std::unique_ptr<VectorSprite> readSprite(const std::string& name, const json& j, LoadContext& ctx, const std::string& ptr) {
     if (!j.is_object()) ctx.fail(ptr, "a sprite {\"size\": [w, h], \"shapes\": [...]}", j);
     onlyKeys(j, ctx, ptr, {"size", "shapes"});
     auto sprite = std::make_unique<VectorSprite>();
     sprite->name = name;
     sprite->size = readPoint(member(j, "size", ctx, ptr), ctx, ptr + "/size");
-    if (sprite->size.x <= 0 || sprite->size.y <= 0)
-        ctx.fail(ptr + "/size", "a size with both sides above 0", j["size"]);
+    if (sprite->size.x <= 0 || sprite->size.y <= 0) ctx.fail(ptr + "/size", "a size with both sides above 0", j["size"]);
     const json& shapes = member(j, "shapes", ctx, ptr);
     if (!shapes.is_array() || shapes.empty()) ctx.fail(ptr + "/shapes", "a non-empty array of shapes", shapes);
     for (size_t i = 0; i < shapes.size(); ++i)
@@ -164,8 +162,7 @@ public:
                 if (!skipString()) return false;
                 continue;
             }
-            if (c == '{' || c == '[')
-                closers.push_back(c == '{' ? '}' : ']');
+            if (c == '{' || c == '[') closers.push_back(c == '{' ? '}' : ']');
             else if (c == '}' || c == ']') {
                 if (closers.empty() || closers.back() != c) return false;
                 closers.pop_back();
@@ -190,8 +187,7 @@ private:
     }
     bool skipString() {
         for (size_t i = at_ + 1; i < text_.size(); ++i) {
-            if (text_[i] == '\\')
-                ++i;
+            if (text_[i] == '\\') ++i;
             else if (text_[i] == '"') {
                 at_ = i + 1;
                 return true;
@@ -243,8 +239,7 @@ LoadError unreadableFile(const std::string& path) {
 }
 
 [[noreturn]] void refuseTakenName(const LoadContext& ctx, const std::string& name, const std::string& owner) {
-    ctx.fail(jsonPointerAppend("/sprites", name),
-             "a sprite name not used already, but " + owner + " has \"" + name + "\"");
+    ctx.fail(jsonPointerAppend("/sprites", name), "a sprite name not used already, but " + owner + " has \"" + name + "\"");
 }
 
 }  // namespace
@@ -390,8 +385,7 @@ SpriteLibrary::FileRead SpriteLibrary::readText(const std::string& file, const s
         if (!sprites.is_object()) ctx.fail("/sprites", "an object of named sprites", sprites);
         for (auto it = sprites.begin(); it != sprites.end(); ++it) {
             read.faultySprite = it.key();
-            read.sprites.emplace_back(it.key(),
-                                      readSprite(it.key(), it.value(), ctx, jsonPointerAppend("/sprites", it.key())));
+            read.sprites.emplace_back(it.key(), readSprite(it.key(), it.value(), ctx, jsonPointerAppend("/sprites", it.key())));
         }
         read.faultySprite.clear();
     } catch (...) {
@@ -464,23 +458,28 @@ void SpriteLibrary::checkDirectory(const std::string& dir) {
     auto next = read.begin();
     for (size_t i = 0; i < paths.size(); ++i) {
         if (indexed[i])
-            noteUnread(paths[i], indexed[i]->names);
+            noteUnread(paths[i], indexed[i]->names, indexed[i]->sizes);
         else
             add(std::move(*next++));
     }
 }
 
-void SpriteLibrary::noteUnread(const std::string& path, const std::vector<std::string>& names) {
+void SpriteLibrary::noteUnread(const std::string& path, const std::vector<std::string>& names,
+                               const std::vector<Vec2>& sizes) {
     LoadContext ctx(path);
     for (const std::string& name : names)
         if (const std::string* owner = fileWith(name)) refuseTakenName(ctx, name, *owner);
-    for (const std::string& name : names) unread_[name] = path;
+    for (size_t i = 0; i < names.size(); ++i) {
+        unread_[names[i]] = path;
+        if (i < sizes.size()) indexedSize_[names[i]] = sizes[i];
+    }
 }
 
 void SpriteLibrary::forgetAll() {
     sprites_.clear();
     fileOf_.clear();
     unread_.clear();
+    indexedSize_.clear();
 }
 
 void SpriteLibrary::readIndexed(std::string path) {
@@ -505,6 +504,7 @@ void SpriteLibrary::fillWaiting(VectorSprite& waiting, VectorSprite&& read) {
     waiting.size = read.size;
     waiting.shapes = std::move(read.shapes);
     waiting.makeOnFirstLook = nullptr;
+    waiting.sizeBeforeMade = false;
 }
 
 const std::string* SpriteLibrary::fileWith(const std::string& name) const {
@@ -525,6 +525,10 @@ const VectorSprite* SpriteLibrary::reference(const std::string& name) {
     if (unread == unread_.end()) return nullptr;
     auto waiting = std::make_unique<VectorSprite>();
     waiting->name = name;
+    if (auto size = indexedSize_.find(name); size != indexedSize_.end()) {
+        waiting->size = size->second;
+        waiting->sizeBeforeMade = true;
+    }
     waiting->makeOnFirstLook = [this, file = unread->second](VectorSprite&) { readIndexed(file); };
     return sprites_.emplace(name, std::move(waiting)).first->second.get();
 }

@@ -83,7 +83,8 @@ private:
     /// Takes the names of the folder's files from its index where the bytes match, reading the rest.
     void checkDirectory(const std::string& dir);
     /// Notes names of a file to be read on first use; throws for a name another file has.
-    void noteUnread(const std::string& path, const std::vector<std::string>& names);
+    void noteUnread(const std::string& path, const std::vector<std::string>& names,
+                    const std::vector<Vec2>& sizes = {});
     void forgetAll();
     /// Puts what was read into the picture handed out before its file was read.
     static void fillWaiting(VectorSprite& waiting, VectorSprite&& read);
@@ -98,6 +99,7 @@ private:
     std::map<std::string, std::unique_ptr<VectorSprite>> sprites_;
     std::map<std::string, std::string> fileOf_;  // names in files read -> the file
     std::map<std::string, std::string> unread_;  // names in files not read yet -> the file
+    std::map<std::string, Vec2> indexedSize_;    // the sizes the index gives
     bool loaded_ = false;
 };
 

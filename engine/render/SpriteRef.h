@@ -23,6 +23,12 @@ public:
         return sprite_;
     }
     const VectorSprite* operator->() const { return get(); }
+    /// The picture's width and height ({0, 0} for none), making it only when its size is not known
+    /// before: a run that draws nothing can frame pictures without reading their files.
+    Vec2 size() const {
+        if (sprite_ && sprite_->makeOnFirstLook && !sprite_->sizeBeforeMade) makeNow();
+        return sprite_ ? sprite_->size : Vec2{};
+    }
     explicit operator bool() const { return sprite_ != nullptr; }
     bool empty() const { return sprite_ == nullptr; }
     /// The name, or "" for none.

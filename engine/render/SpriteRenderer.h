@@ -15,7 +15,7 @@ public:
     bool flipX = false, flipY = false;
 
     /// The picture's size in world units at scale 1 (zero without a picture).
-    Vec2 spriteSize() const { return sprite ? sprite->size : Vec2{}; }
+    Vec2 spriteSize() const { return sprite.size(); }
 
     static void describe(TypeInfo<SpriteRenderer>& t) {
         t.field("sprite", &SpriteRenderer::sprite)

@@ -31,6 +31,9 @@ struct VectorSprite {
     /// Set on a picture made only once something looks at it through a SpriteRef (a template's
     /// picture in a run that draws nothing); it fills in the size and the shapes.
     std::function<void(VectorSprite&)> makeOnFirstLook;
+    /// Whether `size` is already the picture's while it waits to be made (its file's index gave it),
+    /// so that asking a SpriteRef only for the size does not make it.
+    bool sizeBeforeMade = false;
 };
 
 /// Appends the convex outline of `shape` (counter-clockwise, sprite units) to `out`, with enough

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes content/sprites/index.txt: each sprite file's length, CRC-32 and sprite names.
+"""Writes content/sprites/index.txt: each sprite file's length, CRC-32, sprite names and sizes.
 
 A run takes a file's names from the index when the file's bytes are the ones indexed, and reads the
 file only when one of its pictures is drawn. It runs after every other generator, over the sprite
@@ -32,15 +32,25 @@ def sprite_files(out_sprites):
     return files
 
 
+def plain_size(picture):
+    size = picture.get("size") if isinstance(picture, dict) else None
+    return (isinstance(size, list) and len(size) == 2 and
+            all(isinstance(v, (int, float)) and not isinstance(v, bool) and v > 0 for v in size))
+
+
 def entry(name, path):
+    """The file's lines of the index; none for a file that is plainly not right, which a run then reads
+    at once and refuses with its own reasons."""
     with open(path, "rb") as f:
         data = f.read()
-    names = list(json.loads(data)["sprites"])
-    for sprite in names:
+    sprites = json.loads(data)["sprites"]
+    if not all(plain_size(picture) for picture in sprites.values()):
+        return []
+    for sprite in sprites:
         if not sprite or any(c.isspace() for c in sprite):
             raise SystemExit("%s: sprite name %r has a space in it; the index lists names without" % (path, sprite))
     lines = ["file %s %d %08x" % (name, len(data), zlib.crc32(data))]
-    return lines + ["  " + sprite for sprite in names]
+    return lines + ["  %s %r %r" % (sprite, *picture["size"]) for sprite, picture in sprites.items()]
 
 
 def main():

@@ -181,7 +181,7 @@ std::string indexEntry(const char* file, const std::string& text, std::initializ
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", crc32Of(text));
     std::string entry = std::string("file ") + file + " " + std::to_string(text.size()) + " " + crc + "\n";
-    for (const char* name : names) entry += std::string("  ") + name + "\n";
+    for (const char* name : names) entry += std::string("  ") + name + " 1 1\n";
     return entry;
 }
 
@@ -194,7 +194,7 @@ TEST(SpriteIndex, AMalformedIndexIsRefusedNamingTheLine) {
         const char* expected;
     } cases[] = {
         {"no header", "file a.json 3 00000000\n", "line 1: expected the first line"},
-        {"name before any file", std::string(kIndexHeader) + "  dot\n", "line 2: expected a \"file\" line"},
+        {"name before any file", std::string(kIndexHeader) + "  dot 1 1\n", "line 2: expected a \"file\" line"},
         {"no newline at the end", std::string(kIndexHeader) + "file a.json 3 00000000", "line 2: expected a line ending"},
         {"a folder in the name", std::string(kIndexHeader) + "file ../a.json 3 00000000\n", "line 2: expected a file name"},
         {"a length with a sign", std::string(kIndexHeader) + "file a.json -3 00000000\n", "line 2: expected a file length"},
@@ -202,7 +202,10 @@ TEST(SpriteIndex, AMalformedIndexIsRefusedNamingTheLine) {
         {"a short CRC", std::string(kIndexHeader) + "file a.json 3 abcd\n", "line 2: expected a CRC-32"},
         {"a file twice", std::string(kIndexHeader) + "file a.json 3 00000000\nfile a.json 3 00000000\n",
          "line 3: expected each file listed once"},
-        {"a name with a tab", std::string(kIndexHeader) + "file a.json 3 00000000\n  do\tt\n", "line 3: expected a sprite name"},
+        {"a name with a tab", std::string(kIndexHeader) + "file a.json 3 00000000\n  do\tt 1 1\n", "line 3: expected a line \"  SPRITE"},
+        {"a sprite with no size", std::string(kIndexHeader) + "file a.json 3 00000000\n  dot\n", "line 3: expected a line \"  SPRITE"},
+        {"a width of 0", std::string(kIndexHeader) + "file a.json 3 00000000\n  dot 0 1\n", "line 3: expected a line \"  SPRITE"},
+        {"a height that is no number", std::string(kIndexHeader) + "file a.json 3 00000000\n  dot 1 nan\n", "line 3: expected a line \"  SPRITE"},
         {"over the size limit", std::string(SpriteIndex::kMaxBytes + 1, '\n'), "line 0: expected an index of at most 1 MiB"},
     };
     for (const auto& c : cases) {
@@ -225,6 +228,7 @@ TEST(SpriteIndex, AFileAsIndexedIsReadOnlyWhenAPictureOfItIsLookedAt) {
     EXPECT_EQ(lib.names(), (std::vector<std::string>{"dot", "ring", "rod"}));
     EXPECT_EQ(lib.reference("nothing"), nullptr);
     SpriteRef dot(lib.reference("dot"));
+    EXPECT_EQ(dot.size(), Vec2(1, 1));  // the index's size: the file is left unread for it
     folder.write("a.json", R"({"sprites": {"dot": {"size": [2, 3], "shapes": [
         {"circle": {"center": [0, 0], "radius": 1}, "color": "#FFFFFF"}, {"circle": {"center": [0, 0], "radius": 0.5}, "color": "#000000"}]}}})");
     ASSERT_EQ(dot->shapes.size(), 2u);  // what the file says when the picture is first looked at
