@@ -22,6 +22,7 @@ class PhysicsWorld;
 
 class Rigidbody : public Behaviour {
 public:
+    using FoundByOwnType = Rigidbody;  // looked up on every drawn object each frame
     ~Rigidbody() override;
 
     static void describe(TypeInfo<Rigidbody>& t);

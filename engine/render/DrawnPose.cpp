@@ -29,4 +29,12 @@ Affine2 drawnWorldTransform(const GameObject& object) {
     return object.parent() ? drawnWorldTransform(*object.parent()) * local : local;
 }
 
+Affine2 drawnWorldTransform(const GameObject& object, const Affine2& parentPose) {
+    const Transform& t = object.transform();
+    Vec2 pos;
+    float rot = 0;
+    if (interpolatedBodyPose(object, pos, rot)) return Affine2::trs(pos, rot, t.lossyScale());
+    return parentPose * Affine2::trs(t.localPosition(), t.localRotation(), t.localScale());
+}
+
 }  // namespace cc

@@ -11,6 +11,9 @@ class GameObject;
 
 /// The world map (local units → world units) of the object as it is drawn this frame.
 Affine2 drawnWorldTransform(const GameObject& object);
+/// The same for an object whose parent is drawn with `parentPose` (what drawnWorldTransform gives
+/// the parent), so a walk down a tree composes each object's parents only once.
+Affine2 drawnWorldTransform(const GameObject& object, const Affine2& parentPose);
 
 /// The interpolated world pose of the body on `object`, when it carries a moving (dynamic or
 /// kinematic) body in the simulation that nobody has moved since the last step.

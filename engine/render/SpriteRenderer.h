@@ -9,6 +9,7 @@ namespace cc {
 
 class SpriteRenderer : public Behaviour {
 public:
+    using FoundByOwnType = SpriteRenderer;  // looked up on every drawn object each frame
     SpriteRef sprite;
     Color color;
     int sortingOrder = 0;

@@ -9,6 +9,7 @@
 //   onDestroy  once, when its object (or the behaviour itself) is destroyed
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 
 #include "engine/scene/GameObject.h"
@@ -173,8 +174,19 @@ struct OverriddenHooks : T {
     }
 };
 
+/// Whether T says nothing derives from it (`using FoundByOwnType = T;`): getBehaviour<T> then
+/// compares types instead of casting. Every kind of behaviour passes through physicsCallbacksOf,
+/// which refuses one that derives from such a kind.
+template <class T>
+constexpr bool foundByOwnType() {
+    if constexpr (requires { typename T::FoundByOwnType; }) return std::is_same_v<typename T::FoundByOwnType, T>;
+    else return false;
+}
+
 template <class T>
 constexpr uint8_t physicsCallbacksOf() {
+    if constexpr (requires { typename T::FoundByOwnType; })
+        static_assert(foundByOwnType<T>(), "a behaviour found by its own type may not be derived from");
     if constexpr (std::is_final_v<T>) return kAllPhysicsCallbacks;
     else return OverriddenHooks<T>::physics();
 }
@@ -207,9 +219,16 @@ T& GameObject::addBehaviour(Args&&... args) {
 
 template <class T>
 T* GameObject::getBehaviour() const {
-    for (auto& b : behaviours_)
-        if (!b->destroyPending_)
-            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    for (auto& b : behaviours_) {
+        if (b->destroyPending_) continue;
+        // A kind nothing derives from is found by its own type, much sooner than by a cast.
+        if constexpr (foundByOwnType<T>()) {
+            const Behaviour& behaviour = *b;
+            if (typeid(behaviour) == typeid(T)) return static_cast<T*>(b.get());
+        } else if (auto* t = dynamic_cast<T*>(b.get())) {
+            return t;
+        }
+    }
     return nullptr;
 }
 

@@ -24,11 +24,10 @@ WorldBox WorldBox::grown(float by) const {
 
 namespace {
 
-void addPictures(const cc::GameObject& object, cc::Vec2 rootAt, float reach, WorldBox& box) {
-    if (!object.activeInHierarchy()) return;
+// `pose` is the object's drawn world transform; its children's are composed from it.
+void addPictures(const cc::GameObject& object, const cc::Affine2& pose, cc::Vec2 rootAt, float reach, WorldBox& box) {
     const cc::SpriteRenderer* sprite = object.getBehaviour<cc::SpriteRenderer>();
     if (sprite && sprite->enabled() && sprite->sprite) {
-        const cc::Affine2 pose = cc::drawnWorldTransform(object);
         const cc::Vec2 at = pose.apply({0, 0});
         const cc::Vec2 offset = at - rootAt;
         if (reach <= 0 || std::hypot(offset.x, offset.y) <= reach) {
@@ -38,13 +37,16 @@ void addPictures(const cc::GameObject& object, cc::Vec2 rootAt, float reach, Wor
                 box.add(pose.apply(corner));
         }
     }
-    for (const auto& child : object.children()) addPictures(*child, rootAt, reach, box);
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy()) addPictures(*child, cc::drawnWorldTransform(*child, pose), rootAt, reach, box);
 }
 
 }  // namespace
 
 WorldBox drawnBounds(const cc::GameObject& root, float reach) {
     WorldBox box;
-    addPictures(root, cc::drawnWorldTransform(root).apply({0, 0}), reach, box);
+    if (!root.activeInHierarchy()) return box;
+    const cc::Affine2 pose = cc::drawnWorldTransform(root);
+    addPictures(root, pose, pose.apply({0, 0}), reach, box);
     return box;
 }
