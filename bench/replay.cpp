@@ -5,35 +5,21 @@
 // budget is 2 % of a flying frame (--profile's frame mean, about 40 to 80 us on this machine).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/RoundSession.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Engine.h"
 #include "engine/services/replay/ReplayRecorder.h"
-#include "engine/services/storage/SettingsStore.h"
-#include "game/core/BadLogic.h"
-#include "session/GameSession.h"
 
 namespace {
 
 using namespace cc;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr long kStepsBeforeNewRecord = 50 * 60 * 10;  // ten minutes of steps, then begin() again
 
 void BM_RecordStep(benchmark::State& state) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "crashcourse-bench-replay";
-    std::filesystem::create_directories(dir);
-    SettingsStore store(dir);
-    SessionOptions options;
-    options.store = &store;
-    options.physics = true;
-    GameSession session(options);
-    Engine& engine = session.engine();
-    BadLogic::nameMap = int(state.range(0));
-    engine.loadSceneNow("Main");
-    for (int i = 0; i < 10; ++i) engine.frame(kFrame);
+    bench::RoundSession round("crashcourse-bench-replay");
+    round.openRound(int(state.range(0)), 10);
+    Engine& engine = round.engine();
     ReplayRecorder recorder(engine);
     recorder.begin();
     long steps = 0;
@@ -54,7 +40,6 @@ void BM_RecordStep(benchmark::State& state) {
     state.counters["bodies"] = double(moving);
     state.counters["simulated"] = double(simulated);
     state.counters["active"] = double(active);
-    engine.setSettings(nullptr);
 }
 BENCHMARK(BM_RecordStep)->DenseRange(13, 15)->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);
 

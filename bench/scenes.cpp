@@ -8,14 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "engine/scene/Engine.h"
-#include "engine/services/storage/SettingsStore.h"
-#include "game/core/BadLogic.h"
-#include "session/GameSession.h"
+#include "bench/RoundSession.h"
 
 namespace {
 
@@ -43,14 +38,8 @@ double millisecondsOf(Engine& engine, const char* scene) {
 }
 
 void BM_RoundAndBack(benchmark::State& state) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "crashcourse-bench-scenes";
-    std::filesystem::create_directories(dir);
-    SettingsStore store(dir);
-    SessionOptions options;
-    options.store = &store;
-    options.physics = true;
-    GameSession session(options);
-    Engine& engine = session.engine();
+    bench::RoundSession round("crashcourse-bench-scenes");
+    Engine& engine = round.engine();
     millisecondsOf(engine, "Home");  // warm: the content files are read and cached
     for (int map = 0; map < kMaps; ++map) {
         BadLogic::nameMap = map;
@@ -68,7 +57,6 @@ void BM_RoundAndBack(benchmark::State& state) {
             timings().toHome.push_back(millisecondsOf(engine, "Home"));
         }
     }
-    engine.setSettings(nullptr);
 }
 BENCHMARK(BM_RoundAndBack)->Iterations(5)->Unit(benchmark::kMillisecond);
 
