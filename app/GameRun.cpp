@@ -23,6 +23,7 @@
 #include "engine/platform/ProcessAge.h"
 #include "engine/platform/WindowSettings.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/clock/Clock.h"
@@ -105,6 +106,7 @@ public:
         try {
             if (!options_.lang.empty()) TextLanguage::of(engine()).fixForRun(options_.lang == "en");
             engine().loadSceneNow(startScene());
+            if (!options_.headless) SpriteLibrary::readTheRest(engine());
         } catch (const LoadError& e) {
             std::fprintf(stderr, "crashcourse: %s\n", e.what());
             return 1;

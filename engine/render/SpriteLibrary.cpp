@@ -432,6 +432,12 @@ void SpriteLibrary::indexDirectory(const std::string& dir) {
     }
 }
 
+void SpriteLibrary::readTheRest(Engine& engine) {
+    SpriteLibrary& lib = of(engine);
+    while (!lib.unread_.empty()) lib.readIndexed(lib.unread_.begin()->second);
+    lib.ahead_.reset();
+}
+
 void SpriteLibrary::checkAll(Engine& engine) {
     SpriteLibrary& lib = engine.systemOrAdd<SpriteLibrary>();
     if (lib.loaded_) return;

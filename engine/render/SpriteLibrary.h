@@ -39,6 +39,11 @@ public:
     /// reading it then. A window calls it once it is open: no thread runs while it opens (SDL
     /// may fork then). The threads end when every file is read, or with the library.
     static void readAhead(Engine& engine);
+    /// Reads every file not read yet, taking what the reading ahead has read and waiting for what it
+    /// is reading, and lets its threads end: after this no picture waits for its file, so no frame
+    /// parses a sprite file or allocates for one. A window's run calls it once its first scene is
+    /// loaded, the reading ahead having gone on beside the loading.
+    static void readTheRest(Engine& engine);
     /// Checks every file of the engine's content/sprites folder now and throws for any broken
     /// file: a run without a window refuses a broken picture before it starts, as a window does.
     /// A file whose bytes are those its entry in the folder's index (SpriteIndex.h) describes

@@ -256,6 +256,22 @@ TEST(SpriteIndex, ReadingAheadGivesEachPictureItsFile) {
     }
 }
 
+// What a window's run does before its first frame: every file is read then, so that no picture
+// is made from its file later.
+TEST(SpriteIndex, ReadingTheRestLeavesNoPictureWaitingForItsFile) {
+    SpriteFolder folder({{"a.json", kDotFile}});
+    folder.write("index.txt", kIndexHeader + indexEntry("a.json", kDotFile, {"dot"}));
+    Engine engine(folder.path());
+    SpriteLibrary::checkAll(engine);
+    SpriteLibrary::readAhead(engine);
+    SpriteRef dot(SpriteLibrary::of(engine).reference("dot"));
+    SpriteLibrary::readTheRest(engine);
+    folder.write("a.json", "not a sprite file any more");
+    ASSERT_NE(dot.get(), nullptr);
+    EXPECT_EQ(dot->shapes.size(), 1u);
+    EXPECT_EQ(SpriteLibrary::of(engine).names(), (std::vector<std::string>{"dot"}));
+}
+
 TEST(SpriteIndex, AFileTheIndexDoesNotDescribeIsReadAtOnce) {
     const std::string edited = std::string(kBrokenInsideFile) + " ";
     const struct {
