@@ -1,0 +1,114 @@
+// A clip made for sharing on a worker, by the game's binary, from a recorded round: it finishes
+// as a clip the decoder reads at the size and frame count asked for, under a name of its own that
+// never replaces another clip; a cancelled one stops and a failed one says why, and neither leaves
+// anything in the folder.
+#include "game/share/ClipShareJob.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "BinaryRun.h"
+#include "engine/services/clip/ClipEncoder.h"
+#include "engine/services/clip/ClipTimeline.h"
+#include "engine/services/replay/ReplayFile.h"
+#include "support/ClipDecoder.h"
+#include "support/SettingsTestSupport.h"
+
+namespace cc::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+/// Waits (at most a minute) for the job to end; its state then.
+ClipShareJob::State finished(const ClipShareJob& job) {
+    for (int i = 0; i < 6000 && job.state() == ClipShareJob::State::Running; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return job.state();
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+class ShareExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string replay = (scratch_ / "round.ccreplay").string();
+        ASSERT_EQ(runBinary("--headless --launch 1 --seed 1 --save-replay '" + replay + "' --data-dir '" +
+                            (scratch_ / "data").string() + "' >/dev/null 2>&1")
+                      .status,
+                  0);
+        record_ = loadReplay(replay);
+    }
+
+    ClipShareRequest request(double from, double to, int width, const char* extension) {
+        ClipShareRequest r;
+        r.record = record_;
+        r.order.span = {from, to, 1};
+        r.order.width = width;
+        r.order.height = width * 9 / 16;
+        r.order.extension = extension;
+        r.folder = scratch_ / "Pictures" / "Crashcourse";
+        r.name = "crashcourse-Course0-100-20270104-120000";
+        r.renderer = {CRASHCOURSE_BINARY};
+        return r;
+    }
+
+    ScratchDir scratch_;
+    ReplayRecord record_;
+};
+
+TEST_F(ShareExport, AFinishedClipGetsANameOfItsOwn) {
+    const ClipShareRequest asked = request(1.0, 2.0, 320, ".gif");
+    ReplayFrames frames(record_);
+    const size_t expectedFrames = clipSteps(frames, record_, asked.order.span).size();
+    std::vector<std::filesystem::path> saved;
+    for (int copy = 0; copy < 2; ++copy) {
+        ClipShareJob job(asked);
+        ASSERT_EQ(finished(job), ClipShareJob::State::Done) << job.error();
+        EXPECT_FLOAT_EQ(job.progress(), 1);
+        saved.push_back(job.saved());
+    }
+    EXPECT_THAT(namesIn(asked.folder), UnorderedElementsAre("crashcourse-Course0-100-20270104-120000.gif",
+                                                            "crashcourse-Course0-100-20270104-120000-2.gif"));
+    const DecodedClip clip = decodeClip(saved[0].string());
+    EXPECT_EQ(clip.width, 320);
+    EXPECT_EQ(clip.height, 180);
+    size_t shown = 0;  // a frame repeating the one before may be kept as that one shown longer
+    for (int ms : clip.delaysMs) shown += size_t(ms / (1000 / kClipFps));
+    EXPECT_EQ(shown, expectedFrames);
+}
+
+TEST_F(ShareExport, CancelledOrFailedClipsLeaveNothing) {
+    {
+        // The whole round, large: long enough to cancel.
+        ClipShareJob job(request(0, record_.header.steps * record_.header.stepSeconds, 1280, ".webp"));
+        for (int i = 0; i < 6000 && job.progress() == 0 && job.state() == ClipShareJob::State::Running; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_GT(job.progress(), 0) << "the progress is told while the clip is drawn; " << job.error();
+        job.cancel();
+        EXPECT_EQ(finished(job), ClipShareJob::State::Cancelled);
+    }
+    EXPECT_THAT(namesIn(scratch_ / "Pictures" / "Crashcourse"), testing::IsEmpty());
+
+    ClipShareRequest refused = request(1.0, 2.0, 320, ".gif");
+    refused.renderer.push_back("--no-such-flag");  // a renderer that refuses to start
+    ClipShareJob job(refused);
+    EXPECT_EQ(finished(job), ClipShareJob::State::Failed);
+    EXPECT_THAT(job.error(), HasSubstr("--no-such-flag"));
+    EXPECT_THAT(namesIn(refused.folder), testing::IsEmpty());
+}
+
+TEST(ClipFileName, NamesTheMapTheScoreAndTheDateInFileSafeLetters) {
+    const std::string name = clipFileName("Big Hill/2", 1234, 0);
+    EXPECT_THAT(name, testing::MatchesRegex("crashcourse-Big_Hill_2-1234-19(69|70)[0-9]{4}-[0-9]{6}"));
+}
+
+}  // namespace
+}  // namespace cc::test
