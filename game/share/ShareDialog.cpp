@@ -74,7 +74,7 @@ void ShareDialog::describe(cc::TypeInfo<ShareDialog>& t) {
 }
 
 void ShareDialog::update() {
-    const cc::ReplayRecord* record = cc::ReplayViewer::of(engine()).record();
+    const cc::ReplayRecord* record = shownRecord();
     if (!record && isOpen() && !job_) Close();
     setActive(shareButton, record && ShareRenderer::provided() && !isOpen());
     if (job_) followJob();
@@ -82,10 +82,10 @@ void ShareDialog::update() {
 }
 
 void ShareDialog::Open() {
-    cc::ReplayViewer& viewer = cc::ReplayViewer::of(engine());
-    if (!viewer.record() || job_) return;
-    if (cc::ReplayPlayhead* head = viewer.playhead()) head->pause();
-    choices_.emplace(*viewer.record());
+    cc::ReplayViewer* viewer = engine().system<cc::ReplayViewer>();
+    if (!viewer || !viewer->record() || job_) return;
+    if (cc::ReplayPlayhead* head = viewer->playhead()) head->pause();
+    choices_.emplace(*viewer->record());
     pick_ = {};
     showChoices();
     showPage(choosePage);
@@ -120,14 +120,14 @@ void ShareDialog::NextFormat() {
 }
 
 void ShareDialog::Export() {
-    const cc::ReplayRecord* record = cc::ReplayViewer::of(engine()).record();
+    const cc::ReplayRecord* record = shownRecord();
     const std::optional<ShareRenderer>& renderer = ShareRenderer::provided();
     if (!record || !renderer || !choices_ || job_) return;
     ClipShareRequest request;
     request.record = *record;
     request.order = choices_->order(pick_);
     request.folder = cc::clipFolder(cc::picturesFolder(cc::picturesPlacesNow()), renderer->dataDir);
-    request.name = clipFileName(mapName(), record->header.score, record->header.date);
+    request.name = clipFileName(mapName(record->header.map), record->header.score, record->header.date);
     request.renderer = renderer->command;
     savedFolder_ = request.folder;
     job_ = std::make_unique<ClipShareJob>(std::move(request));
@@ -185,9 +185,13 @@ void ShareDialog::finishJob() {
     job_.reset();
 }
 
-std::string ShareDialog::mapName() {
+const cc::ReplayRecord* ShareDialog::shownRecord() {
+    const cc::ReplayViewer* viewer = engine().system<cc::ReplayViewer>();
+    return viewer ? viewer->record() : nullptr;
+}
+
+std::string ShareDialog::mapName(int map) {
     const MapManager* maps = engine().findFirst<MapManager>();
-    const int map = cc::ReplayViewer::of(engine()).record()->header.map;
     if (!maps || map < 0 || map >= int(maps->Maps.size())) return "map" + std::to_string(map);
     const std::string& name = maps->Maps[size_t(map)].name;
     return name.substr(name.find_last_of('/') + 1);

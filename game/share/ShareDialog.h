@@ -47,7 +47,9 @@ private:
     void showChoices();
     void followJob();
     void finishJob();
-    std::string mapName();
+    /// The record the viewer shows; null when it is closed or the engine has none.
+    const cc::ReplayRecord* shownRecord();
+    std::string mapName(int map);
 
     std::optional<ShareChoices> choices_;
     SharePick pick_;

@@ -1,7 +1,8 @@
 // A clip made for sharing on a worker, by the game's binary, from a recorded round: it finishes
 // as a clip the decoder reads at the size and frame count asked for, under a name of its own that
 // never replaces another clip; a cancelled one stops and a failed one says why, and neither leaves
-// anything in the folder.
+// anything in the folder. In the round scene the 分享 button shows while the viewer is open, and
+// its dialog makes the clip picked into the pictures folder while the frames go on.
 #include "game/share/ClipShareJob.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,11 @@
 #include <thread>
 
 #include "BinaryRun.h"
+#include "RoundSceneFixture.h"
+#include "engine/services/replay/ReplayViewer.h"
+#include "engine/ui/Text.h"
+#include "game/share/ShareDialog.h"
+#include "game/share/ShareRenderer.h"
 #include "engine/services/clip/ClipEncoder.h"
 #include "engine/services/clip/ClipTimeline.h"
 #include "engine/services/replay/ReplayFile.h"
@@ -103,6 +109,76 @@ TEST_F(ShareExport, CancelledOrFailedClipsLeaveNothing) {
     EXPECT_EQ(finished(job), ClipShareJob::State::Failed);
     EXPECT_THAT(job.error(), HasSubstr("--no-such-flag"));
     EXPECT_THAT(namesIn(refused.folder), testing::IsEmpty());
+}
+
+/// The round scene with the viewer's share dialog, HOME moved to a scratch folder with a Pictures
+/// folder (and no user-dirs.dirs), the binary as the renderer.
+class ShareInRound : public RoundSceneFixture {
+protected:
+    void SetUp() override {
+        const std::string replay = (scratch_ / "round.ccreplay").string();
+        ASSERT_EQ(runBinary("--headless --launch 1 --seed 1 --save-replay '" + replay + "' --data-dir '" +
+                            (scratch_ / "data").string() + "' >/dev/null 2>&1")
+                      .status,
+                  0);
+        record_ = loadReplay(replay);
+        std::filesystem::create_directories(scratch_ / "home" / "Pictures");
+        if (const char* home = std::getenv("HOME")) homeBefore_ = home;
+        ::setenv("HOME", (scratch_ / "home").c_str(), 1);
+        ShareRenderer::provide(ShareRenderer{{CRASHCOURSE_BINARY}, scratch_ / "data"});
+        engine.loadSceneNow("Main");
+        for (int i = 0; i < 5; ++i) engine.frame(kFrame);
+    }
+    void TearDown() override {
+        if (homeBefore_) ::setenv("HOME", homeBefore_->c_str(), 1);
+        ShareRenderer::provide(std::nullopt);
+    }
+
+    bool shown(const std::string& path) { return object(kDialog + path).activeInHierarchy(); }
+    std::string textOf(const std::string& path) { return object(kDialog + path).getBehaviour<Text>()->text; }
+
+    const std::string kDialog = "ShareCanvas/Share";
+    ScratchDir scratch_;
+    ReplayRecord record_;
+    std::optional<std::string> homeBefore_;
+};
+
+TEST_F(ShareInRound, TheViewersShareButtonMakesTheClipPickedIntoThePicturesFolder) {
+    EXPECT_FALSE(shown("/ShareButton")) << "no viewer open";
+    ReplayViewer::of(engine).open(record_, 0, 1, true);
+    engine.frame(kFrame);
+    ASSERT_TRUE(shown("/ShareButton"));
+
+    ASSERT_TRUE(button(kDialog + "/ShareButton").click());
+    engine.frame(kFrame);
+    EXPECT_TRUE(shown("/Panel/Card/Choose"));
+    EXPECT_FALSE(shown("/ShareButton"));
+    EXPECT_FALSE(ReplayViewer::of(engine).playhead()->playing()) << "the replay waits while the dialog is open";
+    EXPECT_EQ(textOf("/Panel/Card/Choose/Span/Button/Value"), "精彩瞬间");
+    ASSERT_TRUE(button(kDialog + "/Panel/Card/Choose/Format/Button").click());
+    EXPECT_EQ(textOf("/Panel/Card/Choose/Format/Button/Value"), "WebP");
+
+    ASSERT_TRUE(button(kDialog + "/Panel/Card/Choose/Export").click());
+    EXPECT_TRUE(shown("/Panel/Card/Progress"));
+    const ShareDialog* dialog = object(kDialog).getBehaviour<ShareDialog>();
+    for (int i = 0; i < 6000 && dialog->job(); ++i) {
+        engine.frame(kFrame);  // the game goes on drawing meanwhile
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(shown("/Panel/Card/Done"));
+    EXPECT_EQ(textOf("/Panel/Card/Done/Title"), "已保存到");
+    const std::filesystem::path folder = scratch_ / "home" / "Pictures" / "Crashcourse";
+    const std::vector<std::string> saved = namesIn(folder);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_THAT(saved[0], testing::MatchesRegex("crashcourse-Course0-[0-9]+-[0-9]{8}-[0-9]{6}\\.webp"));
+    EXPECT_THAT(textOf("/Panel/Card/Done/Detail"), HasSubstr("~/Pictures/Crashcourse\n" + saved[0]));
+    EXPECT_EQ(decodeClip((folder / saved[0]).string()).width, 640);
+
+    ASSERT_TRUE(button(kDialog + "/Panel/Card/Done/Ok").click());
+    ReplayViewer::of(engine).close();
+    engine.frame(kFrame);
+    EXPECT_FALSE(shown("/Panel"));
+    EXPECT_FALSE(shown("/ShareButton")) << "the viewer is closed";
 }
 
 TEST(ClipFileName, NamesTheMapTheScoreAndTheDateInFileSafeLetters) {
