@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/platform/ChildProcess.h"
+#include "engine/platform/PicturesFolder.h"
 #include "engine/services/replay/ReplayFile.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +69,8 @@ void ClipShareJob::run() {
     fs::path work;
     State end = State::Failed;
     try {
+        if (request_.folder.empty())
+            request_.folder = cc::clipFolder(cc::picturesFolder(cc::picturesPlacesNow()), request_.dataDir);
         fs::create_directories(request_.folder);
         work = makeWorkFolder(request_.folder);
         end = render(work);

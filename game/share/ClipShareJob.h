@@ -1,8 +1,9 @@
 #pragma once
 // One clip being made for sharing, on a worker thread, while the game goes on: the record is
-// written beside the clip's folder and rendered by the renderer's program, which tells how many
-// frames it has drawn; the finished clip is moved into the folder under a name of its own (never
-// over another file). A clip cancelled or failed leaves nothing in the folder.
+// written into a work folder of its own inside the clip's folder and drawn by the renderer's
+// program (the game's binary with --clip), which tells how many frames it has drawn; the finished
+// clip is moved into the folder under a name of its own (never over another file) and the work
+// folder removed. A clip cancelled or failed leaves nothing in the folder.
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -20,7 +21,8 @@ class ChildProcess;
 struct ClipShareRequest {
     cc::ReplayRecord record;
     ClipOrder order;
-    std::filesystem::path folder;  // made when missing
+    std::filesystem::path folder;   // made when missing; when empty, looked up on the worker:
+    std::filesystem::path dataDir;  // the desktop's pictures folder's (clipFolder), else this one's
     std::string name;              // the file's name without its extension
     std::vector<std::string> renderer;
 };

@@ -6,7 +6,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/ChildProcess.h"
-#include "engine/platform/PicturesFolder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/replay/ReplayViewer.h"
@@ -126,10 +125,9 @@ void ShareDialog::Export() {
     ClipShareRequest request;
     request.record = *record;
     request.order = choices_->order(pick_);
-    request.folder = cc::clipFolder(cc::picturesFolder(cc::picturesPlacesNow()), renderer->dataDir);
+    request.dataDir = renderer->dataDir;
     request.name = clipFileName(mapName(record->header.map), record->header.score, record->header.date);
     request.renderer = renderer->command;
-    savedFolder_ = request.folder;
     job_ = std::make_unique<ClipShareJob>(std::move(request));
     setText(progressValue, "0%");
     if (cc::Image* fill = progressFill.get()) fill->setFillAmount(0);
@@ -169,6 +167,7 @@ void ShareDialog::finishJob() {
     switch (job_->state()) {
         case ClipShareJob::State::Done:
             setText(doneTitle, "已保存到");
+            savedFolder_ = job_->saved().parent_path();
             setText(doneDetail, shownPath(job_->saved()));
             setActive(openFolderButton, cc::ChildProcess::onPath(kOpener));
             showPage(donePage);

@@ -11,7 +11,7 @@ the viewer's panel.
 Run: python3 tools/content/share.py [--out DIR]
 """
 import common
-from common import BLUE, GREEN, INK, call, card, dim_backdrop, fill, image, label, node, rect, text
+from common import BLUE, GOLD, GREEN, INK, call, card, dim_backdrop, fill, image, label, node, rect, text
 
 ROOT = "Share"
 CARD = "Share/Panel/Card"
@@ -73,8 +73,9 @@ def done_page():
 
 
 def share_button():
-    return node("ShareButton", [rect((1, 1), (150, 64)), image(BLUE, radius=18), {"type": "Button", "onClick": [call(ROOT, "Open")]}],
-                [node("Label", [fill(), text("分享", 32)])], position=(-95, -52), active=False)
+    """Gold like the dialog's header, so it is never taken for the round's blue pause button."""
+    return node("ShareButton", [rect((1, 1), (150, 64)), image(GOLD, radius=18), {"type": "Button", "onClick": [call(ROOT, "Open")]}],
+                [node("Label", [fill(), text("分享", 32, INK)])], position=(-95, -52), active=False)
 
 
 def dialog():
