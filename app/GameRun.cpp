@@ -123,7 +123,8 @@ public:
         std::error_code unknown;
         std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
         ShareRenderer renderer{{unknown ? std::string("crashcourse") : self.string()}, dataDir_};
-        if (!options_.contentDir.empty()) renderer.command.insert(renderer.command.end(), {"--content-dir", options_.contentDir});
+        if (!options_.contentDir.empty())
+            renderer.command.insert(renderer.command.end(), {"--content-dir", options_.contentDir});
         return renderer;
     }
 

@@ -22,7 +22,8 @@ bool isHome(const std::filesystem::path& folder, const std::string& home) {
 
 /// The folder of one quoted value, or why there is none.
 ListedPictures quotedFolder(std::string_view value, const std::string& home) {
-    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return {{}, "the value is not in double quotes"};
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+        return {{}, "the value is not in double quotes"};
     value = value.substr(1, value.size() - 2);
     std::string folder;
     if (value.starts_with(kHome)) {

@@ -11,8 +11,8 @@ namespace cc {
 
 /// What the pictures folder is looked up from.
 struct PicturesPlaces {
-    std::string home;        // $HOME
-    std::string configHome;  // $XDG_CONFIG_HOME; empty or relative: ~/.config
+    std::string home;                          // $HOME
+    std::string configHome;                    // $XDG_CONFIG_HOME; empty or relative: ~/.config
     std::optional<std::string> userDirAnswer;  // what `xdg-user-dir PICTURES` printed, when it ran
 };
 

@@ -28,7 +28,8 @@ std::string number(double value) {
 fs::path makeWorkFolder(const fs::path& folder) {
     std::string pattern = (folder / ".crashcourse-clip-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-        throw fs::filesystem_error("no folder for the clip's work", folder, std::error_code(errno, std::generic_category()));
+        throw fs::filesystem_error("no folder for the clip's work", folder,
+                                   std::error_code(errno, std::generic_category()));
     return pattern;
 }
 
@@ -136,7 +137,8 @@ fs::path moveUnderFreeName(const fs::path& file, const fs::path& folder, const s
         if (copy > 1) fileName.append(1, '-').append(std::to_string(copy));
         const fs::path target = folder / fileName.append(extension);
         if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
-        if (errno != EEXIST) throw fs::filesystem_error("cannot move the clip", file, target,
-                                                        std::error_code(errno, std::generic_category()));
+        if (errno != EEXIST)
+            throw fs::filesystem_error("cannot move the clip", file, target,
+                                       std::error_code(errno, std::generic_category()));
     }
 }

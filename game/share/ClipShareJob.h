@@ -23,7 +23,7 @@ struct ClipShareRequest {
     ClipOrder order;
     std::filesystem::path folder;   // made when missing; when empty, looked up on the worker:
     std::filesystem::path dataDir;  // the desktop's pictures folder's (clipFolder), else this one's
-    std::string name;              // the file's name without its extension
+    std::string name;               // the file's name without its extension
     std::vector<std::string> renderer;
 };
 

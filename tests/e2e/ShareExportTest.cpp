@@ -13,13 +13,13 @@
 
 #include "BinaryRun.h"
 #include "RoundSceneFixture.h"
+#include "engine/services/clip/ClipEncoder.h"
+#include "engine/services/clip/ClipTimeline.h"
+#include "engine/services/replay/ReplayFile.h"
 #include "engine/services/replay/ReplayViewer.h"
 #include "engine/ui/Text.h"
 #include "game/share/ShareDialog.h"
 #include "game/share/ShareRenderer.h"
-#include "engine/services/clip/ClipEncoder.h"
-#include "engine/services/clip/ClipTimeline.h"
-#include "engine/services/replay/ReplayFile.h"
 #include "support/ClipDecoder.h"
 #include "support/SettingsTestSupport.h"
 

@@ -18,7 +18,8 @@ cc::ReplayRecord markedRound() {
     record.header.steps = 500;
     record.header.stepSeconds = 0.02f;
     using K = cc::ReplayMarkKind;
-    record.marks = {{10, K::Launch, 0}, {100, K::Hit, 40}, {150, K::BoneBreak, 0}, {200, K::Hit, 90}, {495, K::Hit, 10}};
+    record.marks = {
+        {10, K::Launch, 0}, {100, K::Hit, 40}, {150, K::BoneBreak, 0}, {200, K::Hit, 90}, {495, K::Hit, 10}};
     return record;
 }
 
