@@ -2,13 +2,15 @@
 // as a clip the decoder reads at the size and frame count asked for, under a name of its own that
 // never replaces another clip; a cancelled one stops and a failed one says why, and neither leaves
 // anything in the folder. In the round scene the 分享 button shows while the viewer is open, and
-// its dialog makes the clip picked into the pictures folder while the frames go on.
+// its dialog makes the clip picked into the pictures folder while the frames go on, then opens
+// that folder with xdg-open, the folder given as one argument whatever its name holds.
 #include "game/share/ClipShareJob.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "BinaryRun.h"
@@ -112,7 +114,9 @@ TEST_F(ShareExport, CancelledOrFailedClipsLeaveNothing) {
 }
 
 /// The round scene with the viewer's share dialog, HOME moved to a scratch folder with a Pictures
-/// folder (and no user-dirs.dirs), the binary as the renderer.
+/// folder (and no user-dirs.dirs), the binary as the renderer, and an xdg-open first on PATH that
+/// writes down the arguments it was given. The home folder's name holds what a shell would split
+/// or run.
 class ShareInRound : public RoundSceneFixture {
 protected:
     void SetUp() override {
@@ -122,15 +126,22 @@ protected:
                       .status,
                   0);
         record_ = loadReplay(replay);
-        std::filesystem::create_directories(scratch_ / "home" / "Pictures");
+        std::filesystem::create_directories(home_ / "Pictures");
         if (const char* home = std::getenv("HOME")) homeBefore_ = home;
-        ::setenv("HOME", (scratch_ / "home").c_str(), 1);
+        ::setenv("HOME", home_.c_str(), 1);
+        std::filesystem::create_directories(scratch_ / "bin");
+        std::ofstream(scratch_ / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '"
+                                                     << (scratch_ / "opened").string() << "'\n";
+        std::filesystem::permissions(scratch_ / "bin" / "xdg-open", std::filesystem::perms::owner_all);
+        if (const char* path = std::getenv("PATH")) pathBefore_ = path;
+        ::setenv("PATH", ((scratch_ / "bin").string() + ":" + pathBefore_.value_or("/usr/bin:/bin")).c_str(), 1);
         ShareRenderer::provide(ShareRenderer{{CRASHCOURSE_BINARY}, scratch_ / "data"});
         engine.loadSceneNow("Main");
         for (int i = 0; i < 5; ++i) engine.frame(kFrame);
     }
     void TearDown() override {
         if (homeBefore_) ::setenv("HOME", homeBefore_->c_str(), 1);
+        if (pathBefore_) ::setenv("PATH", pathBefore_->c_str(), 1);
         ShareRenderer::provide(std::nullopt);
     }
 
@@ -140,7 +151,8 @@ protected:
     const std::string kDialog = "ShareCanvas/Share";
     ScratchDir scratch_;
     ReplayRecord record_;
-    std::optional<std::string> homeBefore_;
+    const std::filesystem::path home_ = scratch_ / "a home; $(false) 'x'";
+    std::optional<std::string> homeBefore_, pathBefore_;
 };
 
 TEST_F(ShareInRound, TheViewersShareButtonMakesTheClipPickedIntoThePicturesFolder) {
@@ -167,12 +179,18 @@ TEST_F(ShareInRound, TheViewersShareButtonMakesTheClipPickedIntoThePicturesFolde
     }
     ASSERT_TRUE(shown("/Panel/Card/Done"));
     EXPECT_EQ(textOf("/Panel/Card/Done/Title"), "已保存到");
-    const std::filesystem::path folder = scratch_ / "home" / "Pictures" / "Crashcourse";
+    const std::filesystem::path folder = home_ / "Pictures" / "Crashcourse";
     const std::vector<std::string> saved = namesIn(folder);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_THAT(saved[0], testing::MatchesRegex("crashcourse-Course0-[0-9]+-[0-9]{8}-[0-9]{6}\\.webp"));
     EXPECT_THAT(textOf("/Panel/Card/Done/Detail"), HasSubstr("~/Pictures/Crashcourse\n" + saved[0]));
     EXPECT_EQ(decodeClip((folder / saved[0]).string()).width, 640);
+
+    ASSERT_TRUE(shown("/Panel/Card/Done/OpenFolder")) << "xdg-open is on PATH";
+    ASSERT_TRUE(button(kDialog + "/Panel/Card/Done/OpenFolder").click());
+    for (int i = 0; i < 500 && readText(scratch_ / "opened").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(readText(scratch_ / "opened"), folder.string() + "\n") << "the folder as one argument, as it is";
 
     ASSERT_TRUE(button(kDialog + "/Panel/Card/Done/Ok").click());
     ReplayViewer::of(engine).close();
