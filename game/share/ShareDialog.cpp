@@ -75,6 +75,7 @@ void ShareDialog::describe(cc::TypeInfo<ShareDialog>& t) {
 void ShareDialog::update() {
     const cc::ReplayRecord* record = shownRecord();
     if (!record && isOpen() && !job_) Close();
+    if (isOpen()) pauseReplay();  // the viewer's own keys (Space) would play it on behind the dialog
     setActive(shareButton, record && ShareRenderer::provided() && !isOpen());
     if (job_) followJob();
     if (isOpen() && engine().input().takeKey(cc::Key::Escape)) job_ ? Cancel() : Close();
@@ -83,7 +84,7 @@ void ShareDialog::update() {
 void ShareDialog::Open() {
     cc::ReplayViewer* viewer = engine().system<cc::ReplayViewer>();
     if (!viewer || !viewer->record() || job_) return;
-    if (cc::ReplayPlayhead* head = viewer->playhead()) head->pause();
+    pauseReplay();
     choices_.emplace(*viewer->record());
     pick_ = {};
     showChoices();
@@ -182,6 +183,11 @@ void ShareDialog::finishJob() {
         default: showPage(choosePage); break;
     }
     job_.reset();
+}
+
+void ShareDialog::pauseReplay() {
+    cc::ReplayViewer* viewer = engine().system<cc::ReplayViewer>();
+    if (cc::ReplayPlayhead* head = viewer ? viewer->playhead() : nullptr) head->pause();
 }
 
 const cc::ReplayRecord* ShareDialog::shownRecord() {

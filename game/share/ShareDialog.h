@@ -11,10 +11,11 @@
 
 /// The share dialog of the replay viewer (content/templates/share/ShareDialog.json): its 分享
 /// button shows in the top right corner while the viewer is open and a renderer is provided
-/// (ShareRenderer). The dialog pauses the replay and offers the clip's span, speed, size and file
-/// type (ShareChoices); 导出 makes the clip on a worker (ClipShareJob) with a progress bar and a
-/// cancel while the game goes on drawing, then says where the clip went, with a button that opens
-/// its folder where the desktop has xdg-open. Escape closes the dialog, or cancels a clip being made.
+/// (ShareRenderer). The dialog keeps the replay paused while it is open and offers the clip's span,
+/// speed, size and file type (ShareChoices); 导出 makes the clip on a worker (ClipShareJob) with a
+/// progress bar and a cancel while the game goes on drawing, then says where the clip went, with a
+/// button that opens its folder where the desktop has xdg-open. Escape closes the dialog, or
+/// cancels a clip being made.
 class ShareDialog : public cc::Behaviour {
 public:
     cc::Ref<cc::GameObject> shareButton, panel, choosePage, progressPage, donePage, openFolderButton;
@@ -49,6 +50,7 @@ private:
     void finishJob();
     /// The record the viewer shows; null when it is closed or the engine has none.
     const cc::ReplayRecord* shownRecord();
+    void pauseReplay();
     std::string mapName(int map);
 
     std::optional<ShareChoices> choices_;
