@@ -49,7 +49,11 @@ int exportClip(const Options& options) {
                          span.from, span.to);
             return 2;
         }
-        renderer.write(options.clipOut, steps);
+        renderer.write(options.clipOut, steps, [&options](size_t done, size_t all) {
+            if (!options.clipProgress) return;
+            std::printf("frame %zu %zu\n", done, all);
+            std::fflush(stdout);
+        });
         std::printf("%s %dx%d %zu frames %.2f s to %.2f s %ju bytes\n", options.clipOut.c_str(), look.width,
                     look.height, steps.size(), span.from, span.to,
                     uintmax_t(std::filesystem::file_size(options.clipOut)));

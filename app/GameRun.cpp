@@ -37,6 +37,7 @@
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/menus/MapManager.h"
+#include "game/share/ShareRenderer.h"
 #include "session/GameSession.h"
 
 using namespace cc;
@@ -97,6 +98,7 @@ public:
         if (watched_)
             watch_ = std::make_unique<ReplayWatch>(*watched_, watchedFirstStep(), options_.screenshot.empty());
         session_ = std::make_unique<GameSession>(sessionOptions());
+        if (!options_.headless) ShareRenderer::provide(shareRenderer());
         roundReport_ = std::make_unique<RoundReport>(engine(), recording());
         if (options_.map) BadLogic::nameMap = *options_.map;
         if (recording()) {
@@ -117,6 +119,16 @@ public:
     }
 
     ~Run() { setLogSink({}); }
+
+    /// A shared clip is drawn by this program with --clip, on this run's content.
+    ShareRenderer shareRenderer() const {
+        std::error_code unknown;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+        ShareRenderer renderer{{unknown ? std::string("crashcourse") : self.string()}, dataDir_};
+        if (!options_.contentDir.empty())
+            renderer.command.insert(renderer.command.end(), {"--content-dir", options_.contentDir});
+        return renderer;
+    }
 
     /// The round this run recorded (with --save-replay or when verifying a replay); nullptr otherwise.
     const ReplayRecord* recorded() const { return capture_ && capture_->finished() ? &capture_->record() : nullptr; }

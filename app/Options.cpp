@@ -142,6 +142,7 @@ const char* usageText() {
            "  --speed X             0.05..1: 1 plays at real time, less in slow motion\n"
            "  --size WxH            the clip's size (default 640x360, at most 1280x720)\n"
            "  --hud                 draw the round's damage and time on the clip\n"
+           "  --progress            print \"frame N M\" as each of the clip's M frames is drawn\n"
            "  --help                this text\n";
 }
 
@@ -214,6 +215,8 @@ Options parseOptions(int argc, char** argv) {
             parseClipSize(flag, value(), o);
         else if (flag == "--hud")
             o.clipHud = true;
+        else if (flag == "--progress")
+            o.clipProgress = true;
         else throw std::invalid_argument("unknown flag " + printableText(flag) + " (see --help)");
     }
     if (!o.clip.empty() && o.clipOut.empty()) throw std::invalid_argument("--clip needs --out FILE.gif or FILE.webp");

@@ -40,6 +40,7 @@ struct Options {
     double clipSpeed = 1;                    // 1 real time, below 1 slow motion
     int clipWidth = 640, clipHeight = 360;
     bool clipHud = false;
+    bool clipProgress = false;  // a line per frame drawn, for the game's share dialog
 };
 
 /// Parses the flags; throws std::invalid_argument naming the flag that is wrong or unknown.

@@ -13,6 +13,7 @@
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
 #include "game/settings/SettingsTypes.h"
+#include "game/share/ShareTypes.h"
 #include "game/storage/StorageTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 
@@ -43,4 +44,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerHazardTypes(registry);
     registerAudioTypes(registry);
     registerSettingsTypes(registry);
+    registerShareTypes(registry);
 }

@@ -8,6 +8,7 @@
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/RewardUIController.h"
 #include "game/scoring/RoundEnded.h"
+#include "game/share/ShareRenderer.h"
 #include "game/storage/CoinManager.h"
 #include "game/storage/DataManager.h"
 
@@ -23,6 +24,7 @@ void resetProcessGlobals() {
     CoinManager::Reset();    // CoinManager::coin to 0, CoinManager::BalanceChanged heard by nobody
     RoundEnded::listen({});  // RoundEnded::listener_
     MomentReplay::provide({});  // MomentReplay::player_
+    ShareRenderer::provide(std::nullopt);  // ShareRenderer::provided_
     AdBtns::ClickType.clear();
     StartManager::click = 0;
     Patch::held = false;

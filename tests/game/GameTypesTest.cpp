@@ -16,6 +16,7 @@
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
 #include "game/settings/SettingsTypes.h"
+#include "game/share/ShareTypes.h"
 #include "game/storage/StorageTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "session/GameSession.h"
@@ -43,6 +44,7 @@ TEST(GameTypes, EveryFolderListIsRegisteredAndASecondTimeIsRefused) {
         {"scoring", registerScoringTypes}, {"storage", registerStorageTypes}, {"bridge", registerBridgeTypes},
         {"rewards", registerRewardTypes},  {"menus", registerMenuTypes},      {"effects", registerEffectTypes},
         {"hazards", registerHazardTypes},  {"audio", registerAudioTypes},     {"settings", registerSettingsTypes},
+        {"share", registerShareTypes},
     };
     for (const Folder& folder : folders) {
         SCOPED_TRACE(folder.name);

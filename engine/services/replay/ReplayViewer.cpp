@@ -15,6 +15,7 @@ void ReplayViewer::open(const ReplayRecord& record, uint32_t step, float speed, 
     puppet_.reset();
     puppet_ = std::make_unique<ReplayPuppet>(engine_, record);
     playhead_.emplace(record, step);
+    record_ = &record;
     playhead_->setSpeed(speed);
     if (playing) playhead_->play();
     framesShown_ = 0;

@@ -40,6 +40,8 @@ public:
     bool isOpen() const { return puppet_ != nullptr; }
     /// The playhead of the record open; null when closed.
     ReplayPlayhead* playhead() { return playhead_ ? &*playhead_ : nullptr; }
+    /// The record open; null when closed.
+    const ReplayRecord* record() const { return isOpen() ? record_ : nullptr; }
     /// Frames shown since it opened.
     long framesShown() const { return framesShown_; }
 
@@ -52,6 +54,7 @@ private:
     Engine& engine_;
     std::unique_ptr<ReplayPuppet> puppet_;
     std::optional<ReplayPlayhead> playhead_;
+    const ReplayRecord* record_ = nullptr;
     float timeScaleBefore_ = 1;
     long framesShown_ = 0;
 };
