@@ -218,7 +218,7 @@ def map_card(index):
     return node("Map%d" % index, [rect([0, 1], [CARD_W, CARD_H], [0, 1]), image("#F4EFE6", None, 22),
                                   {"type": "Button", "onClick": [call(path, "clickChooseMap")]},
                                   {"type": "ButtonChooseMap", "panelBlock": path + "/Lock", "txtPrice": path + "/Lock/Price",
-                                   "txtName": path + "/Name", "imgMap": path + "/Picture"}], [
+                                   "txtName": path + "/Name", "imgMap": path + "/Picture", "celebrate": path + "/Celebrate"}], [
         node("Frame", [rect([0.5, 1], [CARD_W - 20, 170], [0.5, 1]), image(INK, None, 14, raycast=False)],
              position=[0, -10]),
         node("Picture", [rect([0.5, 1], [CARD_W - 28, 162], [0.5, 1]), image(None, None, raycast=False)],
@@ -240,6 +240,7 @@ def map_card(index):
                 label("Label", "解锁", 28, (170, 48))], position=[0, -110]),
         ]),
         node("Name", [rect([0.5, 0], [CARD_W - 20, 52], [0.5, 0]), text("", 32, INK)], position=[0, 6]),
+        common.celebration((CARD_W, CARD_H), "新地图！"),
     ], position=[x, y])
 
 
@@ -271,9 +272,11 @@ def map_panel():
                           {"type": "Button", "onClick": tapped([call("HomeManager", "clickbackMap")])}], [
                 node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
                  position=[1140, -60]),
+            # The wheel moves the cards a column a notch.
             node("Scroll", [rect([0, 0], [0, -150], [0.5, 0], anchor_max=[1, 1]), {"type": "ScrollView", "content": "Canvas/MapSelection/MapPanel/Scroll/Content",
                                                                          "horizontal": True, "vertical": False,
-                                                                         "movementType": "unrestricted"},
+                                                                         "movementType": "unrestricted",
+                                                                         "wheelStep": CARD_W + GAP_X},
                             image("#00000001"),
                             {"type": "ScrollViewMap", "rectContent": "Canvas/MapSelection/MapPanel/Scroll/Content"}], [
                 node("Content", [rect([0, 1], [content_w, 20 + rows * (CARD_H + GAP_Y)], [0, 1])], cards),
