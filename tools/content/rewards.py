@@ -243,14 +243,14 @@ def reward_popup(title):
     # The buttons stand on the card's floor, a margin in from its edges.
     bottom = (0.5, 0)
     return node("RewardPanel", dim_backdrop(), [
-        card((600, 380), title, [
-            node("Icon", [rect((0.5, 0.5), (84, 84)), image(sprite="coin", raycast=False)], position=(0, 50)),
-            label("Message", "", 34, (520, 50), position=(0, -16)),
-            button("Max5", (-130, 30), (280, 72), GREEN, "5 倍领取", 30, anchor=bottom, icon="icon_video", pivot=bottom),
-            button("CloseReward", (160, 30), (200, 72), BLUE, "收下", 32, anchor=bottom, active=False, pivot=bottom),
+        card((600, 360), title, [
+            node("Icon", [rect((0.5, 0.5), (84, 84)), image(sprite="coin", raycast=False)], position=(0, 46)),
+            label("Message", "", 34, (520, 50), position=(0, -18)),
+            button("Max5", (-130, 24), (280, 72), GREEN, "5 倍领取", 30, anchor=bottom, icon="icon_video", pivot=bottom),
+            button("CloseReward", (160, 24), (200, 72), BLUE, "收下", 32, anchor=bottom, active=False, pivot=bottom),
             node("Countdown", [rect(bottom, (200, 72), bottom), image("#1B2733", radius=22, raycast=False)], [
                 node("Text", [fill(), text("3", 32, PALE)]),
-            ], position=(160, 30)),
+            ], position=(160, 24)),
         ]),
     ], active=False)
 
