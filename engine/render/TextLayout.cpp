@@ -14,6 +14,15 @@ size_t utf8Length(unsigned char lead) {
     return 1;  // a stray continuation byte stands alone
 }
 
+/// Punctuation that closes what comes before it: a line never starts with one.
+bool closesPhrase(std::string_view ch) {
+    static constexpr std::string_view kClosing[] = {"，", "。", "、", "；", "：", "！",
+                                                    "？", "）", "」", "』", "》", "…"};
+    for (std::string_view c : kClosing)
+        if (ch == c) return true;
+    return false;
+}
+
 }  // namespace
 
 /// Words are runs of ASCII letters and marks; every other character is a word of its own, so
@@ -48,7 +57,9 @@ size_t TextLayout::breakLines(std::span<const TextRun> runs, float maxWidth, boo
     size_t line = 0;
     size_t onLine = 0;  // tokens placed on the current line
     float width = 0;
-    for (Token& t : tokens_) {
+    float lastWidth = 0;  // of the last token placed
+    for (size_t i = 0; i < tokens_.size(); ++i) {
+        Token& t = tokens_[i];
         if (t.kind == TokenKind::Newline) {
             t.dropped = true;
             ++line;
@@ -56,7 +67,8 @@ size_t TextLayout::breakLines(std::span<const TextRun> runs, float maxWidth, boo
             width = 0;
             continue;
         }
-        float w = measure(std::string_view(runs[t.run].text).substr(t.begin, t.length));
+        std::string_view text = std::string_view(runs[t.run].text).substr(t.begin, t.length);
+        float w = measure(text);
         if (wrap && onLine > 0 && width + w > maxWidth) {
             ++line;
             onLine = 0;
@@ -65,12 +77,25 @@ size_t TextLayout::breakLines(std::span<const TextRun> runs, float maxWidth, boo
                 t.dropped = true;
                 continue;
             }
+            // Closing punctuation takes the character before it along to the new line.
+            Token& before = tokens_[i - 1];
+            if (closesPhrase(text) && before.kind == TokenKind::Word && before.line == line - 1 &&
+                !lineStartsAt(i - 1)) {
+                before.line = line;
+                onLine = 1;
+                width = lastWidth;
+            }
         }
         t.line = line;
         ++onLine;
         width += w;
+        lastWidth = w;
     }
     return line + 1;
+}
+
+bool TextLayout::lineStartsAt(size_t i) const {
+    return i == 0 || tokens_[i - 1].kind == TokenKind::Newline || tokens_[i - 1].line != tokens_[i].line;
 }
 
 void TextLayout::dropTrailingSpaces() {

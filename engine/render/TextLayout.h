@@ -1,7 +1,8 @@
 #pragma once
 // Lays out a label's runs in its box: lines break at '\n' and, with wrapping, before a word (or a
-// single CJK character) that would overflow; each line is aligned on its own and the block as a
-// whole vertically. Works in the pixels of the font size the label is drawn at; the backend
+// single CJK character) that would overflow; a line never starts with closing punctuation ("，",
+// "。"): the character before it goes down with it. Each line is aligned on its own and the block as
+// a whole vertically. Works in the pixels of the font size the label is drawn at; the backend
 // supplies the measure of a piece of text in those pixels.
 #include <functional>
 #include <span>
@@ -43,6 +44,8 @@ private:
     void tokenize(std::span<const TextRun> runs);
     /// Gives each token its line; returns the number of lines.
     size_t breakLines(std::span<const TextRun> runs, float maxWidth, bool wrap, const MeasureText& measure);
+    /// Whether token i is the first of its line (so moving it down would leave an empty line).
+    bool lineStartsAt(size_t i) const;
     void dropTrailingSpaces();
     PlacedText& nextPiece();
 

@@ -91,6 +91,46 @@ void ScrollView::endDrag() {
     dragEndListeners.invoke();
 }
 
+void ScrollView::moveContent(Vec2 canvasDelta) {
+    if (!content) return;
+    Vec2 p = content->transform().localPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        Span s;
+        if (!(axis == 0 ? horizontal : vertical) || !span(axis, s)) continue;
+        setAxis(p, axis, axisOf(p, axis) + axisOf(canvasDelta, axis) / s.unitsPerLocal);
+    }
+    if (p == content->transform().localPosition()) return;
+    content->transform().setLocalPosition(p);
+    if (movementType == Movement::Clamped) {
+        if (horizontal) clampAxis(0);
+        if (vertical) clampAxis(1);
+    }
+    scrolledListeners.invoke();
+}
+
+void ScrollView::scrollWheel(float notches) {
+    if (wheelStep <= 0 || notches == 0 || dragging_) return;
+    const float distance = notches * wheelStep;
+    moveContent(vertical ? Vec2{0, -distance} : Vec2{distance, 0});
+}
+
+void ScrollView::reveal(const UiRect& canvasBox) {
+    constexpr float kMargin = 16;
+    auto view = uiFrameOf(gameObject());
+    if (!view || dragging_) return;
+    const UiRect vb = canvasBounds(*view);
+    Vec2 delta;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float lo = axisOf(vb.min, axis) + kMargin, hi = axisOf(vb.max(), axis) - kMargin;
+        const float boxLo = axisOf(canvasBox.min, axis), boxHi = axisOf(canvasBox.max(), axis);
+        // Past the far edge it moves back; a box larger than the view shows its near edge.
+        float d = boxHi > hi ? hi - boxHi : 0.0f;
+        if (boxLo + d < lo) d = lo - boxLo;
+        setAxis(delta, axis, d);
+    }
+    moveContent(delta);
+}
+
 void ScrollView::onDisable() { dragging_ = false; }
 
 }  // namespace cc

@@ -72,7 +72,17 @@ void UISystem::frameBegin() {
     if (in.pointerWentUp()) pointerUp(p, true);
     // A release taken by someone before us (a host overlay) still ends the press, but never clicks.
     else if (pointerIsDown_ && !in.pointerHeld()) pointerUp(p, false);
+    routeWheel(p);
     routeFocusKeys();
+}
+
+void UISystem::routeWheel(Vec2 p) {
+    Input& in = engine_.input();
+    if (in.wheel() == 0) return;
+    collectUiElements(engine_, elements_);
+    const UiElement* hit = hitElement(p);
+    ScrollView* s = hit && hit->interactable ? nearestAbove<ScrollView>(hit->object) : nullptr;
+    if (s && s->wheelStep > 0) s->scrollWheel(in.takeWheel());
 }
 
 void UISystem::routeFocusKeys() {
@@ -81,10 +91,16 @@ void UISystem::routeFocusKeys() {
     for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter}) any = any || in.keyDown(k);
     if (!any) return;
     collectUiElements(engine_, elements_);
+    Button* before = focus_.focused();
     focus_.handleKeys(in, elements_, [this](Vec2 p) {
         const UiElement* e = hitElement(p);
         return e ? e->object : nullptr;
     });
+    // A button the focus moved to inside a scroll view is brought into it.
+    Button* now = focus_.focused();
+    if (!now || now == before) return;
+    ScrollView* s = nearestAbove<ScrollView>(now->gameObject().parent());
+    if (auto frame = uiFrameOf(now->gameObject()); s && frame) s->reveal(canvasBounds(*frame));
 }
 
 void UISystem::pointerDown(Vec2 p) {

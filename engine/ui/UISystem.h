@@ -6,7 +6,8 @@
 // Only the topmost element that catches the pointer (a raycast-target graphic, a button, a scroll
 // view) is hit; the nearest button and scroll view at or above it handle the pointer. A press that
 // moves more than kDragThreshold canvas units inside a scroll view becomes a drag and no longer
-// clicks on release.
+// clicks on release. The wheel goes to the scroll view under the pointer, and a button the arrow
+// keys focus inside a scroll view is scrolled into its view.
 #include <vector>
 
 #include "engine/render/Letterbox.h"
@@ -45,6 +46,8 @@ private:
     void pointerDown(Vec2 p);
     void pointerUp(Vec2 p, bool mayClick);
     void pointerMove(Vec2 p);
+    /// The wheel scrolls the scroll view under the pointer, which then takes it.
+    void routeWheel(Vec2 p);
     void routeFocusKeys();
     const UiElement* hitElement(Vec2 p) const;
     void hookPainter();

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 namespace cc {
 
@@ -29,9 +30,25 @@ std::vector<UiFocus::Target> UiFocus::reachable(const std::vector<UiElement>& el
         Button* b = e.object->getBehaviour<Button>();
         if (!b || !b->usable() || !e.interactable || !e.blocksRaycasts) continue;
         const UiRect box = canvasBounds(e.frame);
-        if (buttonAtOrAbove(raycast(box.center())) == b) out.push_back({b, box});
+        if (buttonAtOrAbove(raycast(box.center())) == b || scrolledOutOfView(*e.object, box, raycast))
+            out.push_back({b, box});
     }
     return out;
+}
+
+bool UiFocus::scrolledOutOfView(const GameObject& object, const UiRect& box, const Raycast& raycast) {
+    const ScrollView* view = nullptr;
+    for (const GameObject* o = object.parent(); o && !view; o = o->parent())
+        if (const ScrollView* s = o->getBehaviour<ScrollView>(); s && s->enabled()) view = s;
+    if (!view) return false;
+    auto viewport = uiFrameOf(view->gameObject());
+    if (!viewport) return false;
+    const UiRect vb = canvasBounds(*viewport);
+    if (vb.contains(box.min) && vb.contains(box.max())) return false;  // in view: it must be on top itself
+    // Out of view, it is reachable while the view itself is on top: scrolling will bring it in.
+    for (const GameObject* top = raycast(vb.center()); top; top = top->parent())
+        if (top == &view->gameObject()) return true;
+    return false;
 }
 
 void UiFocus::move(Vec2 direction, const std::vector<Target>& targets) {

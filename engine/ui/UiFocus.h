@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard's way through the UI: the arrow keys move a visible focus to the nearest button in
 // their direction, Enter presses the focused one. Only a button the pointer could press now is
-// reachable: usable, and on top where its centre is (a dialog's backdrop covers what is behind it).
+// reachable: usable, and on top where its centre is (a dialog's backdrop covers what is behind it);
+// or scrolled out of its scroll view while that view is on top, for the view to bring it in.
 // The focus shows as a ring around its button from the first arrow key on.
 #include <functional>
 #include <vector>
@@ -32,6 +33,7 @@ private:
         UiRect box;
     };
     std::vector<Target> reachable(const std::vector<UiElement>& elements, const Raycast& raycast) const;
+    static bool scrolledOutOfView(const GameObject& object, const UiRect& box, const Raycast& raycast);
     void move(Vec2 direction, const std::vector<Target>& targets);
 
     Ref<Button> focused_;

@@ -226,6 +226,8 @@ void PlayerControlManager::_OnEndGame() {
 
 void PlayerControlManager::ModeReivew(bool status) {
     if (btnPlay) btnPlay->setActive(status);
+    // The bar, not only its fill: while the course is looked over there is nothing to charge.
+    if (cc::GameObject* bar = progressBar ? progressBar->gameObject().parent() : nullptr) bar->setActive(status);
     if (btnReset) btnReset->setActive(status);
     if (status && btnReset) btnReset->setActive(false);
 }

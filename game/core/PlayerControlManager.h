@@ -70,7 +70,7 @@ public:
     /// foot and resets here. One reset either way.
     void resetOnFoot();
     void _OnEndGame();
-    /// The course overview: true shows the play button, false hides play and reset.
+    /// The course overview: true shows the play button and the power bar, false hides them and reset.
     void ModeReivew(bool status);
     void StatusCam(bool status);
     /// Makes `target` the camera's only target.

@@ -6,6 +6,7 @@
 #include "game/audio/SoundMusicManager.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
+#include "game/menus/Celebration.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/Daily.h"
@@ -40,6 +41,7 @@ void ButtonChooseMap::clickUnlock() {
     CoinManager::Spend(price);  // saves the unlock flag with the balance
     unlocked = true;
     if (panelBlock) panelBlock->setActive(false);
+    playCelebration(celebrate);
     withManager(DataManager::Instance, [&](DataManager& data) { data.AddMaps(1); });
     if (SoundMusicManager* sound = engine().findFirst<SoundMusicManager>()) sound->Unlockmap();
     cc::logInfo("Unlock Map!");

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/SpriteRef.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
@@ -22,11 +23,13 @@ public:
     cc::Ref<cc::Text> txtPrice;
     cc::Ref<cc::Text> txtName;
     cc::Ref<cc::Image> imgMap;
+    cc::Ref<cc::Animator> celebrate;  // pops over the card when the map is bought (Celebration.h)
 
     /// Reads whether the map is unlocked and fills the labels.
     void _Start();
     void SetImageMap(const cc::SpriteRef& spr);
-    /// Buys the map when the balance covers its price; otherwise opens the free-coins panel.
+    /// Buys the map when the balance covers its price, with the card's celebration; otherwise
+    /// opens the free-coins panel.
     void clickUnlock();
     /// Starts a round on the map, if it is unlocked: the screen fades and the round scene loads
     /// half a second of real time later.
@@ -44,6 +47,7 @@ public:
             .field("txtPrice", &ButtonChooseMap::txtPrice)
             .field("txtName", &ButtonChooseMap::txtName)
             .field("imgMap", &ButtonChooseMap::imgMap)
+            .field("celebrate", &ButtonChooseMap::celebrate)
             .handler("clickUnlock", &ButtonChooseMap::clickUnlock)
             .handler("clickChooseMap", &ButtonChooseMap::clickChooseMap);
     }

@@ -9,6 +9,7 @@
 #include "game/core/MaybeMissing.h"
 #include "game/core/NullAtColumn.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/menus/Celebration.h"
 #include "game/menus/PageItem.h"
 #include "game/scoring/GUIManager.h"
 #include "game/storage/CoinManager.h"
@@ -22,8 +23,6 @@ void countUnlock() {
     if (!withManager(DataManager::Instance, [](DataManager& data) { data.AddVehicle(1); }))
         present(nullptr, "no DataManager to count the unlocked vehicle");
 }
-
-void cheerUnlock(cc::Engine& engine) { SoundMusicManager::playInScene(engine, &SoundMusicManager::SuccessSoundCall); }
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void ItemVehicleScript::ClickUnlock() {
     CoinManager::Spend(price);  // saves the unlock with the balance
     hideUnlockButton();
     countUnlock();
-    cheerUnlock(engine());
+    cheerUnlock();
 }
 
 void ItemVehicleScript::ClickUnlockFor(bool free) {
@@ -108,7 +107,7 @@ void ItemVehicleScript::ClickUnlocksCallBack() {
     unlocked(true);
     hideUnlockButton();
     countUnlock();
-    cheerUnlock(engine());
+    cheerUnlock();
 }
 
 void ItemVehicleScript::ClickUnlocksCallBackForAd() {
@@ -146,6 +145,11 @@ void ItemVehicleScript::SelectVehicle() {
 int ItemVehicleScript::CheckStatus() const {
     if (unlocked()) return 0;
     return CoinManager::CheckBuy(price) ? 1 : 0;
+}
+
+void ItemVehicleScript::cheerUnlock() {
+    playCelebration(celebrate);
+    SoundMusicManager::playInScene(engine(), &SoundMusicManager::SuccessSoundCall);
 }
 
 void ItemVehicleScript::hideUnlockButton() {

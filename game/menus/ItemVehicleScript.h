@@ -1,9 +1,11 @@
 #pragma once
 // Content: a slot object of the shop, below its page (PageItem). `imgAvatar` shows the picture,
-// `txtName` the name, `txtPrice` the coin price on `btnUnlock`; `btnSelect` picks the slot.
+// `txtName` the name, `txtPrice` the coin price on `btnUnlock`; `btnSelect` picks the slot;
+// `celebrate` is the slot's celebration (Celebration.h).
 // The buttons get their listeners from _Start; the content binds nothing to them.
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/SpriteRef.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
@@ -29,6 +31,7 @@ public:
     cc::Ref<cc::Text> txtPrice;
     cc::Ref<cc::Button> btnUnlock;  // the slot's own coin unlock
     cc::Ref<cc::Button> btnSelect;
+    cc::Ref<cc::Animator> celebrate;  // pops over the slot when its vehicle is bought or drawn
 
     /// The stored flag under keyName + "unlocked"; read and written straight through.
     bool unlocked() const;
@@ -57,6 +60,7 @@ public:
             .field("txtPrice", &ItemVehicleScript::txtPrice)
             .field("btnUnlock", &ItemVehicleScript::btnUnlock)
             .field("btnSelect", &ItemVehicleScript::btnSelect)
+            .field("celebrate", &ItemVehicleScript::celebrate)
             .handler("ClickUnlock", &ItemVehicleScript::ClickUnlock)
             .handler("SelectVehicle", &ItemVehicleScript::SelectVehicle);
     }
@@ -66,6 +70,9 @@ private:
     /// then, also while a round is in flight.
     const std::string& unlockedKey() const { return unlockedKey_.assign(keyName).append("unlocked"); }
     void hideUnlockButton();
+    /// The unlock is seen and heard: the slot's celebration over it and the success sound. A
+    /// random draw shows in this way which slot it unlocked.
+    void cheerUnlock();
 
     bool notVehicle = false;
     mutable std::string unlockedKey_ = std::string(64, '\0');  // room for any vehicle's key

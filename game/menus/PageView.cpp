@@ -1,5 +1,6 @@
 #include "game/menus/PageView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Engine.h"
@@ -20,6 +21,23 @@ int PageView::nearestPage(const std::vector<float>& positions, float p) {
     return best;
 }
 
+int PageView::pageTowards(const std::vector<float>& positions, int from, float p) {
+    constexpr float kSame = 1e-3f;
+    if (positions.empty()) return -1;
+    from = std::clamp(from, 0, int(positions.size()) - 1);
+    if (p > positions[from] + kSame) {
+        for (int i = from + 1; i < int(positions.size()); ++i)
+            if (positions[i] >= p - kSame) return i;
+        return int(positions.size()) - 1;
+    }
+    if (p < positions[from] - kSame) {
+        for (int i = from - 1; i >= 0; --i)
+            if (positions[i] <= p + kSame) return i;
+        return 0;
+    }
+    return from;
+}
+
 void PageView::created() {
     rect = gameObject().getBehaviour<cc::ScrollView>();
     cc::ScrollView* view = rect.get();
@@ -35,6 +53,9 @@ void PageView::created() {
     });
     view->dragEndListeners.addListener([self = cc::Ref<PageView>(this)] {
         if (self) self->OnEndDrag();
+    });
+    view->scrolledListeners.addListener([self = cc::Ref<PageView>(this)] {
+        if (self) self->OnScrolled();
     });
 }
 
@@ -52,7 +73,16 @@ void PageView::pageTo(int index) {
 void PageView::SetPageIndex(int index) {
     if (index == currentPageIndex) return;
     currentPageIndex = index;
+    for (size_t i = 0; i < pageMarks.size(); ++i)
+        if (cc::GameObject* mark = pageMarks[i].get()) mark->setActive(int(i) == index);
     if (OnPageChanged) OnPageChanged(index);
+}
+
+void PageView::glideTo(int index) {
+    SetPageIndex(index);
+    targethorizontal = posList[index];
+    startTime = 0;
+    stopMove = false;
 }
 
 void PageView::OnBeginDrag() {
@@ -65,12 +95,14 @@ void PageView::OnEndDrag() {
     if (!view || posList.empty()) return;
     float p = view->horizontalNormalizedPosition();
     p = cc::clamp01(p + (p - startDragHorizontal) * sensitivity);
-    int target = nearestPage(posList, p);
-    SetPageIndex(target);
-    targethorizontal = posList[target];
     isDrag = false;
-    startTime = 0;
-    stopMove = false;
+    glideTo(nearestPage(posList, p));
+}
+
+void PageView::OnScrolled() {
+    cc::ScrollView* view = rect.get();
+    if (!view || posList.empty() || isDrag) return;
+    glideTo(pageTowards(posList, std::max(currentPageIndex, 0), view->horizontalNormalizedPosition()));
 }
 
 void PageView::update() {

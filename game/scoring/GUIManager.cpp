@@ -42,6 +42,7 @@ void leaveEndPanelAds(const char* from) {
 void GUIManager::describe(cc::TypeInfo<GUIManager>& t) {
     t.field("panelUIGPL", &GUIManager::panelUIGPL)
         .field("txtCountdown", &GUIManager::txtCountdown)
+        .field("countdownBacking", &GUIManager::countdownBacking)
         .field("ControlManager", &GUIManager::ControlManager)
         .field("goBtnEject", &GUIManager::goBtnEject)
         .field("txtCoinmain", &GUIManager::txtCoinmain)
@@ -119,11 +120,13 @@ void GUIManager::_Countdown(const std::string& text) {
     if (!t) return;
     if (!t->enabled()) t->setEnabled(true);
     t->text = text;
+    setActive(countdownBacking, true);
     hideButtonEject();
 }
 
 void GUIManager::disable_txtCountdown() {
     if (cc::Text* t = txtCountdown.get(); t && t->enabled()) t->setEnabled(false);
+    setActive(countdownBacking, false);
 }
 
 void GUIManager::_reset() {

@@ -34,6 +34,7 @@ public:
     // Configuration (scene data).
     cc::Ref<cc::GameObject> panelUIGPL;       // the in-round control panel shown before a launch
     cc::Ref<cc::Text> txtCountdown;           // the countdown number while the figure rests
+    cc::Ref<cc::GameObject> countdownBacking;  // the disc behind the number, so it reads on any sky
     cc::Ref<PlayerControlManager> ControlManager;
     cc::Ref<cc::GameObject> goBtnEject;       // the eject button (vehicle rounds)
     cc::Ref<cc::Text> txtCoinmain;            // the coin balance
@@ -48,8 +49,8 @@ public:
 
     /// The coin label shows the balance. It follows every change of the balance by itself.
     void UpdateTextCoin();
-    /// Shows the countdown label (enabling it if needed) with this text. The vehicle has stopped
-    /// by then, so the eject button goes.
+    /// Shows the countdown label (enabling it if needed) on its backing with this text. The vehicle
+    /// has stopped by then, so the eject button goes.
     void _Countdown(const std::string& text);
     void disable_txtCountdown();
     /// A round that ended with no damage is simply repeated: the launch control resets it and a

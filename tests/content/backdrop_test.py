@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every map has a backdrop of its own: the sky, far and near layers its course places are not any
-other map's, and no two maps paint their sky or a layer in the same colours. The sky keeps its cheap
-shape: bands that each end just under the next, never stacked full-frame boxes.
+other map's, and no two maps paint their sky or a layer in the same colours; the yard's hills,
+trees, clouds and grass floor stand in the yard alone. The sky keeps its cheap shape: bands that
+each end just under the next, never stacked full-frame boxes.
 It reads the committed content/, so it checks what a round draws."""
 import json
 import pathlib
@@ -35,6 +36,22 @@ def backdrop_sprites(course):
     return out
 
 
+# The yard's own scenery (tools/content/map0.py): what says "map 0" behind and under its course.
+YARD_SCENERY = {"course_hill_far", "course_hill", "course_cloud", "course_cloud_big", "course_tree", "course_floor"}
+
+
+def sprites_placed(node, out):
+    """Every sprite the objects under `node` draw, templates they place included."""
+    for b in node.get("behaviours", []):
+        if b["type"] == "SpriteRenderer":
+            out.add(b["sprite"])
+    if "template" in node:
+        sprites_placed(load("templates/%s.json" % node["template"])["root"], out)
+    for child in node.get("children", []):
+        sprites_placed(child, out)
+    return out
+
+
 def colours(picture):
     return frozenset(shape["color"] for shape in picture["shapes"])
 
@@ -45,6 +62,8 @@ class Backdrops(unittest.TestCase):
         cls.sprites = every_sprite()
         courses = load("templates/round/MapManager.json")["root"]["behaviours"][0]["Maps"]
         cls.maps = {slot: backdrop_sprites(course) for slot, course in enumerate(courses)}
+        cls.drawn = {slot: sprites_placed(load("templates/%s.json" % course)["root"], set())
+                     for slot, course in enumerate(courses)}
 
     def test_every_map_places_all_three_layers(self):
         self.assertEqual(len(self.maps), 16)
@@ -64,6 +83,12 @@ class Backdrops(unittest.TestCase):
                 self.assertNotIn(palette, seen_colours, "maps %s and %d paint their %s layer alike" % (
                     seen_colours.get(palette), slot, layer))
                 seen_names[name], seen_colours[palette] = slot, slot
+
+    def test_only_the_yard_stands_the_yards_scenery(self):
+        self.assertTrue(YARD_SCENERY <= self.drawn[0], "the yard draws its own scenery")
+        for slot, drawn in self.drawn.items():
+            if slot != 0:
+                self.assertFalse(drawn & YARD_SCENERY, "map %d draws the yard's %s" % (slot, sorted(drawn & YARD_SCENERY)))
 
     def test_sky_bands_each_end_just_under_the_next(self):
         for slot, layers in self.maps.items():

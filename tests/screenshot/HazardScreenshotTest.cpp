@@ -77,11 +77,12 @@ TEST_F(HazardScreenshot, FireworksBurstBesideTheEndPanel) {
     FireworkScript* fireworks = engine.findFirst<FireworkScript>();
     ASSERT_TRUE(fireworks);
     EXPECT_TRUE(fireworks->spr->enabled());
-    // Left of the card, the yellow burst; right of it, the blue one.
+    // Left of the card below the record banner, the yellow burst; right of it below the report
+    // button, the blue one.
     auto yellow = [](Rgba8 p) { return p.r > 220 && p.g > 180 && p.b < 140; };
     auto blue = [](Rgba8 p) { return p.b > 200 && p.g > 160 && p.r < 150; };
-    EXPECT_GT(countPixels(img, 0, 0, 290, 400, yellow), 400);
-    EXPECT_GT(countPixels(img, 990, 0, 1280, 400, blue), 400);
+    EXPECT_GT(countPixels(img, 0, 400, 290, 720, yellow), 400);
+    EXPECT_GT(countPixels(img, 990, 240, 1280, 720, blue), 400);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ bool titleRed(Rgba8 p) { return p.r > 160 && p.g < 90 && p.b < 80; }
 bool orange(Rgba8 p) { return p.r > 200 && p.g > 100 && p.g < 160 && p.b < 80; }
 bool flame(Rgba8 p) { return p.r > 230 && p.g > 120 && p.b < 120; }
 bool padlock(Rgba8 p) { return p.r > 200 && p.g > 160 && p.b < 90; }
+bool white(Rgba8 p) { return p.r > 225 && p.g > 225 && p.b > 225; }
+bool near(Rgba8 p, Rgba8 want, int tolerance) { return sameColour(p, want, tolerance); }
 
 class MenuScreenshot : public GameWindowFixture {};
 
@@ -40,6 +42,45 @@ TEST_F(MenuScreenshot, HomeScreenAfterTheIntrosCrash) {
     EXPECT_GT(countPixels(img, 30, 24, 260, 90, gold), 1200) << "the coin display with 2000";
     EXPECT_GT(countPixels(img, 450, 530, 830, 650, orange), 20000) << "the play button";
     EXPECT_GT(countPixels(img, 860, 300, 1160, 720, flame), 3000) << "the explosion, frozen";
+}
+
+// The frozen intro leaves smoke, a wall and clouds behind the home screen's labels: each must
+// still read on its own.
+TEST_F(MenuScreenshot, TheHomeScreensTitleCounterAndCaptionsReadOverTheIntro) {
+    engine.loadSceneNow("Home");
+    ASSERT_TRUE(runUntil([] { return SlowMotionIntro::Instance && SlowMotionIntro::Instance->frozen(); }, 8))
+        << "the intro never froze";
+    frames(20);
+    RgbaImage img = shoot("home-labels.png");
+    const Rgba8 ink{0x26, 0x34, 0x42};
+
+    // Under the white letters of "CRASHCOURSE", where a drop shadow would fall, the hazard stripes
+    // go on in yellow and ink; a dark copy of the word there makes it nearly all ink.
+    int below = 0, inkBelow = 0;
+    for (int y = 200; y < 245; ++y)
+        for (int x = 440; x < 720; ++x) {
+            if (!white(img.at(x, y)) || white(img.at(x + 6, y + 8))) continue;
+            ++below;
+            inkBelow += near(img.at(x + 6, y + 8), ink, 25) ? 1 : 0;
+        }
+    ASSERT_GT(below, 500) << "the word's letters";
+    EXPECT_LT(inkBelow, below * 3 / 4) << "a ghost copy of the word under it: " << inkBelow << " of " << below;
+
+    // The coin counter is one even pill out to its round end, whatever cloud lies behind it.
+    const int capPixels = 26 * 30;
+    EXPECT_GT(countPixels(img, 242, 42, 268, 72, [&](Rgba8 p) { return near(p, ink, 6); }), capPixels * 9 / 10)
+        << "the counter's end: " << describe(img.at(260, 56));
+
+    // The captions of the right-hand column sit on dark backings over the smoke and the wall: either
+    // side of each two-character caption there is backing, not what lies behind.
+    auto backing = [](Rgba8 p) { return p.r < 80 && p.g < 90 && p.b < 100; };
+    for (auto [caption, y] : {std::pair{"退出", 394}, std::pair{"音乐", 524}, std::pair{"音效", 654}}) {
+        SCOPED_TRACE(caption);
+        const int sides = countPixels(img, 1178, y - 10, 1186, y + 10, backing) +
+                          countPixels(img, 1234, y - 10, 1242, y + 10, backing);
+        EXPECT_GT(sides, 2 * 8 * 20 * 95 / 100) << describe(img.at(1180, y));
+        EXPECT_GT(countPixels(img, 1186, y - 12, 1234, y + 12, white), 60) << "the caption itself";
+    }
 }
 
 TEST_F(MenuScreenshot, MapPanelWithUnlockedAndLockedMaps) {
@@ -84,6 +125,13 @@ TEST_F(MenuScreenshot, OverviewOfTheLargestMap) {
     EXPECT_GT(countPixels(img, 490, 600, 790, 700, [](Rgba8 p) { return p.g > 150 && p.r < 120 && p.b < 90; }), 8000)
         << "the done button";
     EXPECT_LT(countPixels(img, 1060, 520, 1250, 700, orange), 500) << "the play button is hidden";
+    // Nothing to launch while looking: the power bar goes too, so the done button lies on the course.
+    EXPECT_LT(countPixels(img, 850, 606, 1000, 634,
+                          [](Rgba8 p) {
+                              return sameColour(p, {0x26, 0x34, 0x42}, 45);
+                          }),
+              300)
+        << "the power bar is hidden";
 }
 
 struct ThemeCase {

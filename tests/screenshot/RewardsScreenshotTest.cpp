@@ -115,6 +115,36 @@ TEST_F(RewardsScreenshot, TheWheelTurnsThenStopsOnTheDrawnSectorUnderThePrize) {
     EXPECT_TRUE(near(stopped.at(420, 230), kGold)) << describe(stopped.at(420, 230));
     EXPECT_GT(countPixels(stopped, 560, 360, 760, 410, [](Rgba8 p) { return p.r > 200 && p.g < 110 && p.b < 110; }), 80)
         << "the prize in red";
+    // Its buttons stand inside the card: under the bottom of the 5-times claim there is card.
+    int buttonEnd = 500;
+    while (buttonEnd < 719 && near(stopped.at(510, buttonEnd + 1), kGreen, 30)) ++buttonEnd;
+    ASSERT_GT(buttonEnd, 510) << "the claim button: " << describe(stopped.at(510, 500));
+    EXPECT_TRUE(near(stopped.at(510, buttonEnd + 8), kCard))
+        << "below the button: " << describe(stopped.at(510, buttonEnd + 8));
+}
+
+// The red packet opens on a card of its own over the offer panel; once it is taken the sale's
+// tile is the panel's only one and stands in its middle.
+TEST_F(RewardsScreenshot, TheRedPacketHasItsOwnCardAndThePanelCentresTheTileLeft) {
+    home();
+    click("Canvas/RewardButtons/OffersButton");
+    frames(30);
+    click("Canvas/Offers/Shop/Card/RedPacketButton");
+    frames(30);
+    RgbaImage packet = shoot("rewards-red-packet.png");
+    const Rgba8 packetCard{0x8E, 0x1F, 0x16};
+    auto onCard = [&](Rgba8 p) { return near(p, packetCard) || near(p, kGold, 40); };
+    EXPECT_GT(countPixels(packet, 480, 466, 800, 514, onCard), 320 * 48 * 85 / 100)
+        << "behind 恭喜发财，大吉大利: " << describe(packet.at(490, 490));
+
+    click("Canvas/Offers/RedPacket/Open");
+    frames(240);
+    click("Canvas/Offers/Gift/Close");
+    frames(30);
+    RgbaImage left = shoot("rewards-offers-one-tile.png");
+    const Rgba8 purple{0x8E, 0x44, 0xAD};
+    EXPECT_TRUE(near(left.at(640, 470), purple)) << "the sale tile in the middle: " << describe(left.at(640, 470));
+    EXPECT_FALSE(near(left.at(420, 470), purple)) << "nothing left where it stood beside the packet";
 }
 
 TEST_F(RewardsScreenshot, TheOfferPanelShowsItsTilesAndTheBalance) {

@@ -3,6 +3,7 @@
 // at the end the end panel shows its header, the six rows and the buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "GameWindowFixture.h"
@@ -16,6 +17,7 @@
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/CrashReport.h"
+#include "game/scoring/GUIManager.h"
 #include "game/vehicles/VehiclesManager.h"
 #include "game/vehicles/VehiclesMovement.h"
 
@@ -152,6 +154,19 @@ TEST_F(RoundScreenshot, RoundEndShowsTheEndPanelWithItsSixRows) {
     };
     for (const auto& b : buttons)
         EXPECT_TRUE(near(img.at(b.x, b.y), b.colour)) << b.what << ": " << describe(img.at(b.x, b.y));
+
+    // The first round on a map sets records: the fireworks burst beside the card, clear of the
+    // 新纪录! banner at its upper left.
+    auto burst = [](Rgba8 p) {
+        return near(p, {0xFF, 0xD5, 0x4F}, 20) || near(p, {0x4F, 0xC3, 0xF7}, 20) || near(p, {0xF0, 0x62, 0x92}, 20) ||
+               near(p, {0xAE, 0xD5, 0x81}, 20);
+    };
+    const Rgba8 bannerRed{0xD8, 0x48, 0x3B};
+    ASSERT_GT(countPixels(img, 30, 94, 258, 386, [&](Rgba8 p) { return near(p, bannerRed, 20); }), 30000)
+        << "the banner";
+    EXPECT_GT(countPixels(img, 0, 390, 280, 720, burst) + countPixels(img, 1000, 240, 1280, 720, burst), 1000)
+        << "the fireworks";
+    EXPECT_LT(countPixels(img, 30, 94, 258, 386, burst), 20) << "fireworks over the banner";
 }
 
 TEST_F(RoundScreenshot, TheCrashReportColoursEachPartByItsDamageBesideTheRecordBanner) {
@@ -299,6 +314,32 @@ TEST_P(FlightScreenshot, EveryFrameOfTheRoundKeepsTheBandAndTheGround) {
 INSTANTIATE_TEST_SUITE_P(OnFootAndTwoVehicles, FlightScreenshot,
                          ::testing::Values(Flight{"", 30}, Flight{"吉普SUV", 12}, Flight{"小客车", 12}),
                          [](const auto& p) { return std::string(*p.param.vehicle ? "vehicle" : "foot") + std::to_string(p.index); });
+
+// The countdown's number sits on a dark disc with a pale rim, so it reads on the orange desert sky
+// as on the snow and the night.
+TEST_F(RoundScreenshot, TheCountdownReadsOnEveryBackdrop) {
+    for (int map : {1, 3, 5}) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        BadLogic::nameMap = map;
+        engine.loadSceneNow("Main");
+        frames(20);
+        GUIManager::Instance->_Countdown("3");
+        RgbaImage img = shoot("countdown-map" + std::to_string(map) + ".png");
+        const int cx = 1160, cy = 300;
+        int ring = 0, dark = 0, digit = 0;
+        for (int y = cy - 80; y < cy + 80; ++y)
+            for (int x = cx - 80; x < cx + 80; ++x) {
+                const float r = std::hypot(float(x - cx), float(y - cy));
+                const Rgba8 p = img.at(x, y);
+                if (r >= 64 && r < 76) ++ring, dark += near(p, {0x26, 0x34, 0x42}, 12) ? 1 : 0;
+                if (r < 60) digit += near(p, {0xFF, 0x6B, 0x4A}, 40) ? 1 : 0;
+            }
+        EXPECT_GT(dark, ring * 9 / 10) << "the backing round the number: " << describe(img.at(cx + 70, cy));
+        EXPECT_GT(digit, 800) << "the number";
+        GUIManager::Instance->disable_txtCountdown();
+        EXPECT_FALSE(engine.findPath("Canvas/CountdownBacking")->activeSelf()) << "the backing goes with the number";
+    }
+}
 
 // Slow motion is seen: the screen's edges darken under the vignette while it runs, and the HUD
 // stays on top of it.

@@ -2,7 +2,8 @@
 // in a window under a private Xvfb and checked where their pieces are laid out: on the shop's first
 // page the on-foot slot and a bought vehicle offer "选择" in green while the locked ones show their
 // gold coin price over it, every vehicle slot shows its vehicle's picture, the last page shows four
-// locked vehicles; the trial panel sits at the left with its vehicle; a toast lies over the round.
+// locked vehicles with its page button in gold; the trial panel sits at the left with its vehicle;
+// a toast lies over the round.
 #include <gtest/gtest.h>
 
 #include "GameWindowFixture.h"
@@ -79,7 +80,9 @@ TEST_F(ShopScreenshot, LastPageShowsFourLockedVehicles) {
         EXPECT_TRUE(near(img.at(slotX(k) + 76, 428), kGold)) << describe(img.at(slotX(k) + 76, 428));
         EXPECT_GT(picturePixels(img, k), 1500) << "the vehicle's picture";
     }
-    EXPECT_TRUE(near(img.at(690, 623), {0x3E, 0x7C, 0xB1})) << "page button 3: " << describe(img.at(690, 623));
+    // The page buttons say which page is open: the third in gold, the others blue.
+    EXPECT_TRUE(near(img.at(690, 623), kGold)) << "page button 3: " << describe(img.at(690, 623));
+    for (int x : {550, 620}) EXPECT_TRUE(near(img.at(x, 623), {0x3E, 0x7C, 0xB1})) << "page button at " << x;
 }
 
 TEST_F(ShopScreenshot, TrialPanelShowsAVehicleAtTheLeftOfTheRound) {

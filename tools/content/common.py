@@ -324,6 +324,31 @@ def call(target, handler, arg=None):
 INK, GOLD, GREEN, BLUE, DIM = "#263442", "#F4C430", "#5FAE3E", "#3E7CB1", "#0B1621B8"
 
 
+def celebration(size, caption):
+    """What a card shows the moment its map or vehicle is bought or drawn: a gold glow over it and
+    a banner with `caption` that pops in at its top, fading away on real time. The card's behaviour
+    switches it on and resets its animator; the animation switches it off again."""
+    w, h = size
+    controller = {
+        "parameters": {},
+        "states": [{"name": "Pop", "clip": "pop", "next": "Gone"}, {"name": "Gone", "clip": "gone"}],
+        "transitions": [],
+        "clips": {
+            "pop": {"length": 1.8, "tracks": [
+                {"property": "alpha", "keys": [[0, 0], [0.12, 1], [1.3, 1], [1.8, 0]]},
+                {"target": "Banner", "property": "scale", "curve": "smooth",
+                 "keys": [[0, [0.4, 0.4]], [0.25, [1.15, 1.15]], [0.4, [1, 1]]]}]},
+            "gone": {"tracks": [{"property": "active", "curve": "step", "keys": [[0, False]]}]},
+        },
+    }
+    return node("Celebrate", [fill(), {"type": "CanvasGroup", "alpha": 0},
+                              {"type": "Animator", "unscaledTime": True, "controller": controller}], [
+        node("Glow", [fill(), image("#F4C43059", radius=20, raycast=False)]),
+        node("Banner", [rect((0.5, 1), (min(w - 20, 220), 48), (0.5, 0.5)), image(GOLD, radius=24, raycast=False)], [
+            node("Label", [fill(), text(caption, 30, INK)])], position=(0, -30)),
+    ], active=False)
+
+
 def dim_backdrop():
     """The behaviours of a panel that darkens everything behind it and takes its clicks."""
     return [fill(), image(DIM)]

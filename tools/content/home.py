@@ -31,10 +31,11 @@ GAP_X, GAP_Y = 40, 24
 ORANGE, YELLOW, RED = "#E9812A", "#F4C430", "#D8483B"
 
 
-def shadowed(name, value, size, color, shadow, position, box):
-    """A label with a hard drop shadow and an outline of four offset copies, for the big titles."""
+def shadowed(name, value, size, color, shadow, position, box, drop=True):
+    """A label with an outline of four offset copies and, for the big titles, a hard drop shadow.
+    A line over the hazard stripes goes without the drop: on the stripes it reads as a ghost copy."""
     x, y = position
-    parts = [label(name + "Shadow", value, size, box, shadow, position=[x + 6, y - 8])]
+    parts = [label(name + "Shadow", value, size, box, shadow, position=[x + 6, y - 8])] if drop else []
     for dx, dy in ((-3, 0), (3, 0), (0, -3), (0, 3)):
         parts.append(label(name + "Edge%d%d" % (dx + 3, dy + 3), value, size, box, shadow, position=[x + dx, y + dy]))
     parts.append(label(name, value, size, box, color, position=[x, y]))
@@ -46,10 +47,18 @@ def tapped(handlers):
     return [call("SoundManager", "TapIAP")] + handlers
 
 
+CAPTION_BACKING = "#263442E0"
+
+
 def icon_button(name, position, sprite, color, handlers, caption, anchor=(1, 1)):
+    """A round button with its caption under it on a dark backing, so that the caption reads over
+    whatever the intro leaves behind it (smoke, the wall's yellow bands)."""
+    backing_w = 22 * len(caption) + 24
     return node(name, [rect(anchor, [96, 96], [0.5, 0.5]), image(color, "circle"),
                        {"type": "Button", "onClick": tapped(handlers)}], [
         node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, sprite, raycast=False)]),
+        node("CaptionBacking", [rect([0.5, 0.5], [backing_w, 30]), image(CAPTION_BACKING, None, 15, raycast=False)],
+             position=[0, -64]),
         label("Caption", caption, 22, (160, 30), position=[0, -64]),
     ], position=position)
 
@@ -99,7 +108,7 @@ def world():
 def title():
     """The title plate: a tilted hazard-striped banner with the game's name and the dummy beside it."""
     words = shadowed("Name", "极限撞击", 108, YELLOW, INK, [0, 16], (600, 140))
-    latin = shadowed("Latin", "CRASHCOURSE", 38, "#FFFFFF", INK, [0, -66], (600, 56))
+    latin = shadowed("Latin", "CRASHCOURSE", 38, "#FFFFFF", INK, [0, -66], (600, 56), drop=False)
     controller = {
         "parameters": {"start": "trigger", "show": "trigger"},
         "states": [{"name": "Hidden", "clip": "hidden"}, {"name": "Entering", "clip": "enter", "next": "Shown"},
@@ -137,7 +146,8 @@ def title():
 
 
 def coin_hud():
-    return node("CoinHUD", [rect([0, 1], [250, 72], [0, 1]), image("#263442CC", None, 36, raycast=False)], [
+    # Opaque: through a see-through pill the intro's clouds show as a disc at its end.
+    return node("CoinHUD", [rect([0, 1], [250, 72], [0, 1]), image(INK, None, 36, raycast=False)], [
             node("Icon", [rect([0, 0.5], [58, 58]), image(None, "coin", raycast=False)], position=[38, 0]),
             node("Coins", [rect([0, 0.5], [170, 72], [0, 0.5]), text("0", 38, YELLOW, "left")], position=[74, 0]),
         ], position=[24, -20])
@@ -208,7 +218,7 @@ def map_card(index):
     return node("Map%d" % index, [rect([0, 1], [CARD_W, CARD_H], [0, 1]), image("#F4EFE6", None, 22),
                                   {"type": "Button", "onClick": [call(path, "clickChooseMap")]},
                                   {"type": "ButtonChooseMap", "panelBlock": path + "/Lock", "txtPrice": path + "/Lock/Price",
-                                   "txtName": path + "/Name", "imgMap": path + "/Picture"}], [
+                                   "txtName": path + "/Name", "imgMap": path + "/Picture", "celebrate": path + "/Celebrate"}], [
         node("Frame", [rect([0.5, 1], [CARD_W - 20, 170], [0.5, 1]), image(INK, None, 14, raycast=False)],
              position=[0, -10]),
         node("Picture", [rect([0.5, 1], [CARD_W - 28, 162], [0.5, 1]), image(None, None, raycast=False)],
@@ -230,6 +240,7 @@ def map_card(index):
                 label("Label", "解锁", 28, (170, 48))], position=[0, -110]),
         ]),
         node("Name", [rect([0.5, 0], [CARD_W - 20, 52], [0.5, 0]), text("", 32, INK)], position=[0, 6]),
+        common.celebration((CARD_W, CARD_H), "新地图！"),
     ], position=[x, y])
 
 
@@ -261,9 +272,11 @@ def map_panel():
                           {"type": "Button", "onClick": tapped([call("HomeManager", "clickbackMap")])}], [
                 node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
                  position=[1140, -60]),
+            # The wheel moves the cards a column a notch.
             node("Scroll", [rect([0, 0], [0, -150], [0.5, 0], anchor_max=[1, 1]), {"type": "ScrollView", "content": "Canvas/MapSelection/MapPanel/Scroll/Content",
                                                                          "horizontal": True, "vertical": False,
-                                                                         "movementType": "unrestricted"},
+                                                                         "movementType": "unrestricted",
+                                                                         "wheelStep": CARD_W + GAP_X},
                             image("#00000001"),
                             {"type": "ScrollViewMap", "rectContent": "Canvas/MapSelection/MapPanel/Scroll/Content"}], [
                 node("Content", [rect([0, 1], [content_w, 20 + rows * (CARD_H + GAP_Y)], [0, 1])], cards),

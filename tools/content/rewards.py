@@ -135,7 +135,7 @@ def pictures():
 # ---------------------------------------------------------------- UI building blocks
 
 def button(name, position, size, colour, caption, caption_size=32, on_click=None, anchor=(0.5, 0.5), active=True,
-           icon=None):
+           icon=None, pivot=None):
     b = {"type": "Button"}
     if on_click:
         b["onClick"] = on_click
@@ -146,7 +146,7 @@ def button(name, position, size, colour, caption, caption_size=32, on_click=None
                              position=(size[1] * 0.5, 0)))
         caption_x = size[1] * 0.3
     children.append(node("Label", [fill(), text(caption, caption_size)], position=(caption_x, 0)))
-    return node(name, [rect(anchor, size), image(colour, radius=min(size) * 0.3), b], children, position, active)
+    return node(name, [rect(anchor, size, pivot), image(colour, radius=min(size) * 0.3), b], children, position, active)
 
 
 def close_button(on_click=None):
@@ -240,15 +240,17 @@ def daily_row(index, rounds, coins, y):
 def reward_popup(title):
     """The pop-up that hands out coins won: the amount, a five-times claim for a video, and a take
     button that shows once its countdown has run."""
+    # The buttons stand on the card's floor, a margin in from its edges.
+    bottom = (0.5, 0)
     return node("RewardPanel", dim_backdrop(), [
-        card((560, 360), title, [
-            node("Icon", [rect((0.5, 0.5), (84, 84)), image(sprite="coin", raycast=False)], position=(0, 40)),
-            label("Message", "", 34, (520, 50), position=(0, -24)),
-            button("Max5", (-120, 36), (300, 76), GREEN, "5 倍领取", 30, anchor=(0.5, 0), icon="icon_video"),
-            button("CloseReward", (150, 36), (200, 76), BLUE, "收下", 32, anchor=(0.5, 0), active=False),
-            node("Countdown", [rect((0.5, 0), (200, 76)), image("#1B2733", radius=22, raycast=False)], [
+        card((600, 360), title, [
+            node("Icon", [rect((0.5, 0.5), (84, 84)), image(sprite="coin", raycast=False)], position=(0, 46)),
+            label("Message", "", 34, (520, 50), position=(0, -18)),
+            button("Max5", (-130, 24), (280, 72), GREEN, "5 倍领取", 30, anchor=bottom, icon="icon_video", pivot=bottom),
+            button("CloseReward", (160, 24), (200, 72), BLUE, "收下", 32, anchor=bottom, active=False, pivot=bottom),
+            node("Countdown", [rect(bottom, (200, 72), bottom), image("#1B2733", radius=22, raycast=False)], [
                 node("Text", [fill(), text("3", 32, PALE)]),
-            ], position=(150, 36)),
+            ], position=(160, 24)),
         ]),
     ], active=False)
 
@@ -288,11 +290,11 @@ def wheel_labels():
 
 
 def dial():
-    controls = node("Controls", [rect((0.5, 0), (600, 100))], [
+    controls = node("Controls", [rect((0.5, 0), (600, 84), (0.5, 0))], [
         button("Free", (0, 0), (320, 84), GREEN, "免费抽奖", 36),
         button("Video", (0, 0), (320, 84), BLUE, "看视频抽奖", 34, icon="icon_video"),
         label("TimeOut", "今日次数已用完，明天再来吧", 30, (600, 84), PALE, position=(0, 0)),
-    ], position=(0, 36))
+    ], position=(0, 28))
     pop = reward_popup("恭喜中奖")
     panel = node("Panel", dim_backdrop() + [{"type": "CanvasGroup"}, animator(open_controller())], [
         card((760, 660), "幸运转盘", [
@@ -352,6 +354,9 @@ def reward_pop_controller():
     }
 
 
+TILE_Y = -50
+
+
 def tile(name, position, colour, caption, sprite, on_click, behaviours=None):
     return node(name, [rect((0.5, 0.5), (220, 240)), image(colour, radius=24), {"type": "Button", "onClick": on_click}]
                 + (behaviours or []), [
@@ -361,13 +366,16 @@ def tile(name, position, colour, caption, sprite, on_click, behaviours=None):
 
 
 def packet_taken_controller():
-    """The red packet's tile goes once its packet has been opened, for the rest of the visit."""
+    """The red packet's tile goes once its packet has been opened, for the rest of the visit, and
+    the sale's tile moves to the middle of the card that is left to it."""
     return {
         "parameters": {"PacketTaken": "trigger"},
         "states": [{"name": "Offered"}, {"name": "Taken", "clip": "taken"}],
         "transitions": [{"from": "Offered", "to": "Taken", "trigger": "PacketTaken"}],
         "clips": {"taken": {"tracks": [{"target": "RedPacketButton", "property": "active", "curve": "step",
-                                        "keys": [[0, False]]}]}},
+                                        "keys": [[0, False]]},
+                                       {"target": "SaleButton", "property": "position", "curve": "step",
+                                        "keys": [[0, [0, TILE_Y]]]}]}},
     }
 
 
@@ -394,9 +402,9 @@ def offers():
                 node("Icon", [rect((0, 0.5), (44, 44)), image(sprite="coin", raycast=False)], position=(24, 0)),
                 node("Coins", [rect((0, 0.5), (240, 50), pivot=(0, 0.5)), text("0", 34, GOLD, "left")], position=(52, 0)),
             ], position=(0, -120)),
-            tile("SaleButton", (-130, -50), "#8E44AD", "限时特惠", "coin", [call(o, "SaleOff_Show")],
+            tile("SaleButton", (-130, TILE_Y), "#8E44AD", "限时特惠", "coin", [call(o, "SaleOff_Show")],
                  [animator(pulse_controller())]),
-            tile("RedPacketButton", (130, -50), RED, "红包", "red_packet",
+            tile("RedPacketButton", (130, TILE_Y), RED, "红包", "red_packet",
                  [call(o, "RedPacket_Show"), call(o + "/RedPacket", "PlayButtonOnClick")]),
         ]), [animator(packet_taken_controller())]),
     ], active=False)
@@ -420,6 +428,9 @@ def offers():
     ]
     red = node("RedPacket", dim_backdrop() + [{"type": "RedPacket", "RedPackets": ["%s/RedPacket/Packet/Frame%d" % (o, i)
                                                                                for i in range(3)]}], [
+        # A card of its own under the packet, the wish and the button, over the offer panel's tiles.
+        node("Backing", [rect((0.5, 0.5), (470, 610)), image(GOLD, radius=32, raycast=False)], [
+            node("Inner", [rect((0.5, 0.5), (454, 594)), image("#8E1F16", radius=26, raycast=False)])]),
         node("Packet", [rect((0.5, 0.5), (240, 300))], packet_frames, position=(0, 60)),
         label("Wish", "恭喜发财，大吉大利", 36, (600, 50), GOLD, position=(0, -130)),
         button("Open", (0, -220), (280, 84), GREEN, "拆红包", 38, [

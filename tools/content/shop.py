@@ -65,7 +65,8 @@ def slot(index, page_x):
         image("#33495E", radius=20, raycast=False),
         {"type": "ItemVehicleScript",
          "imgAvatar": "%s/Picture" % page_x, "txtName": "%s/Name" % page_x,
-         "txtPrice": "%s/Unlock/Price" % page_x, "btnUnlock": "%s/Unlock" % page_x, "btnSelect": "%s/Select" % page_x},
+         "txtPrice": "%s/Unlock/Price" % page_x, "btnUnlock": "%s/Unlock" % page_x, "btnSelect": "%s/Select" % page_x,
+         "celebrate": "%s/Celebrate" % page_x},
     ], frame + [
         label("Name", name or "无", 30, (SLOT_W, 44), position=(0, -36)),
         button("Select", (180, 60), GREEN, (0, -104), [label("Label", "选择", 30, (180, 60))]),
@@ -74,6 +75,7 @@ def slot(index, page_x):
             icon("Coin", "coin", (40, 40), (-56, 0)),
             label("Price", str(price), 30, (120, 60), INK, position=(20, 0)),
         ], active=False),
+        common.celebration((SLOT_W, SLOT_H), "新载具！"),
     ], position=(x, 40))
 
 
@@ -135,9 +137,12 @@ def shop():
     for name, template, price, videos in SLOTS:
         records.append({"sprite": {"template": template} if template else None, "name": name,
                         "price": price, "vedioPrice": videos})
-    dots = [button("Page%d" % (p + 1), (56, 40), BLUE, (-70 + 70 * p, 22), [label("Label", str(p + 1), 26, (56, 40))],
-                   anchor=(0.5, 0), pivot=(0.5, 0), on_click=[call(root + "/Panel/Card/Pages", "pageTo", p)])
-            for p in range(PAGES)]
+    # The page buttons; the open page's wears a gold face with its number in ink (PageView shows it).
+    dots = [button("Page%d" % (p + 1), (56, 40), BLUE, (-70 + 70 * p, 22), [
+        label("Label", str(p + 1), 26, (56, 40)),
+        node("Current", [fill(), image(GOLD, radius=18, raycast=False)], [label("Label", str(p + 1), 26, (56, 40), INK)],
+             active=(p == 0)),
+    ], anchor=(0.5, 0), pivot=(0.5, 0), on_click=[call(root + "/Panel/Card/Pages", "pageTo", p)]) for p in range(PAGES)]
     return common.template(node(root, [
         fill(),
         {"type": "VehicleSelectManager", "panelVehicleSelect": root + "/Panel", "itemVehicles": slots,
@@ -154,8 +159,9 @@ def shop():
                     rect((0.5, 0.5), (PAGE_W, PAGE_H)),
                     image("#00000000"),
                     {"type": "ScrollView", "content": root + "/Panel/Card/Pages/Content", "horizontal": True,
-                     "vertical": False, "clipContent": True},
-                    {"type": "PageView", "sensitivity": 1.5},
+                     "vertical": False, "clipContent": True, "wheelStep": PAGE_W},
+                    {"type": "PageView", "sensitivity": 1.5,
+                     "pageMarks": ["%s/Panel/Card/Page%d/Current" % (root, p + 1) for p in range(PAGES)]},
                 ], [node("Content", [rect((0, 0.5), (PAGE_W * PAGES, PAGE_H), (0, 0.5))], pages)], position=(0, -4)),
             ] + dots, header_height=64, title_size=40, header_gap=50),
         ], active=False),

@@ -1,6 +1,6 @@
 // Labels are laid out in their box: each line aligned on its own, the block placed vertically,
 // colour runs kept apart, and wrapping breaks before a word — or between two Chinese characters —
-// that would overflow.
+// that would overflow, never leaving closing punctuation at the start of a line.
 #include <gtest/gtest.h>
 
 #include "engine/render/TextLayout.h"
@@ -69,6 +69,14 @@ TEST(TextLayout, WrappingBreaksBeforeWhatOverflows) {
     ASSERT_EQ(chinese.size(), 2u);
     EXPECT_EQ(chinese[0].text, "恭喜获");
     EXPECT_EQ(chinese[1].text, "得金币");
+
+    // A comma that would start the second line takes the character before it along.
+    auto comma = lay({{"不上传信息，也不接", kWhite}}, 100, TextAlign::Left, TextVAlign::Top, true);
+    ASSERT_EQ(comma.size(), 2u);
+    EXPECT_EQ(comma[0].text, "不上传信");
+    EXPECT_EQ(comma[1].text, "息，也不接");
+    EXPECT_EQ(lay({{"金，", kWhite}}, 20, TextAlign::Left, TextVAlign::Top, true)[1].text, "，")
+        << "a line of one character keeps it; the comma goes down alone";
 
     auto unwrapped = lay({{"one two three", kWhite}}, 75, TextAlign::Left, TextVAlign::Top, false);
     EXPECT_EQ(unwrapped.size(), 1u) << "without wrap the line runs past the box";

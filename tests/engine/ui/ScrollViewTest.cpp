@@ -1,7 +1,9 @@
 // Scroll views: dragging moves the content along its axis with begin and end events, the
 // normalised position follows the content and clamps, and a press that turns into a drag does
-// not click the button it started on.
+// not click the button it started on. The wheel scrolls the view under the pointer, and a button
+// the arrow keys reach beyond the view's edge is scrolled into it.
 #include "UiFixture.h"
+#include "engine/ui/UISystem.h"
 
 namespace cc::test {
 namespace {
@@ -79,6 +81,37 @@ TEST_F(Scrolling, ContentOutsideTheViewIsClippedFromThePointer) {
     scroll->setHorizontalNormalizedPosition(1);  // content x -1200: Far now at 340 - 1200 + 1400 = 540
     clickAt({540, 360});
     EXPECT_EQ(events, (std::vector<std::string>{"Far.press", "Far.release", "Far.click"}));
+}
+
+TEST_F(Scrolling, TheWheelAndTheFocusScrollTheViewUnderThem) {
+    int scrolled = 0;
+    scroll->scrolledListeners.addListener([&] { ++scrolled; });
+    GameObject* content = engine.findPath("Canvas/View/Content");
+    button("Far", {1500, 100}, {150, 150}, content);
+    auto wheel = [&](Vec2 at, float notches) {
+        engine.input().setPointer(topLeft(at));
+        engine.input().turnWheel(notches);
+        frame();
+    };
+    wheel({640, 360}, -2);
+    EXPECT_FLOAT_EQ(contentX(), -240) << "two notches towards the player: on to the right";
+    wheel({640, 360}, 5);
+    EXPECT_FLOAT_EQ(contentX(), 0) << "back, and no further than the start";
+    wheel({640, 600}, -1);
+    EXPECT_FLOAT_EQ(contentX(), 0) << "the wheel off the view scrolls nothing";
+    EXPECT_EQ(scrolled, 2);
+
+    // The first arrow focuses the tile in view; the next reaches Far, right of the view (its
+    // centre at 340 + 1500), and scrolls it in, a margin from the view's right edge at 940.
+    for (Key k : {Key::Right, Key::Right}) {
+        engine.input().pressKey(k);
+        frame();
+    }
+    Button* focused = engine.system<UISystem>()->focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->gameObject().name(), "Far");
+    EXPECT_FLOAT_EQ(contentX(), 940 - 16 - (340 + 1500 + 75)) << "moved the least that shows all of it";
+    EXPECT_EQ(events, std::vector<std::string>{}) << "nothing clicked on the way";
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST_F(HomeScreen, BuyingAMapTakesItsPriceOnlyWhenTheBalanceCoversIt) {
         EXPECT_TRUE(log.contains(c.log));
         EXPECT_EQ(button.isUnlocked(), c.bought);
         EXPECT_EQ(button.panelBlock->activeSelf(), !c.bought);
+        EXPECT_EQ(button.celebrate->gameObject().activeSelf(), c.bought) << "the card celebrates a purchase";
         EXPECT_EQ(freeCoinsOpen(), !c.bought);
         int left = c.bought ? c.coins - button.price : c.coins;
         EXPECT_EQ(CoinManager::Balance(), left);
@@ -124,9 +125,11 @@ TEST_F(HomeScreen, BuyingAMapTakesItsPriceOnlyWhenTheBalanceCoversIt) {
         EXPECT_EQ(saved->getInt(button.key + "unlocked", 0), c.bought ? 1 : 0);
         EXPECT_EQ(saved->getInt("COIN", -1), c.bought ? left : c.coins);
         EXPECT_EQ(DataManager::Instance->_maps, mapsOwned + (c.bought ? 1 : 0));
-        // A second click changes nothing either way.
+        // A second click changes nothing either way; the celebration goes by itself.
         button.clickUnlock();
         EXPECT_EQ(CoinManager::Balance(), left);
+        for (int i = 0; i < 150; ++i) engine.frame(kFrame);
+        EXPECT_FALSE(button.celebrate->gameObject().activeSelf());
     }
 }
 

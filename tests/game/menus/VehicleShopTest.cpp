@@ -53,6 +53,7 @@ TEST_F(VehicleShop, CoinsBuyASlotAndTooFewShowTheToastAndChangeNothing) {
     EXPECT_EQ(CoinManager::Balance(), 130);
     EXPECT_EQ(label("Canvas/TopBar/CoinBox/Coins").text, "130");
     EXPECT_FALSE(object(slotPath(1, "Unlock")).activeSelf());
+    EXPECT_TRUE(object(slotPath(1, "Celebrate")).activeSelf()) << "the purchase is celebrated over its slot";
     auto saved = reopened();
     EXPECT_EQ(saved->getInt("COIN", -1), 130) << "the price is saved at once";
     EXPECT_EQ(saved->getInt("强力椅unlocked", 0), 1) << "and the unlock with it";
@@ -187,6 +188,9 @@ TEST_F(VehicleShop, ThePagesRandomDrawAlwaysEndsOnALockedSlot) {
             EXPECT_TRUE(shop().slot(c.expectUnlocked)->unlocked());
         }
         EXPECT_EQ(lockedOnPage(c.page), 0) << "one click was enough, the rest found nothing";
+        // The slot drawn, and only it, shows that it was the one unlocked.
+        for (int s = (c.page - 1) * 4; s < c.page * 4; ++s)
+            EXPECT_EQ(object(slotPath(s, "Celebrate")).activeSelf(), s == c.expectUnlocked) << "slot " << s;
     }
 }
 

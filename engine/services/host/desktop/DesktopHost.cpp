@@ -15,7 +15,7 @@ namespace cc {
 namespace {
 
 const Color kShade = {0, 0, 0, 0.72f};
-const Color kPanel = Color::rgba8(38, 42, 56, 245);
+const Color kPanel = Color::rgba8(38, 42, 56);  // opaque: the game behind a dialog must not show through
 const Color kButton = Color::rgba8(70, 130, 220);
 const Color kQuietButton = Color::rgba8(96, 100, 112);
 // Previewed placements are a loud magenta, a colour the game itself never uses.

@@ -86,6 +86,16 @@ protected:
             if (e.action == action || (!action.empty() && e.action.rfind(action, 0) == 0)) return e;
         return std::nullopt;
     }
+    /// The fill of the topmost box drawn under the text `label` that covers it (the dialog's panel).
+    float backingAlphaOf(const std::string& label) const {
+        std::vector<OverlayElement> all = host->overlay();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].text != label) continue;
+            for (size_t j = i; j-- > 0;)
+                if (all[j].fill.a > 0 && all[j].rect.contains({all[i].rect.x, all[i].rect.y})) return all[j].fill.a;
+        }
+        return 0;
+    }
     bool showsText(const std::string& fragment) const {
         for (const auto& e : host->overlay())
             if (e.text.find(fragment) != std::string::npos) return true;
@@ -177,6 +187,7 @@ TEST_F(DesktopHostTest, ThePrivacyAndAgeNoticesAreDialogsThatTakeEveryPressAndOp
     bridge->call("showPrivacyDialog", 0);  // tapped twice: still one dialog
     EXPECT_TRUE(showsText("隐私协议"));
     EXPECT_TRUE(showsText("不收集、不上传任何个人信息"));
+    EXPECT_FLOAT_EQ(backingAlphaOf("隐私协议"), 1.0f) << "the dialog's panel hides the game behind it";
     clickAt({20, 700});  // off the dialog, on the shade
     EXPECT_TRUE(host->modal());
     EXPECT_EQ(game->presses, 0);
