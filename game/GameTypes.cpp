@@ -10,6 +10,7 @@
 #include "game/hazards/HazardTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/ragdoll/RagdollTypes.h"
+#include "game/replays/ReplayTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
 #include "game/settings/SettingsTypes.h"
@@ -43,4 +44,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerHazardTypes(registry);
     registerAudioTypes(registry);
     registerSettingsTypes(registry);
+    registerReplayTypes(registry);
 }

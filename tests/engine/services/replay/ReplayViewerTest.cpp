@@ -122,5 +122,32 @@ TEST(ReplayViewer, KeysItTakesDoNotReachTheSceneAndClosingGivesTheRoundBack) {
     EXPECT_EQ(world.engine.time().timeScale, 1) << "a closed viewer holds nothing still";
 }
 
+TEST(ReplayViewer, ClosingTellsWhoeverOpenedItOnce) {
+    RecordedCrates world;
+    ReplayViewer& viewer = ReplayViewer::of(world.engine);
+    int firstClosed = 0, secondClosed = 0;
+    viewer.open(world.record, 0, 1, false, [&] { ++firstClosed; });
+    viewer.open(world.record, 10, 1, false, [&] { ++secondClosed; });  // the second opening replaces the first
+    viewer.close();
+    viewer.close();
+    EXPECT_EQ(firstClosed, 0);
+    EXPECT_EQ(secondClosed, 1);
+
+    // What closing does may open it again, on another step.
+    viewer.open(world.record, 0, 1, false, [&] { viewer.open(world.record, 60, 1, false); });
+    viewer.close();
+    ASSERT_TRUE(viewer.isOpen());
+    EXPECT_EQ(viewer.playhead()->step(), 60u);
+    EXPECT_EQ(viewer.record(), &world.record);
+
+    // A scene unloading under it takes its opener with it: nobody is told.
+    viewer.open(world.record, 0, 1, false, [&] { ++firstClosed; });
+    viewer.sceneUnloading();
+    viewer.close();
+    EXPECT_FALSE(viewer.isOpen());
+    EXPECT_EQ(viewer.record(), nullptr);
+    EXPECT_EQ(firstClosed, 0);
+}
+
 }  // namespace
 }  // namespace cc::test
