@@ -84,7 +84,9 @@ void ReplayPanel::describe(cc::TypeInfo<ReplayPanel>& t) {
         .handler("Follow", &ReplayPanel::Follow)
         .handler("Back", &ReplayPanel::Back)
         .handler("ScrubAtPointer", &ReplayPanel::ScrubAtPointer)
-        .handler("JumpToMark", &ReplayPanel::JumpToMark);
+        .handler("JumpToMark", &ReplayPanel::JumpToMark)
+        // Before whatever else hears Escape (the quit prompt), so leaving the viewer is all it does.
+        .executionOrder(-100);
 }
 
 cc::ReplayViewer& ReplayPanel::viewer() { return cc::ReplayViewer::of(engine()); }
