@@ -14,7 +14,8 @@ std::vector<size_t> shownMarks(const cc::ReplayRecord& record) {
             biggestHit = i;
     std::vector<size_t> shown;
     for (size_t i = 0; i < marks.size(); ++i)
-        if (marks[i].kind != cc::ReplayMarkKind::Hit || i == biggestHit) shown.push_back(i);
+        if (marks[i].kind != cc::ReplayMarkKind::Hit) shown.push_back(i);
+    if (biggestHit) shown.push_back(*biggestHit);
     return shown;
 }
 

@@ -8,8 +8,9 @@
 
 namespace ReplayBar {
 
-/// The marks the bar shows, as indexes into `record.marks` in step order: the launch, every bone
-/// break, every explosion, the eject and, of the hits, only the biggest (the first of equals).
+/// The marks the bar shows, as indexes into `record.marks`: the launch, every bone break, every
+/// explosion and the eject in step order, then, of the hits, only the biggest (the first of
+/// equals), last so that it is drawn over any mark beside it.
 std::vector<size_t> shownMarks(const cc::ReplayRecord& record);
 /// How far along the bar `step` stands, 0..1; 0 for a record of one step or none.
 float along(uint32_t step, uint32_t lastStep);

@@ -33,6 +33,7 @@ SMALL = (52, 48)
 SPEED_BOX = (76, 48)
 GAP = 10
 FONT = 22
+SIGN_FONT = 34      # the - and + of the speed
 TRACK_LEFT, TRACK_WIDTH, TRACK_Y, TRACK_HEIGHT = 40, 1060, 30, 22
 MARK_SIZE = 30
 MARK_RISE = 30         # a mark's centre above the track's
@@ -94,8 +95,9 @@ def hit_mark():
 def row_button(name, caption, handler, size, x):
     if handler is None:
         return label(name, caption, FONT + 4, size, position=(x, ROW_Y), anchor=(0, 0))
+    font = FONT if size != SMALL else SIGN_FONT
     return node(name, [rect((0, 0), size), image(BLUE, radius=14), {"type": "Button", "onClick": [call(ROOT, handler)]}],
-                [node("Label", [fill(), text(caption, FONT)])], position=(x, ROW_Y))
+                [node("Label", [fill(), text(caption, font)])], position=(x, ROW_Y))
 
 
 def button_row():

@@ -138,24 +138,21 @@ TEST_F(ReplayPanelWorld, EachButtonMovesThePlayheadAsItsLabelSays) {
 }
 
 TEST_F(ReplayPanelWorld, TheBarMarksEachMomentOnceAndItsMarksAndPointLandOnTheirSteps) {
-    // The launch, the bone break, the biggest hit (the first of two equal ones), the explosion and
-    // the eject; the smaller hit is left off.
+    // The launch, the bone break, the explosion and the eject, then the biggest hit (the first of
+    // two equal ones) over them; the smaller hit is left off.
     const struct {
         uint32_t step;
         const char* sprite;
-    } shown[] = {{5, "replay_mark_launch"}, {30, "replay_mark_bone"}, {60, "replay_mark_hit"},
-                 {70, "replay_mark_explosion"}, {90, "replay_mark_eject"}};
+    } shown[] = {{5, "replay_mark_launch"}, {30, "replay_mark_bone"}, {70, "replay_mark_explosion"},
+                 {90, "replay_mark_eject"}, {60, "replay_mark_hit"}};
     const UiRect track = box(std::string(kControls) + "Track");
-    float lastX = -1;
     for (size_t slot = 0; slot < std::size(shown); ++slot) {
         SCOPED_TRACE("mark " + std::to_string(slot));
         const std::string path = std::string(kControls) + "Track/Marks/Mark" + std::to_string(slot);
         ASSERT_TRUE(object(path).activeSelf());
         EXPECT_EQ(object(path).getBehaviour<Image>()->sprite.name(), shown[slot].sprite);
-        const float x = box(path).center().x;
-        EXPECT_NEAR(x, track.min.x + track.size.x * float(shown[slot].step) / 119, 1.0f) << "above its step";
-        EXPECT_GT(x, lastX);
-        lastX = x;
+        EXPECT_NEAR(box(path).center().x, track.min.x + track.size.x * float(shown[slot].step) / 119, 1.0f)
+            << "above its step";
         click(path);
         EXPECT_EQ(head().step(), shown[slot].step);
     }
