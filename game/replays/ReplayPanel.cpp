@@ -113,6 +113,7 @@ void ReplayPanel::enter() {
     setActive(controls, true);
     camera_.take(engine());
     dragging_ = false;
+    clearFocus();  // a ring left on the button that opened the viewer
 }
 
 void ReplayPanel::leave() {
@@ -121,6 +122,10 @@ void ReplayPanel::leave() {
     setActive(panel, false);
     setActive(hud, hudWasActive_);
     marked_ = nullptr;
+    clearFocus();
+}
+
+void ReplayPanel::clearFocus() {
     if (cc::UISystem* ui = engine().system<cc::UISystem>()) ui->clearFocus();
 }
 
@@ -205,7 +210,7 @@ void ReplayPanel::takeEscape() {
     input.takeKey(cc::Key::Escape);
     cc::UISystem* ui = engine().system<cc::UISystem>();
     if (ui && ui->focused())
-        ui->clearFocus();
+        clearFocus();
     else
         Back();
 }

@@ -39,7 +39,7 @@ public:
     cc::Ref<cc::Image> played;      // its fill up to the playhead
     cc::Ref<cc::GameObject> knob;   // the playhead's knob on it
     cc::Ref<cc::Button> followButton;
-    std::vector<cc::Ref<cc::GameObject>> marks;  // the slots of the bar's marks, left unused past the record's
+    std::vector<cc::Ref<cc::GameObject>> marks;  // the slots of the bar's marks; moments past the last slot go unmarked
 
     void PlayPause();
     void Slower();
@@ -72,6 +72,8 @@ private:
     void placeMarks(const cc::ReplayRecord& record);
     bool pointerOnUi() const;
     void takeEscape();
+    /// Puts the UI's focus ring away.
+    void clearFocus();
     void moveCamera();
     void scrubWhileHeld();
     void show();

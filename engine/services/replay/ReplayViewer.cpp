@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 
 namespace cc {
@@ -51,7 +52,8 @@ void ReplayViewer::sceneUnloading() {
 
 bool ReplayViewer::focusRingUp() const {
     const UISystem* ui = engine_.system<UISystem>();
-    return ui && ui->focused();
+    const Button* focused = ui ? ui->focused() : nullptr;
+    return focused && focused->usable();
 }
 
 void ReplayViewer::takeKeys() {

@@ -55,7 +55,7 @@ public:
 
 private:
     void takeKeys();
-    /// Whether a UI button holds the keyboard focus, so the arrow keys are the focus ring's.
+    /// Whether a usable UI button holds the keyboard focus, so the arrow keys are the focus ring's.
     bool focusRingUp() const;
     /// Lets go of the record and puts the scene's time scale back.
     void release();
