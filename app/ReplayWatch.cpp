@@ -1,8 +1,6 @@
 #include "app/ReplayWatch.h"
 
-#include "engine/camera/FollowCamera.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/services/replay/ReplayViewer.h"
 #include "game/core/PlayerControlManager.h"
 
@@ -13,9 +11,6 @@ namespace {
 // Frames the round scene runs before it is shown: its first frame, the vehicle chosen and the
 // figure put back on it, and the frame whose end destroys the figure it replaced.
 constexpr long kSetUpFrames = 3;
-// The round's HUD: the record does not hold the figures it showed, so it is put away while the
-// record is shown rather than showing the launch controls and a damage of 0.
-const char* const kHud = "Canvas";
 
 }  // namespace
 
@@ -30,9 +25,8 @@ bool ReplayWatch::sceneReady(Engine& engine) {
 }
 
 void ReplayWatch::open(Engine& engine) {
-    for (FollowCamera* camera : engine.findAll<FollowCamera>()) camera->unscaledTime = true;
-    if (GameObject* hud = engine.findPath(kHud)) hud->setActive(false);
-    ReplayViewer::of(engine).open(record_, start_, 1, playing_);
+    // A file opened to be watched: leaving the viewer is leaving the game, as closing the window is.
+    ReplayViewer::of(engine).open(record_, start_, 1, playing_, [&engine] { engine.requestQuit(); });
 }
 
 void ReplayWatch::beforeFrame(Engine& engine) {

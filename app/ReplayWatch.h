@@ -1,7 +1,7 @@
 #pragma once
 // --replay FILE in a window: once the round scene is set up on the record's map and vehicle (its
-// figure on the vehicle), the engine's ReplayViewer is opened on the record over it; the follow
-// camera keeps following the figure in real time, and the HUD is put away.
+// figure on the vehicle), the engine's ReplayViewer is opened on the record over it, with the
+// viewer's controls (game/replays/ReplayPanel); leaving the viewer (its back button) quits the game.
 #include <cstdint>
 
 #include "engine/scene/Handle.h"

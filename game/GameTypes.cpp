@@ -10,6 +10,7 @@
 #include "game/hazards/HazardTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/ragdoll/RagdollTypes.h"
+#include "game/replays/ReplayTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
 #include "game/settings/SettingsTypes.h"
@@ -45,4 +46,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerAudioTypes(registry);
     registerSettingsTypes(registry);
     registerShareTypes(registry);
+    registerReplayTypes(registry);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Log.h"
 #include "engine/services/achievements/DesktopAchievementService.h"
 #include "engine/services/host/InstallHostBridge.h"
+#include "engine/services/replay/ReplayViewer.h"
 #include "engine/services/storage/PosixFileOps.h"
 #include "engine/services/storage/SettingsStore.h"
 #include "game/GameTypes.h"
@@ -65,6 +66,8 @@ void GameSession::installServices(SessionOptions& options) {
     if (options.presentation && options.openWindow) options.openWindow(*options.presentation);
     if (options.physics) PhysicsWorld::of(*engine_);
     if (options.host) installHost(*options.host);
+    // Before the UI: the viewer's step keys are read ahead of the focus ring's arrows.
+    ReplayViewer::of(*engine_);
     if (options.presentation) installPresentation(*options.presentation);
     if (options.audio) AudioSystem::of(*engine_);
 }

@@ -39,6 +39,8 @@ public:
     GameObject* raycast(Vec2 canvasPoint);
     /// The button the arrow keys have focused, if any.
     Button* focused() const { return focus_.focused(); }
+    /// Puts the focus ring away.
+    void clearFocus() { focus_.clear(); }
     /// The UI as laid out at the last routing or painting.
     const std::vector<UiElement>& elements() const { return elements_; }
 

@@ -26,6 +26,8 @@ public:
     /// The ring around the focused button, when it is still reachable.
     void paint(DrawList& list, const Affine2& canvasToPixels, const std::vector<UiElement>& elements) const;
     Button* focused() const { return focused_.get(); }
+    /// Puts the ring away; the next arrow key starts again from the first button.
+    void clear() { focused_ = nullptr; }
 
 private:
     struct Target {

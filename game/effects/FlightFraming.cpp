@@ -140,7 +140,8 @@ void FlightFraming::lateUpdate() {
     if (BadLogic::playing && !wasPlaying_) ground_.clear();  // a new flight over a course that may have changed
     wasPlaying_ = BadLogic::playing;
 
-    const float dt = engine().time().deltaTime;
+    // On the follow camera's clock: game time in play, real time while a replay holds the game still.
+    const float dt = follow->unscaledTime ? engine().time().unscaledDeltaTime : engine().time().deltaTime;
     auto ease = [dt](float seconds) { return seconds > 0 ? 1 - std::exp(-dt / seconds) : 1.0f; };
     cc::GameObject* target = figure();
     if (!(follow->enabled() || BadLogic::playing) || !target) {

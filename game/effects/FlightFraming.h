@@ -23,7 +23,8 @@
 /// - once the ground (with the figure's climb ahead of it) no longer fits, the view follows the
 ///   figure at `followZoomOut`, closer than the widest so the figure reads well, and the ground
 ///   marker at the bottom edge tells how many metres below the ground is.
-/// The widening takes `catchUp` seconds and the settling back `smoothness` seconds of game time;
+/// The widening takes `catchUp` seconds and the settling back `smoothness` seconds of game time (of
+/// real time while the follow camera runs on it, as in a replay);
 /// the safe area holds on every frame all the same. It lets go while the follow camera is off and
 /// no round is under way (the course overview has the camera then).
 class FlightFraming : public cc::Behaviour {

@@ -13,6 +13,7 @@
 #include "game/hazards/HazardTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/ragdoll/RagdollTypes.h"
+#include "game/replays/ReplayTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
 #include "game/settings/SettingsTypes.h"
@@ -45,6 +46,7 @@ TEST(GameTypes, EveryFolderListIsRegisteredAndASecondTimeIsRefused) {
         {"rewards", registerRewardTypes},  {"menus", registerMenuTypes},      {"effects", registerEffectTypes},
         {"hazards", registerHazardTypes},  {"audio", registerAudioTypes},     {"settings", registerSettingsTypes},
         {"share", registerShareTypes},
+        {"replays", registerReplayTypes},
     };
     for (const Folder& folder : folders) {
         SCOPED_TRACE(folder.name);

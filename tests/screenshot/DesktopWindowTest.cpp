@@ -14,6 +14,7 @@
 #include "XvfbDisplay.h"
 #include "engine/platform/WindowSettings.h"
 #include "support/SettingsTestSupport.h"
+#include "support/SoftwareWindowRuns.h"
 #include "engine/services/host/desktop/DesktopHost.h"
 
 namespace cc::test {
@@ -52,23 +53,7 @@ struct WindowedRun {
 
 class DesktopWindow : public testing::Test {
 protected:
-    // The game's own renderer choice, held to SDL's software one: the same pixels on every machine,
-    // and no GL driver in the process.
-    // A sanitizer build's own report of the leak suppressions it used is not the game's output.
-    void SetUp() override {
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        const char* lsan = std::getenv("LSAN_OPTIONS");
-        previousLsan = lsan ? std::optional<std::string>(lsan) : std::nullopt;
-        setenv("LSAN_OPTIONS", (previousLsan.value_or("") + ":print_suppressions=0").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("SDL_RENDER_DRIVER");
-        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-        if (previousLsan) setenv("LSAN_OPTIONS", previousLsan->c_str(), 1);
-        else unsetenv("LSAN_OPTIONS");
-    }
-    std::optional<std::string> previousLsan;
+    SoftwareWindowRuns environment;
 
     /// Starts the screen and its window manager; false (with the test failed) if they did not come up.
     bool startScreen(const std::string& size) {

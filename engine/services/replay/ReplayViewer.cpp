@@ -1,7 +1,11 @@
 #include "engine/services/replay/ReplayViewer.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 
 namespace cc {
 
@@ -10,31 +14,46 @@ ReplayViewer& ReplayViewer::of(Engine& engine) {
     return engine.addSystem<ReplayViewer>(engine);
 }
 
-void ReplayViewer::open(const ReplayRecord& record, uint32_t step, float speed, bool playing) {
+void ReplayViewer::open(const ReplayRecord& record, uint32_t step, float speed, bool playing,
+                        std::function<void()> closed) {
     if (!isOpen()) timeScaleBefore_ = engine_.time().timeScale;
     puppet_.reset();
     puppet_ = std::make_unique<ReplayPuppet>(engine_, record);
-    playhead_.emplace(record, step);
     record_ = &record;
+    closed_ = std::move(closed);
+    playhead_.emplace(record, step);
     playhead_->setSpeed(speed);
     if (playing) playhead_->play();
     framesShown_ = 0;
 }
 
-void ReplayViewer::close() {
-    if (!isOpen()) return;
-    if (puppet_->stepCount() > 0) puppet_->show(puppet_->stepCount() - 1);
+void ReplayViewer::release() {
     puppet_.reset();
     playhead_.reset();
+    record_ = nullptr;
     engine_.time().timeScale = timeScaleBefore_;
 }
 
-void ReplayViewer::sceneUnloading() {
-    // The bodies go with the scene; the next scene runs at the time scale the round had.
+void ReplayViewer::close() {
     if (!isOpen()) return;
-    puppet_.reset();
-    playhead_.reset();
-    engine_.time().timeScale = timeScaleBefore_;
+    if (puppet_->stepCount() > 0) puppet_->show(puppet_->stepCount() - 1);
+    release();
+    // Taken out first: what closing does may open the viewer again.
+    if (std::function<void()> closed = std::exchange(closed_, {})) closed();
+}
+
+void ReplayViewer::sceneUnloading() {
+    // The bodies go with the scene; the next scene runs at the time scale the round had, and the
+    // opener went with its scene too.
+    if (!isOpen()) return;
+    release();
+    closed_ = {};
+}
+
+bool ReplayViewer::focusRingUp() const {
+    const UISystem* ui = engine_.system<UISystem>();
+    const Button* focused = ui ? ui->focused() : nullptr;
+    return focused && focused->usable();
 }
 
 void ReplayViewer::takeKeys() {
@@ -45,8 +64,10 @@ void ReplayViewer::takeKeys() {
         playhead_->toggleReversed();
         playhead_->play();
     }
-    if (input.takeKey(Key::Left)) playhead_->stepBy(-1);
-    if (input.takeKey(Key::Right)) playhead_->stepBy(+1);
+    if (!focusRingUp()) {
+        if (input.takeKey(Key::Left)) playhead_->stepBy(-1);
+        if (input.takeKey(Key::Right)) playhead_->stepBy(+1);
+    }
     if (input.takeKey(Key::E))
         if (auto next = playhead_->markBeside(+1)) playhead_->jumpToMark(*next);
 }

@@ -7,6 +7,11 @@
 #include "engine/services/replay/ReplayFrames.h"
 #include "engine/services/replay/ReplayRecorder.h"
 #include "engine/services/replay/ReplayViewer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace cc::test {
 namespace {
@@ -120,6 +125,63 @@ TEST(ReplayViewer, KeysItTakesDoNotReachTheSceneAndClosingGivesTheRoundBack) {
     EXPECT_NEAR(world.crates[0]->transform().position().y, ended.y, 1e-3f);
     world.engine.frame(kFrame);
     EXPECT_EQ(world.engine.time().timeScale, 1) << "a closed viewer holds nothing still";
+}
+
+TEST(ReplayViewer, TheArrowsStepUnlessTheFocusRingIsUpOnAButtonThatCanBeUsed) {
+    RecordedCrates world;
+    ReplayViewer& viewer = ReplayViewer::of(world.engine);  // ahead of the UI, as a game session adds it
+    UISystem& ui = world.engine.addSystem<UISystem>(world.engine);
+    GameObject& canvas = world.engine.createObject("canvas");
+    canvas.addBehaviour<Canvas>();
+    GameObject& control = world.engine.createObject("control", &canvas);
+    control.addBehaviour<RectTransform>().size = {120, 60};
+    control.addBehaviour<Image>();
+    control.addBehaviour<Button>();
+    viewer.open(world.record, 10, 1, false);
+    world.engine.frame(kFrame);
+
+    auto press = [&](Key key) {
+        world.engine.input().pressKey(key);
+        world.engine.frame(kFrame);
+    };
+    press(Key::Right);
+    EXPECT_EQ(viewer.playhead()->step(), 11u);
+    EXPECT_EQ(ui.focused(), nullptr) << "a step key starts no ring";
+    press(Key::Up);
+    ASSERT_NE(ui.focused(), nullptr);
+    press(Key::Right);
+    press(Key::Left);
+    EXPECT_EQ(viewer.playhead()->step(), 11u) << "the ring's arrows";
+    control.setActive(false);  // the focused button went away with its panel
+    press(Key::Left);
+    EXPECT_EQ(viewer.playhead()->step(), 10u);
+}
+
+TEST(ReplayViewer, ClosingTellsWhoeverOpenedItOnce) {
+    RecordedCrates world;
+    ReplayViewer& viewer = ReplayViewer::of(world.engine);
+    int firstClosed = 0, secondClosed = 0;
+    viewer.open(world.record, 0, 1, false, [&] { ++firstClosed; });
+    viewer.open(world.record, 10, 1, false, [&] { ++secondClosed; });  // the second opening replaces the first
+    viewer.close();
+    viewer.close();
+    EXPECT_EQ(firstClosed, 0);
+    EXPECT_EQ(secondClosed, 1);
+
+    // What closing does may open it again, on another step.
+    viewer.open(world.record, 0, 1, false, [&] { viewer.open(world.record, 60, 1, false); });
+    viewer.close();
+    ASSERT_TRUE(viewer.isOpen());
+    EXPECT_EQ(viewer.playhead()->step(), 60u);
+    EXPECT_EQ(viewer.record(), &world.record);
+
+    // A scene unloading under it takes its opener with it: nobody is told.
+    viewer.open(world.record, 0, 1, false, [&] { ++firstClosed; });
+    viewer.sceneUnloading();
+    viewer.close();
+    EXPECT_FALSE(viewer.isOpen());
+    EXPECT_EQ(viewer.record(), nullptr);
+    EXPECT_EQ(firstClosed, 0);
 }
 
 }  // namespace

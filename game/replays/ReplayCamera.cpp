@@ -1,0 +1,58 @@
+#include "game/replays/ReplayCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+
+void ReplayCamera::take(cc::Engine& engine) {
+    camera_ = cc::Camera::main(engine);
+    follow_ = camera_ ? camera_->gameObject().getBehaviour<cc::FollowCamera>() : nullptr;
+    free_ = false;
+    if (cc::Camera* camera = camera_.get()) followViewSize_ = camera->viewSize;
+    if (cc::FollowCamera* follow = follow_.get()) {
+        unscaledBefore_ = follow->unscaledTime;
+        follow->unscaledTime = true;
+    }
+}
+
+void ReplayCamera::giveBack() {
+    follow();
+    if (cc::FollowCamera* follow = follow_.get()) follow->unscaledTime = unscaledBefore_;
+    camera_ = nullptr;
+    follow_ = nullptr;
+}
+
+void ReplayCamera::letGo() {
+    if (free_) return;
+    free_ = true;
+    if (cc::FollowCamera* follow = follow_.get()) follow->setEnabled(false);
+}
+
+void ReplayCamera::follow() {
+    if (!free_) return;
+    free_ = false;
+    if (cc::Camera* camera = camera_.get()) camera->viewSize = followViewSize_;
+    if (cc::FollowCamera* follow = follow_.get()) follow->setEnabled(true);
+}
+
+void ReplayCamera::moveBy(cc::Vec2 world) {
+    if (cc::Camera* camera = camera_.get()) camera->transform().setPosition(camera->transform().position() + world);
+}
+
+void ReplayCamera::pan(cc::Vec2 from, cc::Vec2 to) {
+    cc::Camera* camera = camera_.get();
+    if (!camera || from == to) return;
+    letGo();
+    moveBy(camera->canvasToWorld(from) - camera->canvasToWorld(to));
+}
+
+void ReplayCamera::zoom(float notches, cc::Vec2 around) {
+    cc::Camera* camera = camera_.get();
+    if (!camera || notches == 0) return;
+    letGo();
+    const cc::Vec2 before = camera->canvasToWorld(around);
+    const float size = camera->viewSize / std::pow(kZoomPerNotch, notches);
+    camera->viewSize = std::clamp(size, followViewSize_ / kMostZoom, followViewSize_ * kMostZoom);
+    moveBy(before - camera->canvasToWorld(around));
+}
