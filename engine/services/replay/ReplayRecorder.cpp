@@ -122,30 +122,45 @@ BodyPose ReplayRecorder::poseOf(const Rigidbody& body, uint32_t id) {
 }
 
 void ReplayRecorder::noteBodies(ReplayFrame& frame, const ReplayFrame& previous, bool keyframe) {
-    frame.bodies.clear();
-    seen_.clear();
     hints_.bodies.clear();
     lookBodies_.clear();
     PhysicsWorld* physics = engine_.system<PhysicsWorld>();
-    if (!physics) return;
-    for (const Rigidbody* body : physics->bodies()) {
-        if (body->bodyType() == BodyType::Static || !body->gameObject().activeInHierarchy()) continue;  // not drawn
-        const size_t index = frame.bodies.size();
-        const SeenBody seen{keyOf(*body), body->transform().version(), body->gameObject().parent()};
+    const std::vector<Rigidbody*>* bodies = physics ? &physics->bodies() : nullptr;
+    // Written in place, a step being mostly the last one again: room for every body of the world.
+    const size_t most = bodies ? bodies->size() : 0;
+    frame.bodies.resize(most);
+    seen_.resize(most);
+    size_t count = 0;
+    const size_t previousCount = previousSeen_.size();
+    // Bodies of one parent come together (arrows in their tower): its version is summed once.
+    const GameObject* lastParent = nullptr;
+    uint64_t lastParentVersion = 0;
+    for (size_t n = 0; n < most; ++n) {
+        const Rigidbody& body = *(*bodies)[n];
+        if (body.bodyType() == BodyType::Static || !body.gameObject().activeInHierarchy()) continue;  // not drawn
+        const size_t index = count++;
+        SeenBody& seen = seen_[index];
+        const GameObject* parent = body.gameObject().parent();
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastParentVersion = parent ? parent->transform().version() : 0;
+        }
+        seen = {keyOf(body), body.transform().ownVersion() + lastParentVersion, parent};
         // Neither the body nor anything above it moved since the last step: the physics writes a
         // body back only when it is awake, and game code that moves one moves its transform.
-        const bool still = index < previousSeen_.size() && previousSeen_[index] == seen;
+        const bool still = index < previousCount && previousSeen_[index] == seen;
         if (still) {
-            frame.bodies.push_back(previous.bodies[index]);
+            frame.bodies[index] = previous.bodies[index];
         } else {
-            frame.bodies.push_back(poseOf(*body, idOf(*body, index)));
+            frame.bodies[index] = poseOf(body, idOf(body, index));
             hints_.bodies.push_back(uint32_t(index));
         }
         // A prop waiting out of the simulation (an arrow in its quiver) keeps its looks while it
         // waits; they are read again at each keyframe.
-        if (!still || body->simulated() || keyframe) lookBodies_.push_back(uint32_t(index));
-        seen_.push_back(seen);
+        if (!still || body.simulated() || keyframe) lookBodies_.push_back(uint32_t(index));
     }
+    frame.bodies.resize(count);
+    seen_.resize(count);
 }
 
 void ReplayRecorder::noteLooks(ReplayFrame& frame, const ReplayFrame& previous) {
