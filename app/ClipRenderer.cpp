@@ -6,7 +6,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/clip/ClipEncoder.h"
-#include "engine/services/replay/ReplayStage.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/services/replay/ReplayViewer.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
@@ -20,6 +21,9 @@ using namespace cc;
 namespace {
 
 const char* const kRoundScene = "Main";
+// Frames the round scene runs before the record is shown on it: its first frame, the vehicle chosen
+// and the figure put back on it, and the frame whose end destroys the figure it replaced.
+constexpr int kSetUpFrames = 3;
 // The clip's frames are drawn on the frame clock of the clip itself.
 constexpr double kFrameSeconds = 1.0 / kClipFps;
 
@@ -50,21 +54,25 @@ ClipRenderer::ClipRenderer(const ReplayRecord& record, const ClipLook& look)
 ClipRenderer::~ClipRenderer() = default;
 
 // The round scene as the round began: its map and vehicle, the figure placed by the launch
-// control's first frame. The clock stands still meanwhile, so not one physics step runs.
+// control's first frames. The clock stands still meanwhile, so not one physics step runs. Then the
+// engine's replay viewer is opened on it, as the game's own viewer is, standing still at the launch.
 void ClipRenderer::setUpRound() {
     Engine& engine = session_->engine();
     window_->setDrawing(false);
     BadLogic::nameMap = record_.inputs.map;
     engine.time().timeScale = 0;
     engine.loadSceneNow(kRoundScene);
-    engine.frame(kFrameSeconds);
-    if (!record_.inputs.vehicle.empty() && PlayerControlManager::Instance)
-        withManager(VehiclesManager::Instance,
-                    [this](VehiclesManager& roster) { roster.ChangeVehicle(record_.inputs.vehicle); });
-    engine.frame(kFrameSeconds);
+    for (int frame = 0; frame < kSetUpFrames; ++frame) {
+        engine.frame(kFrameSeconds);
+        if (frame == 0 && !record_.inputs.vehicle.empty() && PlayerControlManager::Instance)
+            withManager(VehiclesManager::Instance,
+                        [this](VehiclesManager& roster) { roster.ChangeVehicle(record_.inputs.vehicle); });
+    }
     // The launch controls, the power bar and the menus are the game's before the round: not drawn.
     for (Canvas* canvas : engine.findAll<Canvas>()) canvas->gameObject().setActive(false);
-    stage_ = std::make_unique<ReplayStage>(engine, record_, frames_.at(launchStep()));
+    // The viewer holds the scene's clock still; the camera follows the figure on the clip's own.
+    for (FollowCamera* camera : engine.findAll<FollowCamera>()) camera->unscaledTime = true;
+    ReplayViewer::of(engine).open(record_, launchStep(), 1, false);
 }
 
 // The step the round was launched in: its scene then holds what the round started with.
@@ -82,31 +90,30 @@ std::string ClipRenderer::mapName() {
     return name.substr(name.find_last_of('/') + 1);
 }
 
-// Every step's frame is the scene moved on from the start of the round one recorded step at a
-// time, each step one undrawn engine frame of the step's length with the step's poses placed: so
-// what follows the figure with a lag of its own (the camera, the backdrops) is where it was in the
-// game, and a frame shows the same however it was reached. A step before the last one drawn starts
-// the round's scene again.
+// Every step's frame is the viewer moved on from the start of the round one recorded step at a
+// time, each step one undrawn engine frame of the step's length: so what follows the figure with a
+// lag of its own (the camera) is where it was in the game, and a frame shows the same however it
+// was reached. A step before the last one drawn starts the round's scene again.
 void ClipRenderer::moveOnTo(uint32_t step) {
     if (stepsPlayed_ > step + 1) {
         setUpRound();
         stepsPlayed_ = 0;
     }
-    Engine& engine = session_->engine();
     window_->setDrawing(false);
-    engine.time().timeScale = 1;
-    for (; stepsPlayed_ <= step; ++stepsPlayed_) {
-        stage_->show(frames_.at(stepsPlayed_));
-        engine.frame(record_.header.stepSeconds);
-    }
+    for (; stepsPlayed_ <= step; ++stepsPlayed_) showStep(stepsPlayed_, record_.header.stepSeconds);
     window_->setDrawing(true);
+}
+
+void ClipRenderer::showStep(uint32_t step, double seconds) {
+    Engine& engine = session_->engine();
+    ReplayViewer::of(engine).playhead()->jumpTo(step);
+    engine.frame(seconds);
 }
 
 const std::vector<uint8_t>& ClipRenderer::frame(uint32_t step) {
     moveOnTo(step);
-    stage_->show(frames_.at(step));
     overlay_->showStep(step);
-    session_->engine().frame(0);
+    showStep(step, 0);
     return window_->pixels();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Draws a replay's frames with the game's own renderer into an off-screen picture and writes them
-// as a clip: the round's scene is loaded as the round began (its map and vehicle), the replay's
-// poses are placed on it step by step (ReplayStage), the world camera follows the figure, and the
-// frame is drawn by the SDL render backend on the software renderer. No window, no display.
+// as a clip: the round's scene is loaded as the round began (its map and vehicle), the engine's
+// replay viewer is opened on it and moved step by step (so a clip's frame is the viewer's picture
+// of its step), the world camera follows the figure, and the frame is drawn by the SDL render
+// backend on the software renderer. No window, no display.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,7 +17,6 @@
 class GameSession;
 namespace cc {
 class OffscreenWindow;
-class ReplayStage;
 }  // namespace cc
 
 struct ClipLook {
@@ -45,6 +45,8 @@ public:
 private:
     void setUpRound();
     void moveOnTo(uint32_t step);
+    /// One engine frame of `seconds` with the viewer at `step`.
+    void showStep(uint32_t step, double seconds);
     uint32_t launchStep() const;
     std::string mapName();
 
@@ -53,7 +55,6 @@ private:
     cc::ReplayFrames frames_;
     std::unique_ptr<cc::OffscreenWindow> window_;
     std::unique_ptr<GameSession> session_;
-    std::unique_ptr<cc::ReplayStage> stage_;
     std::unique_ptr<ClipOverlay> overlay_;
     uint32_t stepsPlayed_ = 0;  // the steps the scene has been moved on through, from the first
 };

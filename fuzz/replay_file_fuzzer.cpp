@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the replay reader, as a damaged or hostile replay file would reach it.
-// An input whose first byte is 'B' is taken as a replay's step count (u32) and body before packing:
-// it is packed behind a valid header with that step count first, so that the body's and the step stream's decoders are
-// reached too (zlib's checksum keeps raw mutations of a packed body from getting past the unpacking). Besides the
+// An input whose first byte is 'B' is taken as a replay's format (u8), step count (u32) and body before packing:
+// it is packed behind a valid header of that format with that step count, so that the body's and the step stream's
+// decoders of every format are reached too (zlib's checksum keeps raw mutations of a packed body from getting past the unpacking). Besides the
 // sanitizers it checks that a refused file always says why, and that an accepted one reads every
 // step and is written back into a file that reads the same.
 #include <zlib.h>
@@ -20,10 +20,11 @@ std::vector<uint8_t> fileAroundBody(const uint8_t* data, size_t size) {
     std::vector<uint8_t> header, file;
     cc::ByteWriter fields(header), out(file);
     cc::ReplayHeader h;
-    if (size < 4) return file;
-    h.steps = uint32_t(data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24);
-    const uint8_t* body = data + 4;
-    size -= 4;
+    if (size < 5) return file;
+    const uint8_t format = data[0];
+    h.steps = uint32_t(data[1] | data[2] << 8 | data[3] << 16 | uint32_t(data[4]) << 24);
+    const uint8_t* body = data + 5;
+    size -= 5;
     fields.text(h.build);
     fields.text(h.box2dVersion);
     fields.u64(0);
@@ -37,7 +38,7 @@ std::vector<uint8_t> fileAroundBody(const uint8_t* data, size_t size) {
     std::vector<uint8_t> packed(packedSize);
     if (compress2(packed.data(), &packedSize, body, uLong(size), 1) != Z_OK) std::abort();
     out.bytes(reinterpret_cast<const uint8_t*>("CCREPLAY"), 8);
-    out.u16(cc::kReplayFormatVersion);
+    out.u16(format);
     out.varint(header.size());
     out.bytes(header.data(), header.size());
     out.u32(uint32_t(packedSize));
@@ -67,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readEveryStep(record);
     const std::vector<uint8_t> again = cc::encodeReplay(record);
     const cc::ReplayRecord reread = cc::decodeReplay(again.data(), again.size());
-    if (reread.steps != record.steps || reread.bodyNames != record.bodyNames || reread.roundEnd != record.roundEnd ||
-        reread.marks != record.marks)
+    if (reread.format != record.format || reread.steps != record.steps || reread.bodyNames != record.bodyNames ||
+        reread.lookOwners != record.lookOwners || reread.roundEnd != record.roundEnd || reread.marks != record.marks)
         std::abort();
     return 0;
 }

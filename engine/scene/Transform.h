@@ -41,6 +41,8 @@ public:
         for (const Transform* t = this; t; t = t->parent_) v += t->version_;
         return v;
     }
+    /// The changes of this transform alone: version() is this plus the parent's version().
+    uint64_t ownVersion() const { return version_; }
 
     GameObject& gameObject() const { return owner_; }
 

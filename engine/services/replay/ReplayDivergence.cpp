@@ -10,6 +10,8 @@ namespace {
 
 bool sameStep(const ReplayFrame& fa, const ReplayRecord& a, const ReplayFrame& fb, const ReplayRecord& b) {
     if (fa.timeScale != fb.timeScale || fa.bodies != fb.bodies) return false;
+    // A record of the first format holds no looks; against one, the poses alone count.
+    if (!fa.looks.empty() && !fb.looks.empty() && fa.looks != fb.looks) return false;
     for (const BodyPose& pose : fa.bodies)
         if (a.bodyNames[pose.body] != b.bodyNames[pose.body]) return false;
     return true;

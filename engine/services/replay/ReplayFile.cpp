@@ -61,6 +61,13 @@ void writeBody(ByteWriter& out, const ReplayRecord& r) {
     out.text(r.roundEnd);
     out.varint(r.bodyNames.size());
     for (const std::string& name : r.bodyNames) out.text(name);
+    if (r.format >= 2) {
+        out.varint(r.lookOwners.size());
+        for (const ReplayLookOwner& owner : r.lookOwners) {
+            out.varint(owner.body);
+            out.varint(owner.place);
+        }
+    }
     out.varint(r.keyframeSteps);
     out.varint(r.secondHashes.size());
     for (uint64_t h : r.secondHashes) out.u64(h);
@@ -78,6 +85,19 @@ int32_t smallNumber(ByteReader& in, const char* what) {
     const int64_t v = in.zigzag(what);
     if (v < INT32_MIN || v > INT32_MAX) in.fail(std::string(what) + " that fits 32 bits");
     return int32_t(v);
+}
+
+/// The sprites on the bodies, each on a body of the record.
+void readLookOwners(ByteReader& in, ReplayRecord& r) {
+    const size_t count = size_t(in.varintUpTo(replay_limits::kMaxLooks, "the number of sprite looks"));
+    if (count > 0 && r.bodyNames.empty()) in.fail("no sprite looks in a round without bodies");
+    r.lookOwners.reserve(count);
+    for (size_t n = 0; n < count; ++n) {
+        ReplayLookOwner owner;
+        owner.body = uint32_t(in.varintUpTo(r.bodyNames.size() - 1, "a look's body id below the body count"));
+        owner.place = uint32_t(in.varintUpTo(replay_limits::kMaxLooks, "a look's place on its body"));
+        r.lookOwners.push_back(owner);
+    }
 }
 
 /// Marks in step order, each at a recorded step (or the one after the last, for the round's end).
@@ -113,6 +133,7 @@ void readBody(ByteReader& in, ReplayRecord& r) {
     const size_t names = size_t(in.varintUpTo(kMaxBodies, "the number of bodies"));
     r.bodyNames.reserve(names);
     for (size_t n = 0; n < names; ++n) r.bodyNames.push_back(in.text("a body name", kMaxText));
+    if (r.format >= 2) readLookOwners(in, r);
     r.keyframeSteps = uint32_t(in.varintUpTo(kMaxKeyframeSteps, "the keyframe interval"));
     const size_t hashes = size_t(in.varintUpTo(kMaxSteps, "the number of hashes"));
     const uint8_t* hashBytes = in.bytes(hashes * 8, "the seconds' hashes");
@@ -126,14 +147,14 @@ void readBody(ByteReader& in, ReplayRecord& r) {
     in.expectEnd(kBody);
 }
 
-/// Checks the magic and the version, and returns the header length.
-uint32_t readPreamble(ByteReader& in) {
+/// Checks the magic and the version, and returns the header length; `version` is set to the file's.
+uint32_t readPreamble(ByteReader& in, uint16_t& version) {
     const uint8_t* magic = in.bytes(sizeof kMagic, "the magic \"CCREPLAY\"");
     if (std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
         ByteReader at(magic, sizeof kMagic, kFile);
         at.fail("the magic \"CCREPLAY\" (this is not a replay file)");
     }
-    const uint16_t version = in.u16("the format version");
+    version = in.u16("the format version");
     if (version == 0 || version > kReplayFormatVersion)
         throw ReplayError("the replay's format is version " + std::to_string(version) +
                           ", made by a newer game; this build reads up to version " +
@@ -141,8 +162,8 @@ uint32_t readPreamble(ByteReader& in) {
     return uint32_t(in.varintUpTo(replay_limits::kMaxFileBytes, "the header length"));
 }
 
-ReplayHeader readHeader(ByteReader& in) {
-    const uint32_t length = readPreamble(in);
+ReplayHeader readHeader(ByteReader& in, uint16_t& version) {
+    const uint32_t length = readPreamble(in, version);
     const size_t start = in.offset();
     ByteReader fields(in.bytes(length, "the header fields"), length, kFile, start);
     ReplayHeader h = readHeaderFields(fields);
@@ -162,7 +183,9 @@ std::vector<uint8_t> encodeReplay(const ReplayRecord& record) {
     if (compress2(packed.data(), &packedSize, body.data(), uLong(body.size()), Z_BEST_COMPRESSION) != Z_OK)
         throw std::runtime_error("replay: zlib could not pack the body");
     out.bytes(reinterpret_cast<const uint8_t*>(kMagic), sizeof kMagic);
-    out.u16(kReplayFormatVersion);
+    if (record.format == 0 || record.format > kReplayFormatVersion)
+        throw std::runtime_error("replay: no format " + std::to_string(record.format) + " to write it in");
+    out.u16(record.format);
     out.varint(header.size());
     out.bytes(header.data(), header.size());
     out.u32(uint32_t(packedSize));
@@ -173,7 +196,8 @@ std::vector<uint8_t> encodeReplay(const ReplayRecord& record) {
 
 ReplayHeader decodeReplayHeader(const uint8_t* data, size_t size) {
     ByteReader in(data, size, kFile);
-    return readHeader(in);
+    uint16_t version = 0;
+    return readHeader(in, version);
 }
 
 ReplayRecord decodeReplay(const uint8_t* data, size_t size) {
@@ -181,7 +205,7 @@ ReplayRecord decodeReplay(const uint8_t* data, size_t size) {
     ByteReader in(data, size, kFile);
     if (size > kMaxFileBytes) in.fail("a file of at most " + std::to_string(kMaxFileBytes) + " bytes");
     ReplayRecord record;
-    record.header = readHeader(in);
+    record.header = readHeader(in, record.format);
     const uint32_t packedSize = in.u32("the packed body's size");
     const size_t unpackedAt = in.offset();
     const uint32_t unpackedSize = in.u32("the unpacked body's size");

@@ -2,13 +2,15 @@
 // A replay on disk. Little-endian throughout:
 //
 //   "CCREPLAY"            8 bytes, the magic
-//   format version        u16 (kReplayFormatVersion; a newer one is refused, naming both)
+//   format version        u16 (1 to kReplayFormatVersion; a newer one is refused, naming both);
+//                         a record keeps the format it was read in and is written back in it
 //   header length         u32, the bytes of the header fields that follow
 //   header fields         build, Box2D version (texts), content hash u64, map u32, vehicle (text),
 //                         date u64, score u32, steps u32, step seconds f32 -- readable without
 //                         unpacking the body, for lists of saved replays
 //   packed, unpacked      u32 each: the body's size in the file and once unpacked
-//   body                  zlib: inputs, roundEnd, body names, keyframe interval, the seconds'
+//   body                  zlib: inputs, roundEnd, body names, (from format 2) the look owners,
+//                         each a body id and a place (varints), keyframe interval, the seconds'
 //                         hashes, the marks (ReplayRecord.h), the step stream (ReplayStepCodec.h)
 //
 // A text is a varint length and its bytes. Reading is strict: a file that is not a replay, damaged,
@@ -23,8 +25,6 @@
 #include "engine/services/replay/ReplayRecord.h"
 
 namespace cc {
-
-constexpr uint16_t kReplayFormatVersion = 1;
 
 std::vector<uint8_t> encodeReplay(const ReplayRecord& record);
 /// The header alone (the body is not unpacked or checked).

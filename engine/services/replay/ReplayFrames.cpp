@@ -11,6 +11,10 @@ namespace {
 
 const char* const kStream = "the step stream";
 
+replay_steps::StreamShape shapeOf(const ReplayRecord& record) {
+    return {uint32_t(record.bodyNames.size()), uint32_t(record.lookOwners.size()), record.format};
+}
+
 }  // namespace
 
 uint64_t ReplayFrames::keyframeHash(const uint8_t* start, size_t size) {
@@ -21,7 +25,7 @@ ReplayFrames::ReplayFrames(const ReplayRecord& record) : record_(record) {
     const std::vector<uint8_t>& bytes = record.steps;
     ByteReader in(bytes.data(), bytes.size(), kStream);
     const uint32_t every = record.keyframeSteps;
-    const uint32_t bodyCount = uint32_t(record.bodyNames.size());
+    const replay_steps::StreamShape shape = shapeOf(record);
     ReplayFrame scratch[2];
     const size_t seconds = every ? (size_t(record.header.steps) + every - 1) / every : 0;
     if (every == 0) in.fail("a keyframe interval of at least one step");
@@ -34,7 +38,7 @@ ReplayFrames::ReplayFrames(const ReplayRecord& record) : record_(record) {
         if (scheduled && (start >= bytes.size() || bytes[start] != replay_steps::kKeyframe))
             in.fail("a keyframe ('K') at step " + std::to_string(step));
         ReplayFrame& current = scratch[step & 1];
-        replay_steps::read(in, step ? &scratch[(step + 1) & 1] : nullptr, current, bodyCount);
+        replay_steps::read(in, step ? &scratch[(step + 1) & 1] : nullptr, current, shape);
         if (!scheduled) continue;
         const uint64_t hash = keyframeHash(bytes.data() + start, in.offset() - start);
         if (hash != record.secondHashes[step / every]) {
@@ -46,6 +50,8 @@ ReplayFrames::ReplayFrames(const ReplayRecord& record) : record_(record) {
     in.expectEnd(kStream);
     frames_[0].bodies.reserve(256);
     frames_[1].bodies.reserve(256);
+    frames_[0].looks.reserve(record.lookOwners.size());
+    frames_[1].looks.reserve(record.lookOwners.size());
 }
 
 void ReplayFrames::decodeNext() {
@@ -53,7 +59,7 @@ void ReplayFrames::decodeNext() {
     ByteReader in(bytes.data() + nextOffset_, bytes.size() - nextOffset_, kStream, nextOffset_);
     const ReplayFrame* previous = decoded_ ? &frames_[current_] : nullptr;
     ReplayFrame& next = frames_[1 - current_];
-    replay_steps::read(in, previous, next, uint32_t(record_.bodyNames.size()));
+    replay_steps::read(in, previous, next, shapeOf(record_));
     next.step = decoded_ ? step_ + 1 : step_;
     nextOffset_ += in.offset();
     current_ = 1 - current_;

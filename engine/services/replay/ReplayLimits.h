@@ -13,5 +13,6 @@ constexpr uint32_t kMaxBodies = 1u << 16;       // bodies in one round, and in o
 constexpr uint32_t kMaxSteps = 50u * 60 * 60;   // an hour of steps at 50 a second
 constexpr uint32_t kMaxKeyframeSteps = 1000;
 constexpr uint32_t kMaxMarks = 1u << 16;
+constexpr uint32_t kMaxLooks = 1u << 16;  // sprites riding on bodies, in one round
 
 }  // namespace cc::replay_limits

@@ -8,10 +8,14 @@
 //             course's content hash, map, vehicle, date, score, length in steps, step length
 //   inputs    what started the round: map, vehicle, pose, launch ratio, eject step, seed, frame rate
 //   bodyNames every moving body the round had, by body id: the name of its object ("Head", "Wheel")
+//   lookOwners every sprite riding on a moving body, by look id: the body, and its place among the
+//             sprites of the body's object and the children that have no body of their own (depth
+//             first, in child order), so that the same object in another scene finds it again
 //   steps     for every fixed step, the pose of every moving (not static) body: position to 1 mm,
-//             angle to 1/65536 of a turn, and the time scale the step ran at (slow motion). Encoded
-//             (see ReplayStepCodec.h) as a full keyframe every `keyframeSteps` steps and wherever
-//             bodies came or went, and as deltas against the step before everywhere else.
+//             angle to 1/65536 of a turn, the time scale the step ran at (slow motion) and how the
+//             sprites on the bodies looked. Encoded (see ReplayStepCodec.h) as a full keyframe every
+//             `keyframeSteps` steps and wherever bodies came or went, and as deltas against the
+//             step before everywhere else (from format 2 on, of what changed only).
 //   secondHashes  FNV-1a of each keyframe's bytes: one a second, to find where two records part
 //   marks     the moments a viewer jumps to, by step: the launch, each bone break, each explosion,
 //             the eject, each hard hit (with the damage it did), in step order
@@ -24,6 +28,10 @@
 #include <vector>
 
 namespace cc {
+
+/// The replay file format this build writes; it reads every one from 1 up to it. Format 1 had no
+/// sprite looks and wrote every body in every delta step.
+constexpr uint16_t kReplayFormatVersion = 2;
 
 struct ReplayHeader {
     std::string build;         // the game's version and commit ("1.0.0 3fcf25e")
@@ -57,10 +65,18 @@ struct ReplayMark {
     bool operator==(const ReplayMark&) const = default;
 };
 
+struct ReplayLookOwner {
+    uint32_t body = 0;   // the body id it rides on
+    uint32_t place = 0;  // among that body's sprites
+    bool operator==(const ReplayLookOwner&) const = default;
+};
+
 struct ReplayRecord {
+    uint16_t format = kReplayFormatVersion;  // the file format it was written in (ReplayFile.h); older ones read too
     ReplayHeader header;
     ReplayInputs inputs;
     std::vector<std::string> bodyNames;
+    std::vector<ReplayLookOwner> lookOwners;  // empty in format 1
     uint32_t keyframeSteps = 50;
     std::vector<uint8_t> steps;
     std::vector<uint64_t> secondHashes;

@@ -166,6 +166,35 @@ TEST_F(PhysicsScene, ReplaysDrawABodyOutOfTheSimulationWhereItsTransformIs) {
     EXPECT_LT(expected.back()[1].yMm, 9000) << "the arrow fell with the part";
 }
 
+TEST_F(PhysicsScene, BodiesAtRestCostNothingInAStepAfterTheFirst) {
+    ReplayRecorder& recorder = engine.addSystem<ReplayRecorder>(engine);
+    recorder.begin();
+    for (int i = 0; i < 100; ++i) box("arrow", {float(i) * 0.2f, 20}, {0.8f, 0.1f}).setSimulated(false);
+    box("crate", {0, 6});
+    steps(2);
+    const size_t before = recorder.record().steps.size();
+    steps(30);
+    const ReplayRecord& record = recorder.record();
+    EXPECT_LT(record.steps.size() - before, 30u * 16) << "each step holds the falling crate, not the waiting arrows";
+    ReplayFrames frames(record);
+    EXPECT_EQ(frames.at(31).bodies.size(), 101u);
+    EXPECT_EQ(frames.at(31).bodies[99].xMm, 19800) << "a body that did not move stays where it was";
+}
+
+TEST(Replays, AFileOfTheFirstFormatStillReadsAndWritesBackAsItWas) {
+    const std::filesystem::path old = CRASHCOURSE_TEST_DIR "/../fuzz/corpus/replay_file/map0_on_foot_format1.ccreplay";
+    const ReplayRecord record = loadReplay(old);
+    EXPECT_EQ(record.format, 1);
+    ReplayFrames frames(record);
+    ASSERT_GT(frames.stepCount(), 100u);
+    EXPECT_TRUE(frames.at(frames.stepCount() - 1).looks.empty());
+    EXPECT_NE(frames.at(100).bodies, frames.at(20).bodies) << "the figure moves";
+    const std::vector<uint8_t> again = encodeReplay(record);
+    const ReplayRecord reread = decodeReplay(again.data(), again.size());
+    EXPECT_EQ(reread.format, 1);
+    EXPECT_EQ(reread.steps, record.steps);
+}
+
 /// A copy of `file` with one change made to it.
 std::vector<uint8_t> changed(std::vector<uint8_t> file, const std::function<void(std::vector<uint8_t>&)>& change) {
     change(file);
@@ -197,7 +226,7 @@ TEST(Replays, DamagedTruncatedAndFutureFilesAreRefusedWithTheirReason) {
         {"not a replay", changed(good, [](auto& f) { f[0] = 'X'; }), {"at byte 0 of the file", "not a replay"}},
         {"a newer format",
          changed(good, [](auto& f) { f[8] = kReplayFormatVersion + 1; }),
-         {"version 2", "newer game", "reads up to version 1"}},
+         {"version 3", "newer game", "reads up to version 2"}},
         {"cut inside the header", std::vector<uint8_t>(good.begin(), good.begin() + 20), {"of the file", "data ends"}},
         {"cut inside the body", std::vector<uint8_t>(good.begin(), good.end() - 10), {"the packed body", "data ends"}},
         {"bytes after the end", changed(good, [](auto& f) { f.push_back(0); }), {"1 more bytes follow"}},

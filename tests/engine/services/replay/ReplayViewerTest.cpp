@@ -4,6 +4,7 @@
 
 #include "../../physics/PhysicsFixture.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/replay/ReplayFrames.h"
 #include "engine/services/replay/ReplayRecorder.h"
 #include "engine/services/replay/ReplayViewer.h"
@@ -19,9 +20,10 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 /// Two crates falling onto a ground and settling, recorded for two seconds; with `dropFirst`, the
-/// first crate goes after the first step, as a round drops the figure it replaces.
+/// first crate goes after the first step, as a round drops the figure it replaces. The first crate
+/// carries a bruise sprite on a child; `beforeFrame` may change the world before each frame.
 struct RecordedCrates {
-    explicit RecordedCrates(bool dropFirst = false) {
+    explicit RecordedCrates(bool dropFirst = false, const std::function<void(int, RecordedCrates&)>& beforeFrame = {}) {
         registerEngineTypes(engine.types());
         engine.time().setFixedDeltaTime(float(kFrame));
         GameObject& ground = engine.createObject("ground");
@@ -33,9 +35,12 @@ struct RecordedCrates {
             crates.push_back(&crate.addBehaviour<Rigidbody>());
             crate.addBehaviour<BoxCollider>();
         }
+        bruise = &engine.createObject("bruise").addBehaviour<SpriteRenderer>();
+        bruise->gameObject().setParent(&crates[0]->gameObject(), false);
         ReplayRecorder& recorder = engine.addSystem<ReplayRecorder>(engine);
         recorder.begin();
         for (int i = 0; i < 120; ++i) {
+            if (beforeFrame) beforeFrame(i, *this);
             engine.frame(kFrame);
             if (i == 0 && dropFirst) {
                 engine.destroy(&crates[0]->gameObject());
@@ -61,6 +66,7 @@ struct RecordedCrates {
 
     Engine engine;
     std::vector<Rigidbody*> crates;
+    SpriteRenderer* bruise = nullptr;
     ReplayRecord record;
 };
 
@@ -103,6 +109,35 @@ TEST(ReplayViewer, ABodyThatWasTheSecondOfItsNameIsDrawnByTheSceneOnceItIsTheOnl
     viewer.playhead()->jumpTo(60);
     world.engine.frame(kFrame);
     world.expectShown(60);
+}
+
+TEST(ReplayViewer, TheSpritesOnTheBodiesAndTheBodiesThereAreAsAtTheStepShown) {
+    const Color bruised{0.8f, 0.1f, 0.2f, 0.6f};
+    RecordedCrates world(false, [&](int frame, RecordedCrates& w) {
+        if (frame == 30) w.bruise->color = bruised;
+        if (frame == 60) w.bruise->setEnabled(false);
+        if (frame == 90) w.bruise->gameObject().setActive(false);
+        if (frame == 100) w.crates[1]->gameObject().setActive(false);  // gone from the round
+    });
+    ReplayViewer& viewer = ReplayViewer::of(world.engine);
+    viewer.open(world.record, 0, 1, false);
+    struct Case {
+        uint32_t step;
+        Color color;
+        bool enabled, active, secondCrate;
+    } const cases[] = {{110, bruised, false, false, false}, {10, Color{}, true, true, true},
+                       {40, bruised, true, true, true},     {70, bruised, false, true, true},
+                       {59, bruised, true, true, true},     {95, bruised, false, false, true},
+                       {30, bruised, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        viewer.playhead()->jumpTo(c.step);
+        world.engine.frame(kFrame);
+        EXPECT_EQ(world.bruise->color, c.color);
+        EXPECT_EQ(world.bruise->enabled(), c.enabled);
+        EXPECT_EQ(world.bruise->gameObject().activeSelf(), c.active);
+        EXPECT_EQ(world.crates[1]->gameObject().activeSelf(), c.secondCrate);
+    }
 }
 
 TEST(ReplayViewer, KeysItTakesDoNotReachTheSceneAndClosingGivesTheRoundBack) {
