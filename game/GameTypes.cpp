@@ -11,6 +11,7 @@
 #include "game/menus/MenuTypes.h"
 #include "game/ragdoll/RagdollTypes.h"
 #include "game/rewards/RewardTypes.h"
+#include "game/savedreplays/SavedReplayTypes.h"
 #include "game/scoring/ScoringTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/storage/StorageTypes.h"
@@ -43,4 +44,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerHazardTypes(registry);
     registerAudioTypes(registry);
     registerSettingsTypes(registry);
+    registerSavedReplayTypes(registry);
 }

@@ -15,6 +15,7 @@
 #include "game/ragdoll/RagdollTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
+#include "game/savedreplays/SavedReplayTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/storage/StorageTypes.h"
 #include "game/vehicles/VehicleTypes.h"
@@ -43,6 +44,7 @@ TEST(GameTypes, EveryFolderListIsRegisteredAndASecondTimeIsRefused) {
         {"scoring", registerScoringTypes}, {"storage", registerStorageTypes}, {"bridge", registerBridgeTypes},
         {"rewards", registerRewardTypes},  {"menus", registerMenuTypes},      {"effects", registerEffectTypes},
         {"hazards", registerHazardTypes},  {"audio", registerAudioTypes},     {"settings", registerSettingsTypes},
+        {"savedreplays", registerSavedReplayTypes},
     };
     for (const Folder& folder : folders) {
         SCOPED_TRACE(folder.name);

@@ -10,7 +10,7 @@ with its name, its price and the picture map_pictures.py draws from its course.
 
 Room kept for others: the column on the left below the coin display is for the daily tasks, the
 prize wheel and the offers; the column of round buttons on the right has room below the exit button
-for the music and sound switches.
+for the music and sound switches, and below them the saved replays' button.
 Run: python3 tools/content/home.py [--out DIR]
 """
 import math
@@ -152,6 +152,7 @@ def top_bar():
                     [call("HomeManager", "clickExit"), call("HomeManager", "exitYes")], "退出"),
         *sound_switches(),
         settings_button(),
+        replays_button(),
     ]
 
 
@@ -159,6 +160,12 @@ def settings_button():
     """The gear beside the coin display; it opens the settings panel (tools/content/settings.py)."""
     return {"name": "SettingsButton", "template": "settings/GearButton", "position": [330, -56], "behaviours": [
         rect([0, 1], [80, 80], [0.5, 0.5]), {"type": "Button", "onClick": [call("Canvas/Settings", "Open")]}]}
+
+
+def replays_button():
+    """Under the sound switch: opens the list of saved replays (tools/content/saved_replays.py)."""
+    return {"name": "ReplaysButton", "template": "savedreplays/ReplaysButton", "position": [-70, -720], "behaviours": [
+        {"type": "Button", "onClick": tapped([call("Canvas/SavedReplays", "Open")])}]}
 
 
 SOUND_SLOTS = [("music", "music"), ("animate", None), ("animateEnd", None), ("success", None), ("click", None),
@@ -300,6 +307,8 @@ def canvas():
         coin_hud(),
         {"name": "AdBtns", "template": "ui/freecoins_AdBtns"},
         {"name": "Settings", "template": "settings/SettingsPanel"},
+        {"name": "SavedReplays", "template": "savedreplays/SavedReplaysPanel",
+         "behaviours": [{"type": "SavedReplaysPanel", "mapNames": [m.name for m in MAPS]}]},
         node("Fade", [fill(), image("#0B1621", raycast=False), {"type": "Animator", "unscaledTime": True, "controller": "Fade"},
                       {"type": "FadeScript", "anim": "Canvas/Fade"}], active=False),
     ]}

@@ -1,0 +1,53 @@
+#include "game/savedreplays/RoundRecording.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
+#include "engine/services/replay/ReplayRecorder.h"
+#include "game/core/BadLogic.h"
+#include "game/savedreplays/RoundReplayHeader.h"
+#include "game/savedreplays/ReplayLibrary.h"
+
+RoundRecording::RoundRecording(cc::Engine& engine)
+    : engine_(engine), recorder_(engine.addSystem<cc::ReplayRecorder>(engine)) {}
+
+RoundRecording* RoundRecording::of(cc::Engine& engine) { return engine.system<RoundRecording>(); }
+
+void RoundRecording::roundStarts() {
+    finished_ = false;
+    ++round_;
+    recorder_.begin();
+    cc::ReplayInputs& in = recorder_.record().inputs;
+    in.map = BadLogic::nameMap;
+    in.ratio = -1;  // played by hand: the record plays back, but cannot be played again to check it
+}
+
+void RoundRecording::roundEnded(int score, const std::string& vehicle) {
+    if (!recorder_.recording()) return;
+    recorder_.stop();
+    cc::ReplayRecord& record = recorder_.record();
+    record.inputs.vehicle = vehicle;
+    completeReplayHeader(engine_, record, score);
+    finished_ = true;
+    if (std::optional<ReplayLibrary> library = ReplayLibrary::of(engine_)) {
+        std::string problem = library->keepIfBest(record);
+        if (!problem.empty()) cc::logWarning(problem);
+    }
+}
+
+const cc::ReplayRecord* RoundRecording::finished() const { return finished_ ? &recorder_.record() : nullptr; }
+
+uint32_t RoundRecording::stepAfterRelease(float seconds) const {
+    const cc::ReplayRecord& record = recorder_.record();
+    if (record.header.steps == 0) return 0;
+    uint32_t release = 0;
+    for (const cc::ReplayMark& mark : record.marks)
+        if (mark.kind == cc::ReplayMarkKind::Launch) {
+            release = mark.step;
+            break;
+        }
+    const double after = std::max(0.0, double(seconds) / double(record.header.stepSeconds));
+    return uint32_t(std::min<double>(release + std::lround(after), record.header.steps - 1));
+}
