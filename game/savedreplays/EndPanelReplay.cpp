@@ -21,8 +21,7 @@ std::string shownPath(const std::filesystem::path& file, const ReplayLibrary& li
 }  // namespace
 
 void EndPanelReplay::describe(cc::TypeInfo<EndPanelReplay>& t) {
-    t.field("panel", &EndPanelReplay::panel)
-        .field("buttons", &EndPanelReplay::buttons)
+    t.field("buttons", &EndPanelReplay::buttons)
         .field("btnWatch", &EndPanelReplay::btnWatch)
         .field("btnSave", &EndPanelReplay::btnSave)
         .field("txtSave", &EndPanelReplay::txtSave)
@@ -76,8 +75,7 @@ void EndPanelReplay::watchFrom(uint32_t step, float speed) {
     const RoundRecording* recording = RoundRecording::of(engine());
     const cc::ReplayRecord* record = recording ? recording->finished() : nullptr;
     if (!record || watching_) return;
-    camera_.takeOver(engine());
-    setActive(panel, false);
+    screen_.takeOver(engine());
     cc::ReplayViewer::of(engine()).open(*record, step, speed, true);
     watching_ = true;
 }
@@ -86,8 +84,7 @@ void EndPanelReplay::LeaveReplay() { cc::ReplayViewer::of(engine()).close(); }
 
 void EndPanelReplay::backToPanel() {
     watching_ = false;
-    camera_.giveBack();
-    setActive(panel, true);
+    screen_.giveBack();
 }
 
 void EndPanelReplay::Save() {

@@ -5,11 +5,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/savedreplays/ReplayCamera.h"
+#include "game/savedreplays/ReplayScreen.h"
 
 /// The end panel's replay buttons. 回放 shows the round just finished from its start in the replay
-/// viewer, with the end panel put away; once the viewer is left (its 返回) the panel is back as it
-/// was, on the page it showed. 保存 keeps the round in the replays folder, once, and says where. It
+/// viewer, with the end panel and the rest of the HUD put away; once the viewer is left (its 返回)
+/// the HUD and the panel are back as they were, on the page it showed. 保存 keeps the round in the replays folder, once, and says where. It
 /// also gives the crash report its slowed-down replay of the best moment (MomentReplay), which goes
 /// back to the report the same way.
 ///
@@ -17,7 +17,6 @@
 /// hidden.
 class EndPanelReplay : public cc::Behaviour {
 public:
-    cc::Ref<cc::GameObject> panel;       // the end panel, put away while the replay shows
     cc::Ref<cc::GameObject> buttons;     // 回放 and 保存
     cc::Ref<cc::Button> btnWatch, btnSave;
     cc::Ref<cc::Text> txtSave;           // the caption of 保存
@@ -45,7 +44,7 @@ private:
     void backToPanel();
     void refresh();
 
-    ReplayCamera camera_;
+    ReplayScreen screen_;
     bool watching_ = false;
     uint32_t shownRound_ = 0;  // the recorded round the buttons were last set up for
     bool saved_ = false;       // 保存 has kept that round

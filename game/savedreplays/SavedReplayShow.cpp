@@ -1,12 +1,12 @@
 #include "game/savedreplays/SavedReplayShow.h"
 
-#include "engine/camera/FollowCamera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/replay/ReplayViewer.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/savedreplays/ReplayScreen.h"
 #include "game/vehicles/VehiclesManager.h"
 
 namespace {
@@ -16,9 +16,6 @@ const char* const kHomeScene = "Home";
 // Frames the round scene runs before the record is shown: the vehicle chosen and the figure put
 // on it, and the frame whose end destroys the figure it replaced.
 constexpr long kSetUpFrames = 3;
-// The round's HUD, put away while the record shows, all but the way out of the viewer.
-const char* const kHud = "Canvas";
-const char* const kViewerControls = "RoundReplay";
 
 }  // namespace
 
@@ -74,14 +71,6 @@ void SavedReplayShow::chooseVehicle() {
 
 void SavedReplayShow::open() {
     stage_ = Stage::Showing;
-    putHudAway();
-    for (cc::FollowCamera* camera : engine_.findAll<cc::FollowCamera>()) camera->unscaledTime = true;
+    ReplayScreen().takeOver(engine_);  // the round scene goes when the viewer is left: nothing to give back
     cc::ReplayViewer::of(engine_).open(*record_, 0, 1, true);
-}
-
-void SavedReplayShow::putHudAway() {
-    cc::GameObject* hud = engine_.findPath(kHud);
-    if (!hud) return;
-    for (const auto& child : hud->children())
-        if (child->name() != kViewerControls) child->setActive(false);
 }

@@ -32,7 +32,6 @@ private:
 
     void chooseVehicle();
     void open();
-    void putHudAway();
 
     cc::Engine& engine_;
     Stage stage_ = Stage::Idle;

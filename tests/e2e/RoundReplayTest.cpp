@@ -69,6 +69,7 @@ TEST_F(RoundReplayTest, TheEndPanelReplaysTheRoundAndComesBackAsItWas) {
     EXPECT_LE(viewer().playhead()->step(), 2u) << "from the start of the round";
     EXPECT_EQ(viewer().playhead()->speed(), 1.0f);
     EXPECT_FALSE(active("Canvas/EndPanel"));
+    EXPECT_FALSE(active("Canvas/TopBar")) << "the HUD is put away";
     EXPECT_TRUE(active("Canvas/RoundReplay/Back"));
     runUntil([] { return false; }, 1);
     EXPECT_GT(viewer().playhead()->step(), 40u);
@@ -76,6 +77,7 @@ TEST_F(RoundReplayTest, TheEndPanelReplaysTheRoundAndComesBackAsItWas) {
     leaveViewer();
     EXPECT_FALSE(viewer().isOpen());
     EXPECT_TRUE(active("Canvas/EndPanel"));
+    EXPECT_TRUE(active("Canvas/TopBar"));
     EXPECT_FALSE(active("Canvas/RoundReplay/Back"));
     EXPECT_EQ(endPanelTexts(), panelBefore);
     EXPECT_EQ(engine.time().timeScale, timeScale);

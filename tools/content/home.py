@@ -10,7 +10,8 @@ with its name, its price and the picture map_pictures.py draws from its course.
 
 Room kept for others: the column on the left below the coin display is for the daily tasks, the
 prize wheel and the offers; the column of round buttons on the right has room below the exit button
-for the music and sound switches, and below them the saved replays' button.
+for the music and sound switches. The saved replays' button stands between the left column and
+the play button.
 Run: python3 tools/content/home.py [--out DIR]
 """
 import math
@@ -152,7 +153,6 @@ def top_bar():
                     [call("HomeManager", "clickExit"), call("HomeManager", "exitYes")], "退出"),
         *sound_switches(),
         settings_button(),
-        replays_button(),
     ]
 
 
@@ -163,8 +163,9 @@ def settings_button():
 
 
 def replays_button():
-    """Under the sound switch: opens the list of saved replays (tools/content/saved_replays.py)."""
-    return {"name": "ReplaysButton", "template": "savedreplays/ReplaysButton", "position": [-70, -720], "behaviours": [
+    """Between the left column and the play button, above the version label: opens the list of saved
+    replays (tools/content/saved_replays.py)."""
+    return {"name": "ReplaysButton", "template": "savedreplays/ReplaysButton", "position": [340, 140], "behaviours": [
         {"type": "Button", "onClick": tapped([call("Canvas/SavedReplays", "Open")])}]}
 
 
@@ -301,6 +302,7 @@ def canvas():
         title(),
         *top_bar(),
         play_button(),
+        replays_button(),
         node("Version", [rect([0, 0], [300, 40], [0, 0]), text("", 22, "#FFFFFFB0", "left")], position=[20, 12]),
         *rewards(),
         map_panel(),

@@ -109,8 +109,9 @@ def list_panel():
 
 
 def replays_button():
-    """The home screen's round button that opens the list; the scene wires its click."""
-    return {"root": node("ReplaysButton", [rect((1, 1), (96, 96), pivot=(0.5, 0.5)), image(PURPLE, "circle"),
+    """The home screen's round button that opens the list, placed from the bottom left corner; the
+    scene wires its click."""
+    return {"root": node("ReplaysButton", [rect((0, 0), (96, 96), pivot=(0.5, 0.5)), image(PURPLE, "circle"),
                                            {"type": "Button"}], [
         node("Icon", [rect((0.5, 0.5), (56, 56)), image(None, "icon_play", raycast=False)]),
         label("Caption", "回放", 22, (160, 30), position=[0, -64]),
