@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the replays' interface:
   content/templates/savedreplays/EndPanelButtons.json     回放 and 保存 on the end panel's card, under
-                                                          its 伤情报告 tab, and the line saying where
-                                                          保存 kept the round
+                                                          its 伤情报告 tab, and the line under the
+                                                          card saying where 保存 kept the round
   content/templates/savedreplays/RoundReplay.json         the round scene's replay controller
                                                           (EndPanelReplay) and the way back out of
                                                           the viewer (返回)
@@ -41,9 +41,9 @@ def end_panel_buttons():
     return {"root": node("ReplayButtons", [fill()], [
         tab_button("Watch", "回放", PURPLE, -176),
         tab_button("Save", "保存", GREEN, -256),
-        node("Saved", [rect((1, 1), (300, 32), pivot=(0, 1)), text("", 22, GOLD, "left")], position=[16, -336]),
-        node("Path", [rect((1, 1), (300, 96), pivot=(0, 1)),
-                      text("", 18, "#FFFFFF", "left", verticalAlign="top", wrap=True)], position=[16, -370]),
+        # Where 保存 kept it, on one line under the card, clear of everything the panel shows.
+        node("Saved", [rect((0.5, 0), (160, 36), pivot=(1, 1)), text("", 22, GOLD, "right")], position=[-200, -12]),
+        node("Path", [rect((0.5, 0), (620, 36), pivot=(0, 1)), text("", 20, "#FFFFFF", "left")], position=[-190, -12]),
     ])}
 
 
