@@ -7,8 +7,8 @@
 // It joins the engine only where the game records its rounds (SessionOptions::recordRounds); the
 // game's code reaches it with RoundRecording::of, which is null elsewhere. Recording only reads the
 // bodies (ReplayRecorder), so a recorded round plays exactly as one that is not.
-#include <filesystem>
-#include <optional>
+#include <cstdint>
+#include <string>
 
 #include "engine/scene/EngineSystem.h"
 #include "engine/services/replay/ReplayRecord.h"

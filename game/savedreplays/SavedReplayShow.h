@@ -23,7 +23,6 @@ public:
     void watch(cc::ReplayRecord record);
     /// True once, on the home screen a watch came back to: the list opens again.
     bool takeReturn();
-    bool showing() const { return stage_ == Stage::Showing; }
 
     void frameBegin() override;
 
