@@ -5,8 +5,10 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "engine/services/replay/ReplayFrames.h"
 #include "engine/services/replay/ReplayRecorder.h"
 #include "game/core/BadLogic.h"
+#include "game/ragdoll/SlowMotionManager.h"
 #include "game/savedreplays/RoundReplayHeader.h"
 #include "game/savedreplays/ReplayLibrary.h"
 
@@ -19,7 +21,12 @@ void RoundRecording::roundStarts() {
     finished_ = false;
     ++round_;
     recorder_.begin();
-    cc::ReplayInputs& in = recorder_.record().inputs;
+    // A step of the round at 1x: the engine's step now may be the home screen's frozen intro's or
+    // the round's slow motion's, both shorter.
+    cc::ReplayRecord& record = recorder_.record();
+    record.header.stepSeconds = SlowMotionManager::kFixedStepAtScaleOne;
+    record.keyframeSteps = uint32_t(std::lround(1.0 / double(SlowMotionManager::kFixedStepAtScaleOne)));
+    cc::ReplayInputs& in = record.inputs;
     in.map = BadLogic::nameMap;
     in.ratio = -1;  // played by hand: the record plays back, but cannot be played again to check it
 }
@@ -42,12 +49,17 @@ const cc::ReplayRecord* RoundRecording::finished() const { return finished_ ? &r
 uint32_t RoundRecording::stepAfterRelease(float seconds) const {
     const cc::ReplayRecord& record = recorder_.record();
     if (record.header.steps == 0) return 0;
-    uint32_t release = 0;
+    uint32_t step = 0;
     for (const cc::ReplayMark& mark : record.marks)
         if (mark.kind == cc::ReplayMarkKind::Launch) {
-            release = mark.step;
+            step = mark.step;
             break;
         }
-    const double after = std::max(0.0, double(seconds) / double(record.header.stepSeconds));
-    return uint32_t(std::min<double>(release + std::lround(after), record.header.steps - 1));
+    // Each step ran its share of game time at its own time scale (slow motion runs shorter steps).
+    cc::ReplayFrames frames(record);
+    for (double passed = 0; step + 1 < record.header.steps; ++step) {
+        passed += double(frames.at(step).timeScaleValue()) * double(record.header.stepSeconds);
+        if (passed > double(seconds)) break;
+    }
+    return step;
 }

@@ -34,8 +34,14 @@ protected:
     ReplayViewer& viewer() { return ReplayViewer::of(engine); }
     ReplayLibrary library() { return ReplayLibrary(dir.path()); }
 
-    /// A round on foot on the first map, played to its end panel.
+    float stepAfterHome = 0;
+
+    /// A round on foot on the first map, played to its end panel after the home screen's intro
+    /// (which leaves the engine's step shrunk to its frozen slow motion).
     void playToEndPanel() {
+        engine.loadSceneNow("Home");
+        runUntil([] { return false; }, 6);
+        stepAfterHome = engine.time().fixedDeltaTime();
         engine.loadSceneNow("Main");
         engine.frame(kFrame);
         engine.frame(kFrame);
@@ -91,6 +97,8 @@ TEST_F(RoundReplayTest, SaveKeepsTheRoundOnceAndTheBestOfTheMapIsKeptByItself) {
     // The best of the map was kept as the round ended, before anything was pressed.
     const ReplayRecord best = loadReplay(library().bestOf(0));
     EXPECT_EQ(best.header.score, total);
+    EXPECT_EQ(best.header.stepSeconds, 0.02f) << "a step of the round at 1x, not the home intro's " << stepAfterHome;
+    EXPECT_EQ(best.keyframeSteps, 50u);
     EXPECT_GT(best.header.steps, 50u);
 
     ASSERT_TRUE(button(kButtons + "/Save").click());
