@@ -39,8 +39,10 @@ void EndPanelReplay::start() {
         setActive(buttons, false);
         return;
     }
-    listen(btnWatch, [this] { Watch(); }, "EndPanelReplay.Watch");
-    listen(btnSave, [this] { Save(); }, "EndPanelReplay.Save");
+    listen(
+        btnWatch, [this] { Watch(); }, "EndPanelReplay.Watch");
+    listen(
+        btnSave, [this] { Save(); }, "EndPanelReplay.Save");
     MomentReplay::provide([this](float fromSeconds, float speed) {
         if (RoundRecording* recording = RoundRecording::of(engine()))
             watchFrom(recording->stepAfterRelease(fromSeconds), speed);

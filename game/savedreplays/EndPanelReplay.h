@@ -9,15 +9,15 @@
 
 /// The end panel's replay buttons. 回放 shows the round just finished from its start in the replay
 /// viewer, with the end panel and the rest of the HUD put away; once the viewer is left (its 返回)
-/// the HUD and the panel are back as they were, on the page it showed. 保存 keeps the round in the replays folder, once, and says where. It
-/// also gives the crash report its slowed-down replay of the best moment (MomentReplay), which goes
-/// back to the report the same way.
+/// the HUD and the panel are back as they were, on the page it showed. 保存 keeps the round in the
+/// replays folder, once, and says where. It also gives the crash report its slowed-down replay of
+/// the best moment (MomentReplay), which goes back to the report the same way.
 ///
 /// Without a recording of the round (a game that does not record its rounds) the buttons are
 /// hidden.
 class EndPanelReplay : public cc::Behaviour {
 public:
-    cc::Ref<cc::GameObject> buttons;     // 回放 and 保存
+    cc::Ref<cc::GameObject> buttons;  // 回放 and 保存
     cc::Ref<cc::Button> btnWatch, btnSave;
     cc::Ref<cc::Text> txtSave;           // the caption of 保存
     cc::Ref<cc::Text> txtSaved;          // 已保存到, or that it could not be saved

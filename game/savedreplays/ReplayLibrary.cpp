@@ -73,7 +73,9 @@ fs::path ReplayLibrary::save(const cc::ReplayRecord& record) const {
     return file;
 }
 
-fs::path ReplayLibrary::bestOf(int32_t map) const { return folder_ / "best" / ("map" + std::to_string(map) + kExtension); }
+fs::path ReplayLibrary::bestOf(int32_t map) const {
+    return folder_ / "best" / ("map" + std::to_string(map) + kExtension);
+}
 
 std::string ReplayLibrary::keepIfBest(const cc::ReplayRecord& record) const {
     const fs::path file = bestOf(record.header.map);

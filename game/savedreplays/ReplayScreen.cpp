@@ -19,7 +19,8 @@ void ReplayScreen::takeOver(cc::Engine& engine) {
 void ReplayScreen::holdCameras(cc::Engine& engine) {
     cameras_.clear();
     for (cc::FollowCamera* camera : engine.findAll<cc::FollowCamera>()) {
-        cameras_.push_back({camera, camera->enabled(), camera->unscaledTime, camera->gameObject().transform().position()});
+        cameras_.push_back(
+            {camera, camera->enabled(), camera->unscaledTime, camera->gameObject().transform().position()});
         camera->setEnabled(true);
         camera->unscaledTime = true;
     }

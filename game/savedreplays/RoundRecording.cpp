@@ -9,8 +9,8 @@
 #include "engine/services/replay/ReplayRecorder.h"
 #include "game/core/BadLogic.h"
 #include "game/ragdoll/SlowMotionManager.h"
-#include "game/savedreplays/RoundReplayHeader.h"
 #include "game/savedreplays/ReplayLibrary.h"
+#include "game/savedreplays/RoundReplayHeader.h"
 
 RoundRecording::RoundRecording(cc::Engine& engine)
     : engine_(engine), recorder_(engine.addSystem<cc::ReplayRecorder>(engine)) {}

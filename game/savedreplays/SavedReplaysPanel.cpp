@@ -57,7 +57,8 @@ void SavedReplaysPanel::reload() {
     std::optional<ReplayLibrary> library = ReplayLibrary::of(engine());
     entries_ = library ? library->list() : std::vector<SavedReplay>{};
     askedToDelete_ = SIZE_MAX;
-    if (!rows.empty() && page_ * rows.size() >= entries_.size()) page_ = entries_.empty() ? 0 : (entries_.size() - 1) / rows.size();
+    if (!rows.empty() && page_ * rows.size() >= entries_.size())
+        page_ = entries_.empty() ? 0 : (entries_.size() - 1) / rows.size();
     show();
 }
 
@@ -139,6 +140,7 @@ void SavedReplaysPanel::Delete(int row) {
         return;
     }
     std::optional<ReplayLibrary> library = ReplayLibrary::of(engine());
-    if (!library || !library->remove(entries_[i].path)) cc::logWarning("replay " + entries_[i].path.string() + ": could not delete it");
+    if (!library || !library->remove(entries_[i].path))
+        cc::logWarning("replay " + entries_[i].path.string() + ": could not delete it");
     reload();
 }

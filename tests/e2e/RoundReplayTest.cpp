@@ -148,7 +148,8 @@ TEST_F(RoundReplayTest, TheHomeListWatchesAndDeletesAndNamesADamagedFile) {
     button(kButtons + "/Save").click();
     const fs::path saved = library().list()[0].path;
     std::ofstream(library().folder() / "broken.ccreplay", std::ios::binary) << "CCREPLAY?";
-    fs::last_write_time(library().folder() / "broken.ccreplay", fs::last_write_time(saved) - std::chrono::hours(1000000));
+    fs::last_write_time(library().folder() / "broken.ccreplay",
+                        fs::last_write_time(saved) - std::chrono::hours(1000000));
 
     engine.loadSceneNow("Home");
     engine.frame(kFrame);
