@@ -220,6 +220,9 @@ private:
         s.presentation->headless = options_.headless;
         if (!options_.headless) s.openWindow = [this](PresentationOptions& p) { p.window = openWindow(); };
         s.audio = true;
+        // A round played in a window is recorded by the game itself, for its end panel's replay;
+        // a run that records for --save-replay or plays a replay back leaves the recorder to that.
+        s.recordRounds = !options_.headless && !recording() && !watched_;
         return s;
     }
 

@@ -28,7 +28,6 @@ public:
 
 private:
     void finish(const std::string& roundEndLine);
-    uint64_t courseHash(int map) const;
 
     cc::Engine& engine_;
     cc::ReplayRecorder& recorder_;

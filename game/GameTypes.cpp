@@ -12,6 +12,7 @@
 #include "game/ragdoll/RagdollTypes.h"
 #include "game/replays/ReplayTypes.h"
 #include "game/rewards/RewardTypes.h"
+#include "game/savedreplays/SavedReplayTypes.h"
 #include "game/scoring/ScoringTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/share/ShareTypes.h"
@@ -47,4 +48,5 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerSettingsTypes(registry);
     registerShareTypes(registry);
     registerReplayTypes(registry);
+    registerSavedReplayTypes(registry);
 }

@@ -12,6 +12,7 @@
 #include "engine/services/storage/PosixFileOps.h"
 #include "engine/services/storage/SettingsStore.h"
 #include "game/GameTypes.h"
+#include "game/savedreplays/RoundRecording.h"
 #include "game/storage/StoredKeys.h"
 #include "session/ProcessGlobals.h"
 
@@ -65,6 +66,7 @@ void GameSession::registerTypes() {
 void GameSession::installServices(SessionOptions& options) {
     if (options.presentation && options.openWindow) options.openWindow(*options.presentation);
     if (options.physics) PhysicsWorld::of(*engine_);
+    if (options.recordRounds) engine_->addSystem<RoundRecording>(*engine_);
     if (options.host) installHost(*options.host);
     // Before the UI: the viewer's step keys are read ahead of the focus ring's arrows.
     ReplayViewer::of(*engine_);

@@ -42,4 +42,7 @@ struct SessionOptions {
     std::function<void(cc::PresentationOptions&)> openWindow;
     /// Installs the audio system (silent when headless).
     bool audio = false;
+    /// The game records every round it plays (RoundRecording), for the end panel's replay and the
+    /// saved replays.
+    bool recordRounds = false;
 };

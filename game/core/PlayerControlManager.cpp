@@ -11,6 +11,7 @@
 #include "game/menus/VehicleSelectManager.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/rewards/Daily.h"
+#include "game/savedreplays/RoundRecording.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/NumberText.h"
 #include "game/scoring/ScoreManager.h"
@@ -98,6 +99,7 @@ void PlayerControlManager::launch() {
 }
 
 void PlayerControlManager::placeFigure(float duration) {
+    if (RoundRecording* recording = RoundRecording::of(engine())) recording->roundStarts();
     if (isVehicles) createWithVehicles(duration);
     else createNewPlayer(POSE[size_t(currentIndexPose)], duration);
     // An arrow launcher that started before this figure was placed has set no room aside in it: a

@@ -9,6 +9,7 @@
 #include "game/core/ReplayMarks.h"
 #include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/FlipCount.h"
+#include "game/savedreplays/RoundRecording.h"
 #include "game/scoring/CrashReport.h"
 #include "game/scoring/GUIManager.h"
 #include "game/scoring/MapRecords.h"
@@ -201,6 +202,7 @@ void PlayerMovement::endScoredRound(ScoreManager& score) {
     BadLogic::playing = false;
     withManager(GUIManager::Instance, [](GUIManager& hud) { hud.OnEndGame(); });
     const RoundFigures round = figures(score, vehicle);
+    if (RoundRecording* recording = RoundRecording::of(engine())) recording->roundEnded(round.total, round.vehicle);
     const std::vector<NewRecord> records = MapRecords::keep(BadLogic::nameMap, round, score.beatBestScore());
     withManager(CrashReport::Instance, [&](CrashReport& report) { report.Show(round, records); });
     RoundEnded::tell(round);

@@ -31,14 +31,15 @@ public:
             .handler("_SlowOnHit", &SlowMotionManager::_SlowOnHit);
     }
 
+    /// The round's fixed step at a time scale of 1 (seconds); slow motion shortens it in proportion.
+    static constexpr float kFixedStepAtScaleOne = 0.02f;
+
 protected:
     void start() override;
     void update() override;
 
 private:
     cc::Routine delay_SlowOnHit(float time);
-
-    static constexpr float kFixedStepAtScaleOne = 0.02f;
 
     bool slowOnHit_ = false;
     int countSlowOnHit_ = 0;      // requests since slow motion began

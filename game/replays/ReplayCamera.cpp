@@ -9,16 +9,25 @@ void ReplayCamera::take(cc::Engine& engine) {
     camera_ = cc::Camera::main(engine);
     follow_ = camera_ ? camera_->gameObject().getBehaviour<cc::FollowCamera>() : nullptr;
     free_ = false;
-    if (cc::Camera* camera = camera_.get()) followViewSize_ = camera->viewSize;
+    if (cc::Camera* camera = camera_.get()) {
+        followViewSize_ = camera->viewSize;
+        positionBefore_ = camera->transform().position();
+    }
     if (cc::FollowCamera* follow = follow_.get()) {
         unscaledBefore_ = follow->unscaledTime;
+        enabledBefore_ = follow->enabled();
         follow->unscaledTime = true;
+        follow->setEnabled(true);
     }
 }
 
 void ReplayCamera::giveBack() {
     follow();
-    if (cc::FollowCamera* follow = follow_.get()) follow->unscaledTime = unscaledBefore_;
+    if (cc::FollowCamera* follow = follow_.get()) {
+        follow->unscaledTime = unscaledBefore_;
+        follow->setEnabled(enabledBefore_);
+    }
+    if (cc::Camera* camera = camera_.get()) camera->transform().setPosition(positionBefore_);
     camera_ = nullptr;
     follow_ = nullptr;
 }

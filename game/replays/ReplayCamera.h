@@ -17,9 +17,11 @@ public:
     static constexpr float kZoomPerNotch = 1.2f;
     static constexpr float kMostZoom = 4.0f;
 
-    /// Takes the scene's main camera (and the follow camera beside it), following.
+    /// Takes the scene's main camera (and the follow camera beside it), following, even when the
+    /// round's end had stopped it.
     void take(cc::Engine& engine);
-    /// Follows again and gives the follow camera back its own clock.
+    /// Gives the follow camera back its own clock and the camera its place and size: stopped or
+    /// following as it was.
     void giveBack();
     bool free() const { return free_; }
 
@@ -38,6 +40,8 @@ private:
     cc::Ref<cc::Camera> camera_;
     cc::Ref<cc::FollowCamera> follow_;
     float followViewSize_ = 0;
+    cc::Vec2 positionBefore_;
+    bool enabledBefore_ = false;
     bool unscaledBefore_ = false;
     bool free_ = false;
 };

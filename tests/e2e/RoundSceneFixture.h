@@ -18,6 +18,9 @@ protected:
     static constexpr double kFrame = 1.0 / 60;
 
     RoundSceneFixture() : StoreFixture(withoutRoundLines()) {}
+    /// A session the game records its rounds in, as in a window.
+    struct RecordingRounds {};
+    explicit RoundSceneFixture(RecordingRounds) : StoreFixture(recordingRounds()) {}
 
     GameObject& object(const std::string& path) {
         GameObject* o = engine.findPath(path);
@@ -65,6 +68,11 @@ private:
     static SessionOptions withoutRoundLines() {
         SessionOptions o;
         o.headless = false;  // no round lines on stdout
+        return o;
+    }
+    static SessionOptions recordingRounds() {
+        SessionOptions o = withoutRoundLines();
+        o.recordRounds = true;
         return o;
     }
 };

@@ -16,6 +16,7 @@
 #include "game/replays/ReplayTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/scoring/ScoringTypes.h"
+#include "game/savedreplays/SavedReplayTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/share/ShareTypes.h"
 #include "game/storage/StorageTypes.h"
@@ -47,6 +48,7 @@ TEST(GameTypes, EveryFolderListIsRegisteredAndASecondTimeIsRefused) {
         {"hazards", registerHazardTypes},  {"audio", registerAudioTypes},     {"settings", registerSettingsTypes},
         {"share", registerShareTypes},
         {"replays", registerReplayTypes},
+        {"savedreplays", registerSavedReplayTypes},
     };
     for (const Folder& folder : folders) {
         SCOPED_TRACE(folder.name);

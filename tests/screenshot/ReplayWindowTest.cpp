@@ -127,7 +127,8 @@ TEST_F(ReplayWindow, TheControlsRunAlongTheBottomWithTheRoundsMomentsAndLeaveThe
     const CanvasArea secondHalf{kBar.x + kBar.w / 2, kBar.y, kBar.w / 2 - 10, kBar.h};
     EXPECT_GT(firstQuarter.share(shot, playedGold), 0.7);
     EXPECT_EQ(secondHalf.count(shot, playedGold), 0);
-    EXPECT_EQ(kTopRight.count(shot, buttonBlue) + kTopRight.count(shot, playedGold), 0) << "the corner is left free";
+    EXPECT_EQ(kTopRight.count(shot, buttonBlue), 0) << "no control of the row strays into the share button's corner";
+    EXPECT_GT(kTopRight.count(shot, playedGold), 1000) << "the gold share button stands in its corner";
 }
 
 TEST_F(ReplayWindow, TheFocusRingWalksTheControlsBesideTheViewersKeysAndBackQuits) {
@@ -135,8 +136,8 @@ TEST_F(ReplayWindow, TheFocusRingWalksTheControlsBesideTheViewersKeysAndBackQuit
     const std::string controls = "ReplayPanel/Panel/Controls/";
     std::ofstream(data.path() / "script.txt")
         << "wait 1\n"
-           "key Up\nwait 0.2\n"     // the ring comes up on the first button, the controls' toggle
-           "key Right\nwait 0.2\n"  // and walks to play and pause
+           "key Up\nwait 0.2\n"    // the ring comes up on the highest button, 分享 in its corner,
+           "key Left\nwait 0.2\n"  // and walks over to play and pause
            "key Enter\nwait 0.2\n"
            "print text " + controls + "PlayPause/Label\n"
            "print text " + controls + "Time\n"

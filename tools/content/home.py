@@ -10,7 +10,8 @@ with its name, its price and the picture map_pictures.py draws from its course.
 
 Room kept for others: the column on the left below the coin display is for the daily tasks, the
 prize wheel and the offers; the column of round buttons on the right has room below the exit button
-for the music and sound switches.
+for the music and sound switches. The saved replays' button stands between the left column and
+the play button.
 Run: python3 tools/content/home.py [--out DIR]
 """
 import math
@@ -171,6 +172,13 @@ def settings_button():
         rect([0, 1], [80, 80], [0.5, 0.5]), {"type": "Button", "onClick": [call("Canvas/Settings", "Open")]}]}
 
 
+def replays_button():
+    """Between the left column and the play button, above the version label: opens the list of saved
+    replays (tools/content/saved_replays.py)."""
+    return {"name": "ReplaysButton", "template": "savedreplays/ReplaysButton", "position": [340, 140], "behaviours": [
+        {"type": "Button", "onClick": tapped([call("Canvas/SavedReplays", "Open")])}]}
+
+
 SOUND_SLOTS = [("music", "music"), ("animate", None), ("animateEnd", None), ("success", None), ("click", None),
                ("camera", None), ("unlock", None), ("bomb", None)]
 
@@ -307,12 +315,15 @@ def canvas():
         title(),
         *top_bar(),
         play_button(),
+        replays_button(),
         node("Version", [rect([0, 0], [300, 40], [0, 0]), text("", 22, "#FFFFFFB0", "left")], position=[20, 12]),
         *rewards(),
         map_panel(),
         coin_hud(),
         {"name": "AdBtns", "template": "ui/freecoins_AdBtns"},
         {"name": "Settings", "template": "settings/SettingsPanel"},
+        {"name": "SavedReplays", "template": "savedreplays/SavedReplaysPanel",
+         "behaviours": [{"type": "SavedReplaysPanel", "mapNames": [m.name for m in MAPS]}]},
         node("Fade", [fill(), image("#0B1621", raycast=False), {"type": "Animator", "unscaledTime": True, "controller": "Fade"},
                       {"type": "FadeScript", "anim": "Canvas/Fade"}], active=False),
     ]}
