@@ -35,6 +35,8 @@
 #include "engine/ui/TextLanguage.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/courses/CourseFile.h"
+#include "game/courses/PlayedCourse.h"
 #include "game/menus/MapManager.h"
 #include "session/GameSession.h"
 
@@ -98,6 +100,7 @@ public:
         session_ = std::make_unique<GameSession>(sessionOptions());
         roundReport_ = std::make_unique<RoundReport>(engine(), recording());
         if (options_.map) BadLogic::nameMap = *options_.map;
+        if (!options_.course.empty()) PlayedCourse::choose(CourseFile::load(options_.course));
         if (recording()) {
             capture_ = std::make_unique<ReplayCapture>(engine(), replayInputs());
             events_.tell(capture_.get());

@@ -4,6 +4,7 @@
 #include "game/bridge/Patch.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MomentReplay.h"
+#include "game/courses/PlayedCourse.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/RewardUIController.h"
@@ -20,6 +21,7 @@ void resetProcessGlobals() {
     BadLogic::nameMap = 0;
     BadLogic::playing = false;
     BadLogic::pause = false;
+    PlayedCourse::clear();  // PlayedCourse::course_
     CoinManager::Reset();    // CoinManager::coin to 0, CoinManager::BalanceChanged heard by nobody
     RoundEnded::listen({});  // RoundEnded::listener_
     MomentReplay::provide({});  // MomentReplay::player_

@@ -3,6 +3,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "game/core/BadLogic.h"
+#include "game/courses/CourseScene.h"
+#include "game/courses/PlayedCourse.h"
 #include "game/effects/CameraEffectBeforeGame.h"
 #include "game/menus/MapConfigScript.h"
 
@@ -13,11 +15,13 @@ void MapManager::created() {
                      std::to_string(int(Maps.size()) - 1) + ", so the course stays empty");
         return;
     }
-    cc::GameObject& map = engine().instantiate(Maps[indexMap], {0, 0}, 0);
+    const CourseFile* chosen = PlayedCourse::chosen();
+    cc::GameObject& map = chosen ? engine().instantiateDocument("course " + chosen->name, CourseScene::build(*chosen), {0, 0}, 0)
+                                 : engine().instantiate(Maps[indexMap], {0, 0}, 0);
     course_ = &map;
     MapConfigScript* config = map.getBehaviour<MapConfigScript>();
     if (!config || !config->_Center) {
-        cc::logError("MapManager: course " + Maps[indexMap].name + " has no MapConfigScript with a _Center on its root");
+        cc::logError("MapManager: course " + map.name() + " has no MapConfigScript with a _Center on its root");
         return;
     }
     if (CameraEffectBeforeGame* overview = cameraEffect.get())
