@@ -7,6 +7,7 @@
 
 #include "app/AllocationCounter.h"
 #include "app/ClipExport.h"
+#include "app/CourseProver.h"
 #include "app/LaunchDriver.h"
 #include "app/Profiler.h"
 #include "app/ReplayCapture.h"
@@ -36,6 +37,7 @@
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/courses/CourseFile.h"
+#include "game/courses/CourseProving.h"
 #include "game/courses/PlayedCourse.h"
 #include "game/menus/MapManager.h"
 #include "session/GameSession.h"
@@ -101,6 +103,7 @@ public:
         roundReport_ = std::make_unique<RoundReport>(engine(), recording());
         if (options_.map) BadLogic::nameMap = *options_.map;
         if (!options_.course.empty()) PlayedCourse::choose(CourseFile::load(options_.course));
+        CourseProving::install([binary = thisBinary()](const std::string& file) { return proveCourseFile(binary, file); });
         if (recording()) {
             capture_ = std::make_unique<ReplayCapture>(engine(), replayInputs());
             events_.tell(capture_.get());

@@ -4,6 +4,7 @@
 #include "game/bridge/Patch.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MomentReplay.h"
+#include "game/courses/CourseProving.h"
 #include "game/courses/PlayedCourse.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
@@ -22,6 +23,7 @@ void resetProcessGlobals() {
     BadLogic::playing = false;
     BadLogic::pause = false;
     PlayedCourse::clear();  // PlayedCourse::course_
+    CourseProving::install({});  // CourseProving::prover_
     CoinManager::Reset();    // CoinManager::coin to 0, CoinManager::BalanceChanged heard by nobody
     RoundEnded::listen({});  // RoundEnded::listener_
     MomentReplay::provide({});  // MomentReplay::player_
