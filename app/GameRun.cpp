@@ -37,7 +37,7 @@
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/courses/CourseFile.h"
-#include "game/courses/CourseProving.h"
+#include "game/courses/CourseShelf.h"
 #include "game/courses/PlayedCourse.h"
 #include "game/menus/MapManager.h"
 #include "session/GameSession.h"
@@ -103,7 +103,7 @@ public:
         roundReport_ = std::make_unique<RoundReport>(engine(), recording());
         if (options_.map) BadLogic::nameMap = *options_.map;
         if (!options_.course.empty()) PlayedCourse::choose(CourseFile::load(options_.course));
-        CourseProving::install([binary = thisBinary()](const std::string& file) { return proveCourseFile(binary, file); });
+        CourseShelf::install([binary = thisBinary()](const std::string& file) { return proveCourseFile(binary, file); });
         if (recording()) {
             capture_ = std::make_unique<ReplayCapture>(engine(), replayInputs());
             events_.tell(capture_.get());

@@ -4,8 +4,9 @@
 #include "game/bridge/Patch.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MomentReplay.h"
-#include "game/courses/CourseProving.h"
+#include "game/courses/CourseShelf.h"
 #include "game/courses/PlayedCourse.h"
+#include "game/editor/EditorSession.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/RewardUIController.h"
@@ -23,7 +24,9 @@ void resetProcessGlobals() {
     BadLogic::playing = false;
     BadLogic::pause = false;
     PlayedCourse::clear();  // PlayedCourse::course_
-    CourseProving::install({});  // CourseProving::prover_
+    CourseShelf::install({});  // CourseShelf::prover_
+    CourseShelf::setDataDir({});  // CourseShelf::dataDir_
+    EditorSession::close();  // EditorSession::draft_, EditorSession::view_, EditorSession::testing_
     CoinManager::Reset();    // CoinManager::coin to 0, CoinManager::BalanceChanged heard by nobody
     RoundEnded::listen({});  // RoundEnded::listener_
     MomentReplay::provide({});  // MomentReplay::player_

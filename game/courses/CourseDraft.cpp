@@ -13,10 +13,7 @@ double clampToWorld(double v) {
     return std::clamp(v, -limit, limit);
 }
 
-// The box (in world metres) a piece covers, for picking it under the pointer.
-struct Bounds {
-    double left, bottom, right, top;
-};
+using Bounds = CourseDraft::Bounds;
 
 Bounds boundsOf(const CoursePiece& p) {
     CoursePoint size = CoursePieceMaker::sizeOf(p);
@@ -30,7 +27,7 @@ Bounds boundsOf(const CoursePiece& p) {
 }  // namespace
 
 CourseDraft::CourseDraft() {
-    course_.name = "Course";
+    course_.name = "我的赛道";
     course_.backdrop = CourseFile::kBackdrops.front();
 }
 
@@ -39,10 +36,15 @@ CourseDraft::CourseDraft(CourseFile course, bool readOnly) : course_(std::move(c
 }
 
 void CourseDraft::change() {
+    ++revision_;
+    course_.proof.reset();  // a changed course has not been proved
+    if (holding_ && heldChanged_) return;
+    heldChanged_ = holding_;
     undo_.push_back(course_);
     redo_.clear();
-    course_.proof.reset();  // a changed course has not been proved
 }
+
+CourseDraft::Bounds CourseDraft::bounds(std::size_t index) const { return boundsOf(course_.pieces.at(index)); }
 
 double CourseDraft::snapped(double v) const { return snap_ ? std::round(v / kGrid) * kGrid : v; }
 
@@ -141,6 +143,7 @@ void CourseDraft::undo() {
     redo_.push_back(course_);
     course_ = undo_.back();
     undo_.pop_back();
+    ++revision_;
     select(selected_);
 }
 
@@ -149,6 +152,7 @@ void CourseDraft::redo() {
     undo_.push_back(course_);
     course_ = redo_.back();
     redo_.pop_back();
+    ++revision_;
     select(selected_);
 }
 

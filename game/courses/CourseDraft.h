@@ -9,6 +9,11 @@
 
 class CourseDraft {
 public:
+    /// The box (in world metres) a piece covers.
+    struct Bounds {
+        double left, bottom, right, top;
+    };
+
     static constexpr double kGrid = 0.5;        // metres between grid lines
     static constexpr double kFineStep = 0.05;   // a nudge with the grid off
     static constexpr double kTurnStep = 15;     // degrees a turn takes
@@ -23,6 +28,13 @@ public:
     /// The selected piece's index, if one is selected.
     std::optional<std::size_t> selected() const { return selected_; }
     bool snapping() const { return snap_; }
+    /// Counts every change, undo and redo: what shows the course redraws when it moves on.
+    int revision() const { return revision_; }
+    Bounds bounds(std::size_t index) const;
+
+    /// While held (a drag of the pointer), the changes made count as one for undo.
+    void holdChange() { holding_ = true; }
+    void releaseChange() { holding_ = heldChanged_ = false; }
 
     /// Places a new piece of palette entry `entry` at (x, y) (snapped) and selects it. Returns its index.
     std::size_t place(const std::string& entry, double x, double y);
@@ -60,4 +72,6 @@ private:
     bool snap_ = true;
     std::optional<std::size_t> selected_;
     std::vector<CourseFile> undo_, redo_;
+    int revision_ = 0;
+    bool holding_ = false, heldChanged_ = false;
 };

@@ -42,6 +42,7 @@ struct CoursePiece {
     // Its look: one picture on the piece, or drawn parts (scenery), or none (TNT, hazards).
     std::string picture;
     int order = 0;
+    std::optional<CoursePoint> stretch;  // a picture of one metre square drawn this many metres wide and high
     std::vector<CoursePart> parts;
 
     // A solid piece: its shape and surface; a loose one its mass; the area a figure rests on.

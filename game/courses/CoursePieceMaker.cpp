@@ -59,14 +59,17 @@ void solid(CoursePiece& p, const char* kind, const char* picture, int order, dou
     p.friction = friction;
 }
 
+// A piece drawn by one of the editor's pictures of a metre square, stretched to its size.
+void fitted(CoursePiece& p) { p.stretch = CoursePieceMaker::sizeOf(p); }
+
 void makeOf(CoursePiece& p, const std::string& entry) {
     if (entry == "block" || entry == "wall" || entry == "step") {
-        solid(p, "block", entry == "wall" ? "course_wall" : "course_plateau", 2, 0.6);
+        solid(p, "block", entry == "wall" ? "editor_wall" : "editor_ground", 2, 0.6);
         double w = entry == "wall" ? 1.0 : entry == "step" ? 1.5 : 6.0;
         double h = entry == "wall" ? 4.0 : entry == "step" ? 0.5 : 1.0;
         standingBox(p, w, h);
     } else if (entry == "trampoline") {
-        solid(p, "block", "course_barrier", 2, 0.3);
+        solid(p, "block", "editor_trampoline", 2, 0.3);
         p.bounciness = 0.85;
         standingBox(p, 3.6, 0.25);
     } else if (entry == "launch_platform") {
@@ -74,21 +77,21 @@ void makeOf(CoursePiece& p, const std::string& entry) {
         p.shape = box(5.5, 1.5, -0.75);
         p.rest = box(5.5, 1.6, 0.8);
     } else if (entry == "slope" || entry == "ramp") {
-        solid(p, "slope", entry == "ramp" ? "course_ramp" : "course_kicker", 1, 0.6);
+        solid(p, "slope", entry == "ramp" ? "editor_ramp" : "editor_slope", 1, 0.6);
         wedge(p, entry == "ramp" ? 12.0 : 6.0, entry == "ramp" ? 3.2 : 2.2);
     } else if (entry == "crate" || entry == "beam") {
-        solid(p, "loose", entry == "crate" ? "course_crate" : "course_log", 10, entry == "crate" ? 0.7 : 0.6);
+        solid(p, "loose", entry == "crate" ? "editor_crate" : "editor_beam", 10, entry == "crate" ? 0.7 : 0.6);
         p.mass = entry == "crate" ? 6 : 10;
         looseBox(p, entry == "crate" ? 1.0 : 4.0, entry == "crate" ? 1.0 : 0.45);
     } else if (entry == "hanging_log") {
-        solid(p, "hanging_log", "course_log", 10, 0.6);
+        solid(p, "hanging_log", "editor_beam", 10, 0.6);
         p.mass = 25;
         p.angularDrag = 0.3;
         p.shape = box(0.7, 3.6, 0);
         p.anchor = {0, 4.0};
         p.rope = CoursePart{"rope", 0, 1.8, "course_rope", 9};
     } else if (entry == "bumper") {
-        solid(p, "bumper", "hazard_target", 3, 0.2);
+        solid(p, "bumper", "editor_bumper", 3, 0.2);
         p.bounciness = 0.9;
         CourseShape s;
         s.type = CourseShape::Type::Circle;
@@ -127,6 +130,7 @@ CoursePiece CoursePieceMaker::make(const std::string& entry, const std::string& 
     p.x = x;
     p.y = y;
     makeOf(p, entry);
+    if (p.picture.rfind("editor_", 0) == 0) fitted(p);
     return p;
 }
 
@@ -158,4 +162,5 @@ void CoursePieceMaker::resize(CoursePiece& p, double width, double height) {
     } else {
         standingBox(p, w, h);
     }
+    if (p.stretch) p.stretch = sizeOf(p);
 }

@@ -27,6 +27,10 @@ bool solid(const std::string& kind) {
 void readLook(CoursePiece& p, const json& value, const std::string& where) {
     p.picture = nameIn(value, "picture", where);
     p.order = wholeIn(value, "order", -1000, 1000, where);
+    if (!value.contains("stretch")) return;
+    CoursePoint s = pointIn(value["stretch"], CourseFile::kMaxExtent, where + "\"stretch\": ");
+    if (s.x < 0.001 || s.y < 0.001) refuse(where + "\"stretch\" is at least 0.001 either way");
+    p.stretch = s;
 }
 
 void readParts(CoursePiece& p, const json& value, const std::string& where) {
@@ -69,7 +73,7 @@ void readSolid(CoursePiece& p, const json& value, const std::string& where) {
 std::vector<const char*> keysOf(const std::string& kind) {
     std::vector<const char*> keys = {"kind", "name", "x", "y", "rotation"};
     auto add = [&](std::initializer_list<const char*> more) { keys.insert(keys.end(), more); };
-    if (solid(kind)) add({"picture", "order", "shape", "friction", "bounciness", "rest"});
+    if (solid(kind)) add({"picture", "order", "stretch", "shape", "friction", "bounciness", "rest"});
     if (kind == "loose" || kind == "hanging_log") add({"mass", "angularDrag"});
     if (kind == "hanging_log") add({"anchor", "rope"});
     if (kind == "finish" || kind == "scenery") add({"picture", "order", "parts"});

@@ -64,9 +64,16 @@ json solidPiece(const CoursePiece& p, json o) {
     }
     behaviours.push_back(body(p));
     if (p.kind == "hanging_log") behaviours.push_back(json{{"type", "HingeJoint"}, {"anchor", point(p.anchor)}});
-    behaviours.push_back(picture(p.picture, p.order));
-    o["behaviours"] = behaviours;
     json children = json::array();
+    if (p.stretch) {
+        json look = object("look", 0, 0);
+        look["scale"] = point(*p.stretch);
+        look["behaviours"] = json::array({picture(p.picture, p.order)});
+        children.push_back(look);
+    } else {
+        behaviours.push_back(picture(p.picture, p.order));
+    }
+    o["behaviours"] = behaviours;
     if (p.rope) children.push_back(partObject(*p.rope));
     if (p.rest) children.push_back(restArea(p));
     if (!children.empty()) o["children"] = children;

@@ -34,6 +34,7 @@ void look(json& o, const CoursePiece& p) {
     } else if (!p.picture.empty()) {
         o["picture"] = p.picture;
         o["order"] = p.order;
+        if (p.stretch) o["stretch"] = point(*p.stretch);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
+#include "game/courses/PlayedCourse.h"
 #include "engine/services/storage/SettingsStore.h"
 #include "game/audio/SoundMusicManager.h"
 #include "game/core/BadLogic.h"
@@ -52,6 +53,7 @@ void ButtonChooseMap::clickChooseMap() {
         if (FadeScript* fade = home.fadeScipt.get()) fade->showFade();
     });
     BadLogic::nameMap = indexMap;
+    PlayedCourse::clear();  // the shipped map, not a course of the player's own
     startRoutine(loadRound());
     cc::logInfo("Click ChooseMap");
 }

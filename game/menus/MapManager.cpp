@@ -10,12 +10,12 @@
 
 void MapManager::created() {
     indexMap = BadLogic::nameMap;
-    if (indexMap < 0 || indexMap >= int(Maps.size())) {
+    const CourseFile* chosen = PlayedCourse::chosen();
+    if (!chosen && (indexMap < 0 || indexMap >= int(Maps.size()))) {
         cc::logError("MapManager: there is no map " + std::to_string(indexMap) + "; the maps are 0 to " +
                      std::to_string(int(Maps.size()) - 1) + ", so the course stays empty");
         return;
     }
-    const CourseFile* chosen = PlayedCourse::chosen();
     cc::GameObject& map = chosen ? engine().instantiateDocument("course " + chosen->name, CourseScene::build(*chosen), {0, 0}, 0)
                                  : engine().instantiate(Maps[indexMap], {0, 0}, 0);
     course_ = &map;

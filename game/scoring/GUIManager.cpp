@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/events/EventLine.h"
+#include "game/editor/EditorSession.h"
 #include "game/bridge/AdsMgr.h"
 #include "game/bridge/TIP.h"
 #include "game/core/BadLogic.h"
@@ -185,7 +186,7 @@ void GUIManager::ClickAgain() {
 
 void GUIManager::ClickToMenu() {
     leaveEndPanelAds("ClickToMenu");
-    engine().loadScene("Home");
+    engine().loadScene(EditorSession::testing() ? "Editor" : "Home");  // a test round goes back to its editor
 }
 
 void GUIManager::OnClick_Vehicle() {
