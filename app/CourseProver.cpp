@@ -51,10 +51,12 @@ std::string thisBinary() {
 CourseProof proveCourseFile(const std::string& binary, const std::string& file) {
     if (binary.empty()) return {"refused", 0, "none"};
     std::error_code error;
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("crashcourse-proof-" + std::to_string(::getpid()) + "-" + std::filesystem::path(file).filename().string());
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("crashcourse-proof-" + std::to_string(::getpid()) + "-" + std::filesystem::path(file).filename().string());
     std::filesystem::create_directories(data, error);
-    std::string command = quoted(binary) + " --headless --launch 1 --seed 1 --course " + quoted(file) +
-                          " --data-dir " + quoted(data.string()) + " 2>/dev/null";
+    std::string command = quoted(binary) + " --headless --launch 1 --seed 1 --course " + quoted(file) + " --data-dir " +
+                          quoted(data.string()) + " 2>/dev/null";
     CourseProof proof = proofOf(lastEventLine(command));
     std::filesystem::remove_all(data, error);
     return proof;

@@ -103,7 +103,8 @@ public:
         roundReport_ = std::make_unique<RoundReport>(engine(), recording());
         if (options_.map) BadLogic::nameMap = *options_.map;
         if (!options_.course.empty()) PlayedCourse::choose(CourseFile::load(options_.course));
-        CourseShelf::install([binary = thisBinary()](const std::string& file) { return proveCourseFile(binary, file); });
+        CourseShelf::install(
+            [binary = thisBinary()](const std::string& file) { return proveCourseFile(binary, file); });
         if (recording()) {
             capture_ = std::make_unique<ReplayCapture>(engine(), replayInputs());
             events_.tell(capture_.get());

@@ -23,10 +23,10 @@ void resetProcessGlobals() {
     BadLogic::nameMap = 0;
     BadLogic::playing = false;
     BadLogic::pause = false;
-    PlayedCourse::clear();  // PlayedCourse::course_
-    CourseShelf::install({});  // CourseShelf::prover_
+    PlayedCourse::clear();        // PlayedCourse::course_
+    CourseShelf::install({});     // CourseShelf::prover_
     CourseShelf::setDataDir({});  // CourseShelf::dataDir_
-    EditorSession::close();  // EditorSession::draft_, EditorSession::view_, EditorSession::testing_
+    EditorSession::close();       // EditorSession::draft_, EditorSession::view_, EditorSession::testing_
     CoinManager::Reset();    // CoinManager::coin to 0, CoinManager::BalanceChanged heard by nobody
     RoundEnded::listen({});  // RoundEnded::listener_
     MomentReplay::provide({});  // MomentReplay::player_

@@ -32,8 +32,8 @@ GameObject& Engine::instantiate(const std::string& templateName, Vec2 position, 
     return loader_->instantiate(templateName, parent, &position, rotation);
 }
 
-GameObject& Engine::instantiateDocument(const std::string& label, const nlohmann::json& doc, Vec2 position, float rotation,
-                                        GameObject* parent) {
+GameObject& Engine::instantiateDocument(const std::string& label, const nlohmann::json& doc, Vec2 position,
+                                        float rotation, GameObject* parent) {
     return loader_->instantiateDocument(label, doc, parent, &position, rotation);
 }
 

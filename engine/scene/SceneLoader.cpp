@@ -104,8 +104,8 @@ GameObject& SceneLoader::instantiate(const std::string& name, GameObject* parent
     return adopt(buildTemplate(name, ctx, "", parent), parent, position, rotation);
 }
 
-GameObject& SceneLoader::instantiateDocument(const std::string& label, const Json& doc, GameObject* parent, const Vec2* position,
-                                             float rotation) {
+GameObject& SceneLoader::instantiateDocument(const std::string& label, const Json& doc, GameObject* parent,
+                                             const Vec2* position, float rotation) {
     LoadContext ctx(label);
     ctx.templateExists = [this](const std::string& n) { return templateExists(n); };
     return adopt(buildDocument(doc, ctx, parent), parent, position, rotation);

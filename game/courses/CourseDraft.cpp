@@ -18,7 +18,8 @@ using Bounds = CourseDraft::Bounds;
 Bounds boundsOf(const CoursePiece& p) {
     CoursePoint size = CoursePieceMaker::sizeOf(p);
     bool centred = p.mass.has_value() || (p.shape && p.shape->type == CourseShape::Type::Circle) || p.kind == "tnt";
-    if (p.kind == "launch_platform" || p.kind == "rest_area") return {p.x - size.x / 2, p.y - size.y / 2, p.x + size.x / 2, p.y + size.y / 2};
+    if (p.kind == "launch_platform" || p.kind == "rest_area")
+        return {p.x - size.x / 2, p.y - size.y / 2, p.x + size.x / 2, p.y + size.y / 2};
     if (p.kind == "slope") return {p.x, p.y, p.x + size.x, p.y + size.y};
     if (centred) return {p.x - size.x / 2, p.y - size.y / 2, p.x + size.x / 2, p.y + size.y / 2};
     return {p.x - size.x / 2, p.y, p.x + size.x / 2, p.y + size.y};
@@ -54,15 +55,18 @@ std::string CourseDraft::freshName(const std::string& entry) const {
     stem.erase(std::remove(stem.begin(), stem.end(), '_'), stem.end());
     for (int n = 0;; ++n) {
         std::string name = stem + std::to_string(n);
-        if (std::none_of(course_.pieces.begin(), course_.pieces.end(), [&](const CoursePiece& p) { return p.name == name; }))
+        if (std::none_of(course_.pieces.begin(), course_.pieces.end(),
+                         [&](const CoursePiece& p) { return p.name == name; }))
             return name;
     }
 }
 
 std::size_t CourseDraft::place(const std::string& entry, double x, double y) {
-    CoursePiece piece = CoursePieceMaker::make(entry, freshName(entry), clampToWorld(snapped(x)), clampToWorld(snapped(y)));
+    CoursePiece piece =
+        CoursePieceMaker::make(entry, freshName(entry), clampToWorld(snapped(x)), clampToWorld(snapped(y)));
     if (piece.kind == "arrow_launcher") {
-        auto finish = std::find_if(course_.pieces.begin(), course_.pieces.end(), [](const CoursePiece& p) { return p.kind == "finish"; });
+        auto finish = std::find_if(course_.pieces.begin(), course_.pieces.end(),
+                                   [](const CoursePiece& p) { return p.kind == "finish"; });
         piece.target = finish != course_.pieces.end() ? finish->name : piece.name;
     }
     change();
@@ -76,11 +80,16 @@ void CourseDraft::select(std::optional<std::size_t> index) {
     selected_ = index && *index < course_.pieces.size() ? index : std::nullopt;
 }
 
+// The areas a round only reads (where figures rest, where meteors fall) lie over whole stretches
+// of a course: the pointer picks a solid piece there first.
 std::optional<std::size_t> CourseDraft::pieceAt(double x, double y) const {
-    for (std::size_t i = course_.pieces.size(); i-- > 0;) {
-        Bounds b = boundsOf(course_.pieces[i]);
-        if (x >= b.left - 0.25 && x <= b.right + 0.25 && y >= b.bottom - 0.25 && y <= b.top + 0.25) return i;
-    }
+    for (bool areas : {false, true})
+        for (std::size_t i = course_.pieces.size(); i-- > 0;) {
+            const CoursePiece& p = course_.pieces[i];
+            if ((p.kind == "rest_area" || p.kind == "meteor_field") != areas) continue;
+            Bounds b = boundsOf(p);
+            if (x >= b.left - 0.25 && x <= b.right + 0.25 && y >= b.bottom - 0.25 && y <= b.top + 0.25) return i;
+        }
     return std::nullopt;
 }
 

@@ -14,9 +14,9 @@ public:
         double left, bottom, right, top;
     };
 
-    static constexpr double kGrid = 0.5;        // metres between grid lines
-    static constexpr double kFineStep = 0.05;   // a nudge with the grid off
-    static constexpr double kTurnStep = 15;     // degrees a turn takes
+    static constexpr double kGrid = 0.5;       // metres between grid lines
+    static constexpr double kFineStep = 0.05;  // a nudge with the grid off
+    static constexpr double kTurnStep = 15;    // degrees a turn takes
 
     /// A new course: no pieces, the first backdrop.
     CourseDraft();
@@ -39,7 +39,7 @@ public:
     /// Places a new piece of palette entry `entry` at (x, y) (snapped) and selects it. Returns its index.
     std::size_t place(const std::string& entry, double x, double y);
     void select(std::optional<std::size_t> index);
-    /// The topmost piece whose outline holds (x, y), if any.
+    /// The topmost piece whose box holds (x, y), a solid one before an area, if any.
     std::optional<std::size_t> pieceAt(double x, double y) const;
     /// Moves the selected piece to (x, y), snapped when the grid is on.
     void moveTo(double x, double y);

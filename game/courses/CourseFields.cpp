@@ -24,9 +24,7 @@ const json& field(const json& object, const char* key, const std::string& where)
 
 namespace {
 
-bool nameCharacter(unsigned char c) {
-    return c >= 0x80 || std::isalnum(c) || c == '_' || c == '-' || c == ' ';
-}
+bool nameCharacter(unsigned char c) { return c >= 0x80 || std::isalnum(c) || c == '_' || c == '-' || c == ' '; }
 
 std::string numberText(double v) {
     char text[32];
@@ -58,7 +56,8 @@ double numberIn(const json& object, const char* key, double low, double high, co
     if (!value.is_number()) refuse(where + "\"" + key + "\" is not a number");
     double v = value.get<double>();
     if (!std::isfinite(v) || v < low || v > high)
-        refuse(where + "\"" + key + "\" is " + numberText(v) + ", outside " + numberText(low) + " to " + numberText(high));
+        refuse(where + "\"" + key + "\" is " + numberText(v) + ", outside " + numberText(low) + " to " +
+               numberText(high));
     return v;
 }
 
@@ -83,7 +82,9 @@ std::vector<CoursePoint> pointsIn(const json& object, const char* key, std::size
 
 namespace {
 
-double cross(CoursePoint o, CoursePoint a, CoursePoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double cross(CoursePoint o, CoursePoint a, CoursePoint b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Physics takes a convex outline with some area only: every turn the same way, none straight back.
 bool convexWithArea(const std::vector<CoursePoint>& points) {

@@ -12,13 +12,13 @@
 
 using namespace course_fields;
 
-const std::vector<std::string> CourseFile::kKinds = {
-    "launch_platform", "finish", "rest_area", "block", "slope", "loose", "bumper", "tnt",
-    "hanging_log", "meteor_field", "arrow_launcher", "scenery"};
+const std::vector<std::string> CourseFile::kKinds = {"launch_platform", "finish",       "rest_area",      "block",
+                                                     "slope",           "loose",        "bumper",         "tnt",
+                                                     "hanging_log",     "meteor_field", "arrow_launcher", "scenery"};
 
-const std::vector<std::string> CourseFile::kBackdrops = {
-    "meadow", "snow", "city", "desert", "autumn", "neon", "site", "farm",
-    "alpine", "park", "harbour", "castle", "space", "powder", "dusk", "abyss"};
+const std::vector<std::string> CourseFile::kBackdrops = {"meadow", "snow",   "city",   "desert", "autumn",  "neon",
+                                                         "site",   "farm",   "alpine", "park",   "harbour", "castle",
+                                                         "space",  "powder", "dusk",   "abyss"};
 
 namespace {
 
@@ -27,7 +27,8 @@ namespace {
 json parseBounded(const std::string& text) {
     std::size_t pieces = 0;
     auto bound = [&](int depth, json::parse_event_t event, json&) {
-        if (depth > CourseFile::kMaxDepth) refuse("nested deeper than " + std::to_string(CourseFile::kMaxDepth) + " levels");
+        if (depth > CourseFile::kMaxDepth)
+            refuse("nested deeper than " + std::to_string(CourseFile::kMaxDepth) + " levels");
         if (event == json::parse_event_t::object_start && depth == 2 && ++pieces > CourseFile::kMaxPieces)
             refuse("more than " + std::to_string(CourseFile::kMaxPieces) + " pieces");
         return true;
@@ -80,8 +81,7 @@ CourseProof readProof(const json& doc) {
 
 void readFormat(CourseFile& c, const json& doc) {
     const json& value = field(doc, "format", "");
-    if (!value.is_number_integer() || value.get<long long>() < 1)
-        refuse("\"format\" is not a whole number from 1");
+    if (!value.is_number_integer() || value.get<long long>() < 1) refuse("\"format\" is not a whole number from 1");
     if (value.get<long long>() > CourseFile::kFormat)
         refuse("format " + std::to_string(value.get<long long>()) + " is newer than this game reads (" +
                std::to_string(CourseFile::kFormat) + ")");
@@ -95,8 +95,7 @@ void readFormat(CourseFile& c, const json& doc) {
 }  // namespace
 
 CourseFile CourseFile::parse(const std::string& text) {
-    if (text.size() > kMaxBytes)
-        refuse("longer than " + std::to_string(kMaxBytes) + " bytes");
+    if (text.size() > kMaxBytes) refuse("longer than " + std::to_string(kMaxBytes) + " bytes");
     json doc = parseBounded(text);
     if (!doc.is_object()) refuse("not an object");
     onlyKeys(doc, {"generator", "format", "name", "author", "map", "backdrop", "view", "pieces", "proof"}, "");
@@ -123,7 +122,8 @@ CourseFile CourseFile::load(const std::string& path) {
     std::error_code error;
     auto size = std::filesystem::file_size(path, error);
     if (error) refuse(path + ": cannot be read (" + error.message() + ")");
-    if (size > kMaxBytes) refuse(path + ": " + std::to_string(size) + " bytes, longer than " + std::to_string(kMaxBytes));
+    if (size > kMaxBytes)
+        refuse(path + ": " + std::to_string(size) + " bytes, longer than " + std::to_string(kMaxBytes));
     std::ifstream in(path, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {

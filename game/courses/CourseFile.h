@@ -88,13 +88,13 @@ struct CourseProof {
 };
 
 struct CourseFile {
-    static constexpr int kFormat = 2;                      // the newest format this game reads
-    static constexpr std::size_t kMaxBytes = 4u << 20;     // a longer file is refused unread
+    static constexpr int kFormat = 2;                   // the newest format this game reads
+    static constexpr std::size_t kMaxBytes = 4u << 20;  // a longer file is refused unread
     static constexpr std::size_t kMaxPieces = 2000;
-    static constexpr std::size_t kMaxParts = 64;           // drawn parts, meteor spawns or outline corners of a piece
-    static constexpr int kMaxDepth = 6;                    // the file, pieces, a piece, its shape, its points, a point
-    static constexpr double kWorldLimit = 2000.0;          // metres from the origin, either way
-    static constexpr double kMaxExtent = 500.0;            // metres a piece's outline reaches from its place
+    static constexpr std::size_t kMaxParts = 64;   // drawn parts, meteor spawns or outline corners of a piece
+    static constexpr int kMaxDepth = 6;            // the file, pieces, a piece, its shape, its points, a point
+    static constexpr double kWorldLimit = 2000.0;  // metres from the origin, either way
+    static constexpr double kMaxExtent = 500.0;    // metres a piece's outline reaches from its place
     static const std::vector<std::string> kKinds;
     static const std::vector<std::string> kBackdrops;
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 const std::vector<std::string> CoursePieceMaker::kPalette = {
-    "block", "wall", "step", "slope", "ramp", "crate", "beam", "hanging_log", "bumper", "trampoline", "tnt",
-    "meteor_field", "arrow_launcher", "launch_platform", "rest_area", "finish"};
+    "block",  "wall",       "step", "slope",        "ramp",           "crate",           "beam",      "hanging_log",
+    "bumper", "trampoline", "tnt",  "meteor_field", "arrow_launcher", "launch_platform", "rest_area", "finish"};
 
 namespace {
 
@@ -157,8 +157,10 @@ void CoursePieceMaker::resize(CoursePiece& p, double width, double height) {
     } else if (p.kind == "slope") {
         wedge(p, w, h);
     } else if (p.mass) {
-        if (p.kind == "hanging_log") p.shape = box(w, h, 0);
-        else looseBox(p, w, h);
+        if (p.kind == "hanging_log")
+            p.shape = box(w, h, 0);
+        else
+            looseBox(p, w, h);
     } else {
         standingBox(p, w, h);
     }

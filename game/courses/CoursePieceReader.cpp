@@ -45,10 +45,10 @@ void checkShapeOfKind(const CoursePiece& p, const std::string& where) {
     using Type = CourseShape::Type;
     Type t = p.shape->type;
     bool fits = (p.kind == "block" || p.kind == "launch_platform") ? t == Type::Box
-                : p.kind == "slope"                                 ? t == Type::Outline
-                : p.kind == "bumper"                                ? t == Type::Circle
-                : p.kind == "hanging_log"                           ? t == Type::Box
-                                                                    : t != Type::Outline;
+                : p.kind == "slope"                                ? t == Type::Outline
+                : p.kind == "bumper"                               ? t == Type::Circle
+                : p.kind == "hanging_log"                          ? t == Type::Box
+                                                                   : t != Type::Outline;
     if (!fits) refuse(where + "a " + p.kind + " cannot have that shape");
 }
 
@@ -94,8 +94,10 @@ void readKindNumbers(CoursePiece& p, const json& value, const std::string& where
     if (solid(p.kind)) {
         readSolid(p, value, where);
     } else if (p.kind == "finish" || p.kind == "scenery") {
-        if (value.contains("parts")) readParts(p, value, where);
-        else readLook(p, value, where);
+        if (value.contains("parts"))
+            readParts(p, value, where);
+        else
+            readLook(p, value, where);
     } else if (p.kind == "rest_area") {
         CoursePoint size = pointIn(field(value, "size", where), CourseFile::kWorldLimit, where + "\"size\": ");
         if (size.x <= 0.01 || size.y <= 0.01) refuse(where + "\"size\" is at least 0.01 m wide and high");

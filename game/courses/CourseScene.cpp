@@ -9,9 +9,7 @@ namespace {
 json point(double x, double y) { return json::array({x, y}); }
 json point(const CoursePoint& p) { return point(p.x, p.y); }
 
-json object(const std::string& name, double x, double y) {
-    return json{{"name", name}, {"position", point(x, y)}};
-}
+json object(const std::string& name, double x, double y) { return json{{"name", name}, {"position", point(x, y)}}; }
 
 json picture(const std::string& sprite, int order) {
     return json{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"sortingOrder", order}};
@@ -25,15 +23,15 @@ json partObject(const CoursePart& part) {
 
 json collider(const CourseShape& shape) {
     switch (shape.type) {
-    case CourseShape::Type::Box:
-        return json{{"type", "BoxCollider"}, {"size", point(shape.width, shape.height)}, {"offset", point(shape.offset)}};
-    case CourseShape::Type::Outline: {
-        json points = json::array();
-        for (const CoursePoint& p : shape.points) points.push_back(point(p));
-        return json{{"type", "PolygonCollider"}, {"points", points}};
-    }
-    case CourseShape::Type::Circle:
-        return json{{"type", "CircleCollider"}, {"radius", shape.radius}};
+        case CourseShape::Type::Box:
+            return json{
+                {"type", "BoxCollider"}, {"size", point(shape.width, shape.height)}, {"offset", point(shape.offset)}};
+        case CourseShape::Type::Outline: {
+            json points = json::array();
+            for (const CoursePoint& p : shape.points) points.push_back(point(p));
+            return json{{"type", "PolygonCollider"}, {"points", points}};
+        }
+        case CourseShape::Type::Circle: return json{{"type", "CircleCollider"}, {"radius", shape.radius}};
     }
     return json{};
 }
@@ -98,14 +96,18 @@ json meteorField(const CoursePiece& p, json o) {
         paths.push_back(std::string(CourseScene::kRoot) + "/" + p.name + "/" + name);
         children.push_back(object(name, p.spawns[i].x, p.spawns[i].y));
     }
-    o["behaviours"] = json::array({json{{"type", "MeteorScript"}, {"pointSpawn", paths}, {"meteo", "hazards/Meteor"},
-                                        {"number", p.number}, {"secondsDrop", p.secondsDrop}}});
+    o["behaviours"] = json::array({json{{"type", "MeteorScript"},
+                                        {"pointSpawn", paths},
+                                        {"meteo", "hazards/Meteor"},
+                                        {"number", p.number},
+                                        {"secondsDrop", p.secondsDrop}}});
     o["children"] = children;
     return o;
 }
 
 json arrowLauncher(const CoursePiece& p, json o) {
-    o["behaviours"] = json::array({json{{"type", "ArrowManager"}, {"go_Arrow", "hazards/Arrow"},
+    o["behaviours"] = json::array({json{{"type", "ArrowManager"},
+                                        {"go_Arrow", "hazards/Arrow"},
                                         {"target", std::string(CourseScene::kRoot) + "/" + p.target}}});
     o["children"] = json::array({partObject(*p.tower)});
     return o;
@@ -114,7 +116,8 @@ json arrowLauncher(const CoursePiece& p, json o) {
 json restArea(const CoursePiece& p, json o) {
     o["tag"] = "CheckEnd";
     o["layer"] = "AREAS";
-    o["behaviours"] = json::array({json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", point(p.width, p.height)}}});
+    o["behaviours"] =
+        json::array({json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", point(p.width, p.height)}}});
     return o;
 }
 
@@ -155,7 +158,8 @@ json CourseScene::build(const CourseFile& course) {
     children.push_back(object("Center", course.view.x, course.view.y));
     json root{{"name", kRoot},
               {"children", children},
-              {"behaviours", json::array({json{{"type", "MapConfigScript"}, {"_Center", std::string(kRoot) + "/Center"},
+              {"behaviours", json::array({json{{"type", "MapConfigScript"},
+                                               {"_Center", std::string(kRoot) + "/Center"},
                                                {"sizeCam", course.view.size}}})}};
     return json{{"root", root}};
 }

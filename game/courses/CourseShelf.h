@@ -17,7 +17,9 @@ public:
     static const std::filesystem::path& dataDir() { return dataDir_; }
     static void install(Prover prover) { prover_ = std::move(prover); }
     /// The installed prover's verdict on the course file at `file`; without one, "unproved".
-    static CourseProof prove(const std::string& file) { return prover_ ? prover_(file) : CourseProof{"unproved", 0, "none"}; }
+    static CourseProof prove(const std::string& file) {
+        return prover_ ? prover_(file) : CourseProof{"unproved", 0, "none"};
+    }
 
 private:
     static inline std::filesystem::path dataDir_;

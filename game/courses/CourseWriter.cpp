@@ -10,15 +10,14 @@ json point(const CoursePoint& p) { return json::array({p.x, p.y}); }
 
 json shape(const CourseShape& s) {
     switch (s.type) {
-    case CourseShape::Type::Box:
-        return json{{"box", json::array({s.width, s.height})}, {"offset", point(s.offset)}};
-    case CourseShape::Type::Outline: {
-        json points = json::array();
-        for (const CoursePoint& p : s.points) points.push_back(point(p));
-        return json{{"points", points}};
-    }
-    case CourseShape::Type::Circle:
-        return json{{"circle", s.radius}};
+        case CourseShape::Type::Box:
+            return json{{"box", json::array({s.width, s.height})}, {"offset", point(s.offset)}};
+        case CourseShape::Type::Outline: {
+            json points = json::array();
+            for (const CoursePoint& p : s.points) points.push_back(point(p));
+            return json{{"points", points}};
+        }
+        case CourseShape::Type::Circle: return json{{"circle", s.radius}};
     }
     return json{};
 }
@@ -73,7 +72,8 @@ std::string CourseWriter::text(const CourseFile& course) {
     doc["map"] = course.map;
     doc["backdrop"] = course.backdrop;
     doc["view"] = json{{"x", course.view.x}, {"y", course.view.y}, {"size", course.view.size}};
-    if (course.proof) doc["proof"] = json{{"end", course.proof->end}, {"total", course.proof->total}, {"state", course.proof->state}};
+    if (course.proof)
+        doc["proof"] = json{{"end", course.proof->end}, {"total", course.proof->total}, {"state", course.proof->state}};
     std::string out = doc.dump();
     out.pop_back();  // the closing brace: the pieces follow, one a line
     out += ",\"pieces\":[\n";

@@ -19,7 +19,8 @@
 #include "game/editor/EditorSession.h"
 #include "game/editor/SavedCourses.h"
 
-const std::vector<std::string> CourseEditor::kNames = {"我的赛道", "疯狂坡道", "箱子大战", "炸药乐园", "飞跃峡谷", "极限挑战"};
+const std::vector<std::string> CourseEditor::kNames = {"我的赛道", "疯狂坡道", "箱子大战",
+                                                       "炸药乐园", "飞跃峡谷", "极限挑战"};
 
 namespace {
 
@@ -36,15 +37,21 @@ CourseDraft& CourseEditor::draft() { return EditorSession::draft(); }
 void CourseEditor::start() {
     engine().time().timeScale = 0;  // the course stands still while it is edited
     EditorSession::setTesting(false);
-    if (cc::Camera* camera = cc::Camera::main(engine())) {
-        const CourseView& view = draft().course().view;
-        EditorSession::View start{{float(view.x), float(view.y)}, std::clamp(float(view.size) * 0.6f, kMinView, kMaxView)};
-        if (EditorSession::view()) start = *EditorSession::view();  // back from a test round: as it was
-        camera->gameObject().transform().setPosition(start.centre);
-        camera->viewSize = start.size;
-    }
+    lookAtCourse();
     say(draft().readOnly() ? "只读：保存为副本" : "从左侧选择零件");
     showLabels();
+}
+
+void CourseEditor::lookAtCourse() {
+    cc::Camera* camera = cc::Camera::main(engine());
+    if (!camera) return;
+    const CourseView& view = draft().course().view;
+    // The round's overview keeps its floor low in the view; the editor looks at the course itself.
+    EditorSession::View start{{float(view.x), float(view.y - view.size * 0.35)},
+                              std::clamp(float(view.size) * 0.7f, kMinView, kMaxView)};
+    if (EditorSession::view()) start = *EditorSession::view();  // back from a test round: as it was
+    camera->gameObject().transform().setPosition(start.centre);
+    camera->viewSize = start.size;
 }
 
 void CourseEditor::update() {
@@ -157,8 +164,8 @@ void CourseEditor::redraw() {
     if (overlay_) engine().destroyImmediate(overlay_.get());
     std::optional<CourseDraft::Bounds> selected;
     if (d.selected()) selected = d.bounds(*d.selected());
-    overlay_ = &engine().instantiateDocument("the editor's grid", EditorOverlay::build(centre.x, centre.y, camera->viewSize, selected),
-                                             {0, 0}, 0);
+    overlay_ = &engine().instantiateDocument(
+        "the editor's grid", EditorOverlay::build(centre.x, centre.y, camera->viewSize, selected), {0, 0}, 0);
     drawnSelection_ = d.selected();
     drawnView_ = centre;
     drawnSize_ = camera->viewSize;
@@ -220,6 +227,20 @@ void CourseEditor::nextBackdrop() {
 void CourseEditor::nextName() {
     auto at = std::find(kNames.begin(), kNames.end(), draft().course().name);
     draft().setName(at == kNames.end() || at + 1 == kNames.end() ? kNames.front() : *(at + 1));
+}
+
+void CourseEditor::nextShipped() {
+    shipped_ = (shipped_ + 1) % 16;
+    std::string path = engine().contentDir() + "/courses/map" + std::to_string(shipped_) + ".course.json";
+    try {
+        EditorSession::open(CourseDraft(CourseFile::load(path), true));
+    } catch (const std::invalid_argument& e) {
+        say("无法打开", e.what());
+        return;
+    }
+    drawnRevision_ = -1;
+    lookAtCourse();
+    say("只读：保存为副本");
 }
 
 void CourseEditor::clickBack() {

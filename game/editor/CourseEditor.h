@@ -34,6 +34,8 @@ public:
     void nextBackdrop();
     void nextName();
     void clickBack();
+    /// Opens the next shipped map's course, read-only: it can be changed and saved as a copy.
+    void nextShipped();
 
     static void describe(cc::TypeInfo<CourseEditor>& t) {
         t.field("txtStatus", &CourseEditor::txtStatus)
@@ -51,7 +53,8 @@ public:
             .handler("toggleSnap", &CourseEditor::toggleSnap)
             .handler("nextBackdrop", &CourseEditor::nextBackdrop)
             .handler("nextName", &CourseEditor::nextName)
-            .handler("clickBack", &CourseEditor::clickBack);
+            .handler("clickBack", &CourseEditor::clickBack)
+            .handler("nextShipped", &CourseEditor::nextShipped);
     }
 
 protected:
@@ -70,13 +73,15 @@ private:
     void redraw();
     void showLabels();
     void say(const std::string& status, const std::string& detail = {});
+    void lookAtCourse();
 
     std::string placing_;  // the palette entry the next press places, if any
     Drag drag_ = Drag::None;
-    cc::Vec2 grab_{};      // where the pointer holds the piece, from its place
+    cc::Vec2 grab_{};  // where the pointer holds the piece, from its place
     cc::Vec2 panFrom_{};
     CourseDraft::Bounds resizeFrom_{};  // the piece's box when the resize began: its left and bottom stay
     int drawnRevision_ = -1;
+    int shipped_ = -1;  // the shipped map last opened
     std::optional<std::size_t> drawnSelection_;
     cc::Vec2 drawnView_{};
     float drawnSize_ = 0;

@@ -44,16 +44,22 @@ void CourseRow::show(const SavedCourse& saved, int best, std::function<void()> g
     setActive(btnEdit, playable);
     if (imgCourse) imgCourse->gameObject().setActive(playable);
     if (playable && imgCourse)
-        if (const cc::VectorSprite* picture = pictureOf(engine(), *saved.course, "course:" + saved.path.filename().string()))
+        if (const cc::VectorSprite* picture =
+                pictureOf(engine(), *saved.course, "course:" + saved.path.filename().string()))
             imgCourse->sprite = cc::SpriteRef(picture);
-    listen(btnPlay, [this] { play(); }, "CourseRow.play");
-    listen(btnEdit, [this] { edit(); }, "CourseRow.edit");
-    listen(btnDelete, [path = saved.path, gone = std::move(gone)] {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        cc::logInfo("CourseRow: deleted " + path.string());
-        gone();
-    }, "CourseRow.delete");
+    listen(
+        btnPlay, [this] { play(); }, "CourseRow.play");
+    listen(
+        btnEdit, [this] { edit(); }, "CourseRow.edit");
+    listen(
+        btnDelete,
+        [path = saved.path, gone = std::move(gone)] {
+            std::error_code error;
+            std::filesystem::remove(path, error);
+            cc::logInfo("CourseRow: deleted " + path.string());
+            gone();
+        },
+        "CourseRow.delete");
 }
 
 void CourseRow::play() {

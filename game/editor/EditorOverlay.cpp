@@ -13,8 +13,9 @@ json square(const std::string& name, double x, double y, double w, double h, con
     return json{{"name", name},
                 {"position", json::array({x, y})},
                 {"scale", json::array({w, h})},
-                {"behaviours", json::array({json{{"type", "SpriteRenderer"}, {"sprite", "square"}, {"color", colour},
-                                                 {"sortingOrder", order}}})}};
+                {"behaviours",
+                 json::array({json{
+                     {"type", "SpriteRenderer"}, {"sprite", "square"}, {"color", colour}, {"sortingOrder", order}}})}};
 }
 
 // A line every metre, every fifth one stronger, over the view and a little beyond.
@@ -24,8 +25,8 @@ void gridLines(json& children, double cx, double cy, double halfHeight) {
     double thin = halfHeight / 250;
     for (double x = std::floor((cx - halfWidth) / step) * step; x <= cx + halfWidth; x += step) {
         bool major = std::fmod(std::fabs(x), step * 5) < 1e-6;
-        children.push_back(square("V" + std::to_string(children.size()), x, cy, thin * (major ? 2.5 : 1), halfHeight * 2 + 2,
-                                  major ? "#FFFFFF80" : "#FFFFFF40", kOrder - 2));
+        children.push_back(square("V" + std::to_string(children.size()), x, cy, thin * (major ? 2.5 : 1),
+                                  halfHeight * 2 + 2, major ? "#FFFFFF80" : "#FFFFFF40", kOrder - 2));
     }
     for (double y = std::floor((cy - halfHeight - 1) / step) * step; y <= cy + halfHeight + 1; y += step) {
         bool major = std::fmod(std::fabs(y), step * 5) < 1e-6;

@@ -11,5 +11,6 @@ public:
     static constexpr double kHandle = 0.6;  // metres across the resize handle
 
     /// The template of the overlay for a view centred on (cx, cy) of half height `halfHeight`.
-    static nlohmann::json build(double cx, double cy, double halfHeight, const std::optional<CourseDraft::Bounds>& selected);
+    static nlohmann::json build(double cx, double cy, double halfHeight,
+                                const std::optional<CourseDraft::Bounds>& selected);
 };

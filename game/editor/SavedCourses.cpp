@@ -8,7 +8,8 @@ namespace {
 
 bool courseFileName(const std::string& name) {
     const std::string ending = ".course.json";
-    return name.size() > ending.size() && name[0] != '.' && name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+    return name.size() > ending.size() && name[0] != '.' &&
+           name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
-#include "game/courses/PlayedCourse.h"
 #include "engine/services/storage/SettingsStore.h"
 #include "game/audio/SoundMusicManager.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
+#include "game/courses/PlayedCourse.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/Daily.h"

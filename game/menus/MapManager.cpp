@@ -16,8 +16,9 @@ void MapManager::created() {
                      std::to_string(int(Maps.size()) - 1) + ", so the course stays empty");
         return;
     }
-    cc::GameObject& map = chosen ? engine().instantiateDocument("course " + chosen->name, CourseScene::build(*chosen), {0, 0}, 0)
-                                 : engine().instantiate(Maps[indexMap], {0, 0}, 0);
+    cc::GameObject& map =
+        chosen ? engine().instantiateDocument("course " + chosen->name, CourseScene::build(*chosen), {0, 0}, 0)
+               : engine().instantiate(Maps[indexMap], {0, 0}, 0);
     course_ = &map;
     MapConfigScript* config = map.getBehaviour<MapConfigScript>();
     if (!config || !config->_Center) {

@@ -92,10 +92,12 @@ TEST(CourseEditorRun, ACourseWithoutWhatARoundNeedsIsRefusedByNameAndNothingIsWr
     draft.place("finish", 60, 0);
     draft.select(0);
     draft.remove();
-    EXPECT_THAT(CourseSaver::save(draft.course(), data.path(), prove).reason, ::testing::HasSubstr("no launch platform"));
+    EXPECT_THAT(CourseSaver::save(draft.course(), data.path(), prove).reason,
+                ::testing::HasSubstr("no launch platform"));
     draft.undo();
     CourseFile crowded = draft.course();
-    for (int i = 0; i < 2000; ++i) crowded.pieces.push_back(CoursePieceMaker::make("crate", "Crate" + std::to_string(i), i * 0.5, 0.5));
+    for (int i = 0; i < 2000; ++i)
+        crowded.pieces.push_back(CoursePieceMaker::make("crate", "Crate" + std::to_string(i), i * 0.5, 0.5));
     EXPECT_THAT(CourseSaver::save(crowded, data.path(), prove).reason, ::testing::HasSubstr("more than 2000 pieces"));
     EXPECT_FALSE(std::filesystem::exists(data.path() / "courses"));
 }
@@ -104,12 +106,14 @@ class ShippedCourseCopy : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedCourseCopy, IsProvedWithExactlyItsMapsRound) {
     ScratchDir data;
-    std::string shipped = std::string(CRASHCOURSE_CONTENT_DIR) + "/courses/map" + std::to_string(GetParam()) + ".course.json";
+    std::string shipped =
+        std::string(CRASHCOURSE_CONTENT_DIR) + "/courses/map" + std::to_string(GetParam()) + ".course.json";
     CourseDraft draft(CourseFile::load(shipped), true);
     EXPECT_TRUE(draft.readOnly());
     CourseSaver::Result copy = CourseSaver::save(draft.course(), data.path(), prove);
     ASSERT_TRUE(copy.saved) << copy.reason;
-    EXPECT_THAT(roundEnd("--map " + std::to_string(GetParam())), ::testing::HasSubstr("\"state\":\"" + copy.proof.state + "\""));
+    EXPECT_THAT(roundEnd("--map " + std::to_string(GetParam())),
+                ::testing::HasSubstr("\"state\":\"" + copy.proof.state + "\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, ShippedCourseCopy, ::testing::Range(0, 16));

@@ -59,7 +59,8 @@ TEST(CourseRun, ACopyUnderAnotherNameAndAuthorPlaysItsMap) {
 TEST(CourseRun, ACourseLaidOutOtherwisePlaysARoundOfItsOwn) {
     ScratchDir dir;
     std::string moved = editedCourse(dir, 3, R"("name": "Kicker0",
-      "x": 12.0)", R"("name": "Kicker0",
+      "x": 12.0)",
+                                     R"("name": "Kicker0",
       "x": 9.0)");
     std::string round = roundEnd("--course '" + moved + "'");
     EXPECT_THAT(round, ::testing::HasSubstr("\"state\":"));

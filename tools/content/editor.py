@@ -2,7 +2,8 @@
 """Writes the course editor's scene, content/scenes/Editor.json: the camera over the course being
 edited (its CourseEditor builds the course and the grid in the world), the palette of the game's
 pieces down the left, the course's name, backdrop and grid switch along the top with the test
-round, save and back buttons, and undo, redo, turn and delete along the bottom over the status line;
+round, save and back buttons, and undo, redo, turn, delete and the opening of a shipped map's course
+(read-only: it is saved as a copy) along the bottom over the status line;
 the row template of the map panel's list of the player's own courses (templates/editor/CourseRow.json);
 and the pictures of the editor's pieces (sprites/editor.json), a metre square each, stretched to size.
 Run: python3 tools/content/editor.py [--out DIR]
@@ -52,7 +53,8 @@ def bottom_bar():
         button("Redo", "重做", "clickRedo", [400, 30], (110, 42), anchor=(0, 0)),
         button("Rotate", "旋转", "clickRotate", [520, 30], (110, 42), anchor=(0, 0)),
         button("Delete", "删除", "clickDelete", [640, 30], (110, 42), RED, anchor=(0, 0)),
-        node("Status", [rect([0, 0], [540, 42], [0, 0.5]), text("", 20, "#FFFFFF", "left")], position=[710, 30]),
+        button("Shipped", "打开地图", "nextShipped", [765, 30], (130, 42), BLUE, anchor=(0, 0)),
+        node("Status", [rect([0, 0], [440, 42], [0, 0.5]), text("", 20, "#FFFFFF", "left")], position=[840, 30]),
         node("Detail", [rect([0, 0], [1080, 30], [0, 0.5]), text("", 16, "#FFD54F", "left")], position=[190, 78]),
     ])
 

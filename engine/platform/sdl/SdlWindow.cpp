@@ -18,9 +18,12 @@ std::runtime_error sdlError(const std::string& what) { return std::runtime_error
 
 bool chordOf(SDL_Keycode sym, Uint16 mod, Key& out) {
     if (!(mod & KMOD_CTRL)) return false;
-    if (sym == SDLK_z) out = (mod & KMOD_SHIFT) ? Key::Redo : Key::Undo;
-    else if (sym == SDLK_y) out = Key::Redo;
-    else return false;
+    if (sym == SDLK_z)
+        out = (mod & KMOD_SHIFT) ? Key::Redo : Key::Undo;
+    else if (sym == SDLK_y)
+        out = Key::Redo;
+    else
+        return false;
     return true;
 }
 

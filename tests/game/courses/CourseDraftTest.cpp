@@ -1,6 +1,7 @@
 // The editor's model: pieces snap to the grid (or not), the arrow keys nudge, the pointer picks the
-// topmost piece, resizing keeps a piece's resting area on it, undo and redo go back and forth
-// without limit, and a saved course's file name can never leave the courses folder.
+// topmost solid piece before an area, resizing keeps a piece's resting area (and its stretched
+// picture) on it, undo and redo go back and forth without limit, and a saved course's file name can
+// never leave the courses folder.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -34,12 +35,14 @@ TEST(CourseDraft, ThePointerPicksTheTopmostPieceAndDeleteRemovesOnlyIt) {
     CourseDraft d;
     d.place("block", 0, 0);
     d.place("crate", 0, 1.5);
+    d.place("rest_area", 0, 1.3);
     EXPECT_EQ(d.pieceAt(0.2, 1.6), std::optional<std::size_t>(1));
+    EXPECT_EQ(d.pieceAt(20, 1.6), std::optional<std::size_t>(2));
     EXPECT_EQ(d.pieceAt(2.5, 0.5), std::optional<std::size_t>(0));
     EXPECT_EQ(d.pieceAt(40, 40), std::nullopt);
     d.select(1);
     d.remove();
-    ASSERT_EQ(d.course().pieces.size(), 1u);
+    ASSERT_EQ(d.course().pieces.size(), 2u);
     EXPECT_EQ(d.course().pieces[0].kind, "block");
     EXPECT_EQ(d.selected(), std::nullopt);
 }
@@ -52,6 +55,7 @@ TEST(CourseDraft, ResizingKeepsTheRestingAreaOnThePiece) {
     EXPECT_DOUBLE_EQ(block.shape->height, 3);
     EXPECT_DOUBLE_EQ(block.rest->width, 10);
     EXPECT_DOUBLE_EQ(block.rest->offset.y, 3 + block.rest->height / 2);
+    EXPECT_EQ(block.stretch, (CoursePoint{10, 3}));
     d.place("ramp", 10, 0);
     d.resize(6, 2);
     const CourseShape& rest = *selected(d).rest;
@@ -85,10 +89,8 @@ TEST(CourseDraft, UndoAndRedoGoBackAndForthWithoutLimitAndANewChangeDropsTheRedo
 
 TEST(CourseSaver, AFileNameCanNeverLeaveTheCoursesFolder) {
     const std::pair<const char*, const char*> cases[] = {
-        {"My Yard", "My_Yard.course.json"},
-        {"../../etc/passwd", "______etc_passwd.course.json"},
-        {"C:\\x", "C__x.course.json"},
-        {"峡谷", "峡谷.course.json"},
+        {"My Yard", "My_Yard.course.json"}, {"../../etc/passwd", "______etc_passwd.course.json"},
+        {"C:\\x", "C__x.course.json"},      {"峡谷", "峡谷.course.json"},
         {"", "course.course.json"},
     };
     for (const auto& [name, file] : cases) EXPECT_EQ(CourseSaver::fileName(name), file) << name;

@@ -14,13 +14,16 @@ namespace {
 const std::string kLaunch =
     R"({"kind":"launch_platform","name":"Deck","x":-2,"y":1.5,"rotation":0,"picture":"course_deck","order":2,)"
     R"("shape":{"box":[5.5,1.5],"offset":[0,-0.75]},"friction":0.6,"rest":{"box":[5.5,1.6],"offset":[0,0.8]}})";
-const std::string kFinish = R"({"kind":"finish","name":"FinishFlag0","x":90,"y":0,"rotation":0,"picture":"f","order":0})";
+const std::string kFinish =
+    R"({"kind":"finish","name":"FinishFlag0","x":90,"y":0,"rotation":0,"picture":"f","order":0})";
 const std::string kCrate = R"({"kind":"loose","name":"Crate0","x":20,"y":0.5,"rotation":0,"picture":"c","order":10,)"
                            R"("shape":{"box":[1,1],"offset":[0,0]},"friction":0.7,"mass":6,"angularDrag":0.4})";
 
 std::string course(const std::string& pieces, const std::string& format = "2") {
-    return R"({"format":)" + format + R"(,"name":"Yard","map":0,"backdrop":"meadow","view":{"x":4,"y":2,"size":20},)"
-           R"("pieces":[)" + pieces + "]}";
+    return R"({"format":)" + format +
+           R"(,"name":"Yard","map":0,"backdrop":"meadow","view":{"x":4,"y":2,"size":20},)"
+           R"("pieces":[)" +
+           pieces + "]}";
 }
 
 // A course with the launch platform, the finish and `piece`.
@@ -97,18 +100,26 @@ TEST(CourseFile, BadFilesAreRefusedWithThePieceAndTheReason) {
         {"a field of another kind", crate("\"mass\":6", "\"mass\":6,\"spawns\":[]"),
          "unknown field \"spawns\" for a loose"},
         {"a flat box", crate("[1,1]", "[1,0]"), "a box is at least 0.001 m wide and high"},
+        {"a picture stretched to nothing", crate("\"order\":10", "\"order\":10,\"stretch\":[1,0]"),
+         "\"stretch\" is at least 0.001 either way"},
+        {"a proof without its state",
+         replaced(with(kCrate), "\"map\"", "\"proof\":{\"end\":\"round_end\",\"total\":3},\"map\""),
+         "\"proof\": no \"state\""},
         {"a huge box", crate("[1,1]", "[1,900]"), "a point reaches further than 500 m"},
-        {"a concave slope", with(R"({"kind":"slope","name":"R","x":0,"y":0,"rotation":0,"picture":"r","order":1,)"
-                                 R"("shape":{"points":[[0,0],[4,0],[2,0.5],[2,3]]},"friction":0.6})"),
+        {"a concave slope",
+         with(R"({"kind":"slope","name":"R","x":0,"y":0,"rotation":0,"picture":"r","order":1,)"
+              R"("shape":{"points":[[0,0],[4,0],[2,0.5],[2,3]]},"friction":0.6})"),
          "piece 2 (R): \"shape\": the outline is not convex"},
-        {"a bumper of the wrong shape", with(R"({"kind":"bumper","name":"B","x":0,"y":3,"rotation":0,"picture":"b",)"
-                                             R"("order":3,"shape":{"box":[1,1],"offset":[0,0]},"friction":0.2})"),
+        {"a bumper of the wrong shape",
+         with(R"({"kind":"bumper","name":"B","x":0,"y":3,"rotation":0,"picture":"b",)"
+              R"("order":3,"shape":{"box":[1,1],"offset":[0,0]},"friction":0.2})"),
          "piece 2 (B): a bumper cannot have that shape"},
         {"an arrow launcher aimed at nothing",
          with(R"({"kind":"arrow_launcher","name":"T","x":0,"y":0,"rotation":0,"target":"Nowhere",)"
               R"("tower":{"name":"tower","x":0,"y":0,"picture":"t","order":1}})"),
          "piece 2 (T): its target \"Nowhere\" is no piece of the course"},
-        {"two pieces of one name", course(kLaunch + "," + kFinish + "," + kFinish), "piece 2 (FinishFlag0): another piece"},
+        {"two pieces of one name", course(kLaunch + "," + kFinish + "," + kFinish),
+         "piece 2 (FinishFlag0): another piece"},
         {"a name that is a path", crate("Crate0", "../Crate"), "\"name\" is not a name"},
         {"an unknown backdrop", replaced(with(kCrate), "meadow", "mars"), "unknown backdrop \"mars\""},
         {"no finish", course(kLaunch), "no finish"},
