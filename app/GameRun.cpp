@@ -7,6 +7,7 @@
 
 #include "app/AllocationCounter.h"
 #include "app/ClipExport.h"
+#include "app/CourseProver.h"
 #include "app/LaunchDriver.h"
 #include "app/Profiler.h"
 #include "app/ReplayCapture.h"
@@ -36,6 +37,9 @@
 #include "engine/ui/TextLanguage.h"
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/courses/CourseFile.h"
+#include "game/courses/CourseShelf.h"
+#include "game/courses/PlayedCourse.h"
 #include "game/menus/MapManager.h"
 #include "game/share/ShareRenderer.h"
 #include "session/GameSession.h"
@@ -101,6 +105,9 @@ public:
         if (!options_.headless) ShareRenderer::provide(shareRenderer());
         roundReport_ = std::make_unique<RoundReport>(engine(), recording());
         if (options_.map) BadLogic::nameMap = *options_.map;
+        if (!options_.course.empty()) PlayedCourse::choose(CourseFile::load(options_.course));
+        CourseShelf::install(
+            [binary = thisBinary()](const std::string& file) { return proveCourseFile(binary, file); });
         if (recording()) {
             capture_ = std::make_unique<ReplayCapture>(engine(), replayInputs());
             events_.tell(capture_.get());

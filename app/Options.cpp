@@ -7,10 +7,10 @@
 
 #include "app/NumberValue.h"
 #include "app/PrintableText.h"
-#include "app/ShippedCourse.h"
 #include "engine/platform/ContentDir.h"
 #include "engine/services/clip/ClipEncoder.h"
 #include "engine/services/clock/Clock.h"
+#include "game/courses/CourseFile.h"
 
 namespace {
 
@@ -225,7 +225,7 @@ Options parseOptions(int argc, char** argv) {
         throw std::invalid_argument("--to needs a time after --from");
     if (!o.course.empty()) {
         if (o.map) throw std::invalid_argument("--course plays the map its file describes: drop --map");
-        o.map = shippedCourseMap(o.course, o.contentDir);
+        o.map = CourseFile::load(o.course).map;
     }
     if (o.headless && !o.screenshot.empty())
         throw std::invalid_argument("--screenshot needs a window: drop --headless (use Xvfb where there is no display)");

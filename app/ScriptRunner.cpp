@@ -25,8 +25,9 @@ namespace {
 
 bool parseKey(const std::string& name, Key& out) {
     static const std::pair<const char*, Key> keys[] = {
-        {"R", Key::R},       {"Space", Key::Space}, {"E", Key::E},         {"Escape", Key::Escape}, {"Up", Key::Up},
-        {"Down", Key::Down}, {"Left", Key::Left},   {"Right", Key::Right}, {"Enter", Key::Enter},   {"S", Key::S}};
+        {"R", Key::R},           {"Space", Key::Space}, {"E", Key::E},         {"Escape", Key::Escape}, {"Up", Key::Up},
+        {"Down", Key::Down},     {"Left", Key::Left},   {"Right", Key::Right}, {"Enter", Key::Enter},   {"S", Key::S},
+        {"Delete", Key::Delete}, {"Undo", Key::Undo},   {"Redo", Key::Redo}};
     for (auto& [n, k] : keys)
         if (name == n) {
             out = k;

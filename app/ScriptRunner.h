@@ -2,7 +2,7 @@
 // Drives a run from a script file, one command a line, as a player would:
 //   wait SECONDS                 real time, so it also passes while the game is halted
 //   press NAME / release NAME / click NAME
-//   key R|Space|E|Escape|S|Left|Right
+//   key R|Space|E|Escape|S|Left|Right|Up|Down|Enter|Delete|Undo|Redo
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
 //   print scene                  prints {"event":"scene","name":...}

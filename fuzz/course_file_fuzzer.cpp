@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the course file loader, as a damaged or hostile course file copied into
 // the courses folder would reach it. Besides the sanitizers, it checks what the round relies on: a
 // refusal is always an invalid_argument that says why, and an accepted course has a launch platform
-// and a finish, at most the set number of pieces, each of a known kind inside the world's limits.
+// and a finish, at most the set number of pieces, each of a known kind inside the world's limits,
+// and builds into a course scene without throwing.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "game/courses/CourseFile.h"
+#include "game/courses/CourseScene.h"
 
 namespace {
 
@@ -32,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         CourseFile c = CourseFile::parse(text);
         if (c.pieces.size() > CourseFile::kMaxPieces || !std::all_of(c.pieces.begin(), c.pieces.end(), sound) ||
-            !hasKind(c, "launch_platform") || !hasKind(c, "finish") || c.format > CourseFile::kFormat)
+            !hasKind(c, "launch_platform") || !hasKind(c, "finish") || c.format != CourseFile::kFormat)
             std::abort();
+        if (!CourseScene::build(c).contains("root")) std::abort();
     } catch (const std::invalid_argument& e) {
         if (std::string(e.what()).empty()) std::abort();
     }

@@ -78,21 +78,31 @@ CONTENT_SEEDS = {
     "bad-utf8": '{"objects":[{"name":"\udcff"}]}'.replace("\\udcff", "\udcff"),
 }
 
-LAUNCH = '{"kind":"launch_platform","name":"Deck","x":-2,"y":1.5,"rotation":0}'
-FINISH = '{"kind":"finish","name":"Flag","x":90,"y":0,"rotation":0}'
+LAUNCH = ('{"kind":"launch_platform","name":"Deck","x":-2,"y":1.5,"rotation":0,"picture":"course_deck","order":2,'
+          '"shape":{"box":[5.5,1.5],"offset":[0,-0.75]},"friction":0.6,"rest":{"box":[5.5,1.6],"offset":[0,0.8]}}')
+FINISH = '{"kind":"finish","name":"Flag","x":90,"y":0,"rotation":0,"picture":"course_flag","order":-35}'
+SLOPE = ('{"kind":"slope","name":"Ramp","x":10,"y":0,"rotation":0,"picture":"course_ramp","order":1,'
+         '"shape":{"points":[[0,0],[12,0],[12,3.2]]},"friction":0.6}')
+CRATE = ('{"kind":"loose","name":"Crate0","x":20,"y":0.5,"rotation":0,"picture":"course_crate","order":10,'
+         '"shape":{"box":[1,1],"offset":[0,0]},"friction":0.7,"mass":6}')
+METEORS = '{"kind":"meteor_field","name":"Shower","x":0,"y":0,"rotation":0,"spawns":[[6,24],[11,24]],"number":10,"secondsDrop":0.6}'
 
 
-def course(pieces, format_number=1):
-    return '{"format":%d,"name":"Yard","map":0,"backdrop":"meadow","pieces":[%s]}' % (format_number, pieces)
+def course(pieces, format_number=2):
+    return ('{"format":%d,"name":"Yard","map":0,"backdrop":"meadow","view":{"x":40,"y":10,"size":20},"pieces":[%s]}'
+            % (format_number, pieces))
 
 
 COURSE_SEEDS = {
     "good": course(LAUNCH + "," + FINISH),
+    "every-shape": course(",".join([LAUNCH, SLOPE, CRATE, METEORS, FINISH])),
+    "concave": course(LAUNCH + "," + FINISH + "," + SLOPE.replace("[12,3.2]", "[12,3.2],[6,0.5],[0,3]")),
     "no-finish": course(LAUNCH),
     "unknown-kind": course(LAUNCH + "," + FINISH.replace("finish", "spring")),
     "number-overflow": course(LAUNCH + "," + FINISH.replace("90", "1e999")),
     "outside-world": course(LAUNCH + "," + FINISH.replace("90", "1e300")),
-    "future-format": course(LAUNCH + "," + FINISH, 2),
+    "future-format": course(LAUNCH + "," + FINISH, 3),
+    "old-format": course(LAUNCH + "," + FINISH, 1),
     "many-pieces": course(",".join([LAUNCH, FINISH] + ["{}"] * 3000)),
     "deep": course(LAUNCH + "," + DEEP),
     "not-object": "[]",

@@ -6,6 +6,7 @@
 #include "game/audio/AudioTypes.h"
 #include "game/bridge/BridgeTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/editor/EditorTypes.h"
 #include "game/effects/EffectTypes.h"
 #include "game/hazards/HazardTypes.h"
 #include "game/menus/MenuTypes.h"
@@ -41,6 +42,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registerStorageTypes(registry);
     registerBridgeTypes(registry);
     registerRewardTypes(registry);
+    registerEditorTypes(registry);
     registerMenuTypes(registry);
     registerEffectTypes(registry);
     registerHazardTypes(registry);

@@ -12,6 +12,7 @@
 #include "engine/services/storage/PosixFileOps.h"
 #include "engine/services/storage/SettingsStore.h"
 #include "game/GameTypes.h"
+#include "game/courses/CourseShelf.h"
 #include "game/savedreplays/RoundRecording.h"
 #include "game/storage/StoredKeys.h"
 #include "session/ProcessGlobals.h"
@@ -53,6 +54,7 @@ void GameSession::openStore(const SessionOptions& options) {
             posixFileOps(), warnUser);
         engine_->setAchievements(achievements_.get());
     }
+    if (options.dataDir) CourseShelf::setDataDir(*options.dataDir);
     engine_->setSettings(store_);
 }
 

@@ -4,6 +4,9 @@
 #include "game/bridge/Patch.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MomentReplay.h"
+#include "game/courses/CourseShelf.h"
+#include "game/courses/PlayedCourse.h"
+#include "game/editor/EditorSession.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
 #include "game/rewards/RewardUIController.h"
@@ -21,6 +24,10 @@ void resetProcessGlobals() {
     BadLogic::nameMap = 0;
     BadLogic::playing = false;
     BadLogic::pause = false;
+    PlayedCourse::clear();        // PlayedCourse::course_
+    CourseShelf::install({});     // CourseShelf::prover_
+    CourseShelf::setDataDir({});  // CourseShelf::dataDir_
+    EditorSession::close();       // EditorSession::draft_, EditorSession::view_, EditorSession::testing_
     CoinManager::Reset();    // CoinManager::coin to 0, CoinManager::BalanceChanged heard by nobody
     RoundEnded::listen({});  // RoundEnded::listener_
     MomentReplay::provide({});  // MomentReplay::player_

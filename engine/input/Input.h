@@ -10,7 +10,8 @@
 
 namespace cc {
 
-enum class Key { R, Space, E, Escape, Up, Down, Left, Right, Enter, S, Count };
+// Undo and Redo are the chords Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z); Delete is Delete or Backspace.
+enum class Key { R, Space, E, Escape, Up, Down, Left, Right, Enter, S, Delete, Undo, Redo, Count };
 
 class Input : public EngineSystem {
 public:

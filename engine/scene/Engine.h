@@ -16,6 +16,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,9 @@ public:
     GameObject& instantiate(const TemplateRef& t, Vec2 position, float rotation, GameObject* parent = nullptr) {
         return instantiate(t.name, position, rotation, parent);
     }
+    /// Instantiates a template made in memory ({"root": OBJECT}, as a template file holds it).
+    GameObject& instantiateDocument(const std::string& label, const nlohmann::json& doc, Vec2 position, float rotation,
+                                    GameObject* parent = nullptr);
     /// Destroys the object (and its children) at the end of the frame.
     void destroy(GameObject* object);
     /// Destroys a behaviour at the end of the frame.

@@ -32,6 +32,11 @@ GameObject& Engine::instantiate(const std::string& templateName, Vec2 position, 
     return loader_->instantiate(templateName, parent, &position, rotation);
 }
 
+GameObject& Engine::instantiateDocument(const std::string& label, const nlohmann::json& doc, Vec2 position,
+                                        float rotation, GameObject* parent) {
+    return loader_->instantiateDocument(label, doc, parent, &position, rotation);
+}
+
 void Engine::enterScene(GameObject& root) {
     // Mark the whole tree first so that callbacks see a complete tree, then run them.
     std::vector<GameObject*> stack{&root};

@@ -101,7 +101,17 @@ void SceneLoader::loadScene(const std::string& name) {
 GameObject& SceneLoader::instantiate(const std::string& name, GameObject* parent, const Vec2* position, float rotation) {
     LoadContext ctx("instantiate(\"" + name + "\")");
     if (!templateExists(name)) throw LoadError(templatePath(name) + ": /: expected a template file, got nothing");
-    Tree tree = buildTemplate(name, ctx, "", parent);
+    return adopt(buildTemplate(name, ctx, "", parent), parent, position, rotation);
+}
+
+GameObject& SceneLoader::instantiateDocument(const std::string& label, const Json& doc, GameObject* parent,
+                                             const Vec2* position, float rotation) {
+    LoadContext ctx(label);
+    ctx.templateExists = [this](const std::string& n) { return templateExists(n); };
+    return adopt(buildDocument(doc, ctx, parent), parent, position, rotation);
+}
+
+GameObject& SceneLoader::adopt(Tree tree, GameObject* parent, const Vec2* position, float rotation) {
     GameObject& ref = *tree;
     if (position) {
         ref.transform().setPosition(*position);
@@ -161,9 +171,12 @@ SceneLoader::Tree SceneLoader::buildTemplate(const std::string& name, LoadContex
     if (!templateExists(name)) outer.fail(ptr, "the name of a template under content/templates", Json(name));
     if (templateDepth_ > 16) outer.fail(ptr, "templates nested less than 16 deep (is \"" + name + "\" its own base?)");
     std::string path = templatePath(name);
-    const Json& doc = readFile(path);
     LoadContext ctx(path);
     ctx.templateExists = outer.templateExists;
+    return buildDocument(readFile(path), ctx, parent);
+}
+
+SceneLoader::Tree SceneLoader::buildDocument(const Json& doc, LoadContext& ctx, GameObject* parent) {
     if (!doc.is_object() || !doc.contains("root")) ctx.fail("", "a template {\"root\": {...}}", doc);
     onlyTopLevelKey(doc, ctx, "root");
     Tree tree;

@@ -37,6 +37,10 @@ public:
     void loadScene(const std::string& name);
     /// Builds a template under `parent` (or as a root), at a world position if one is given.
     GameObject& instantiate(const std::string& name, GameObject* parent, const Vec2* position, float rotation);
+    /// Builds a template document made in memory ({"root": OBJECT}, as a file holds it); `label`
+    /// names it in errors.
+    GameObject& instantiateDocument(const std::string& label, const Json& doc, GameObject* parent, const Vec2* position,
+                                    float rotation);
     bool templateExists(const std::string& name) const;
     /// Loads and checks a content file without keeping the objects (content tests use it).
     void validateFile(const std::string& path);
@@ -52,6 +56,8 @@ private:
     const Json& readFile(const std::string& path);
     Tree buildObject(const Json& entry, LoadContext& ctx, const std::string& ptr, GameObject* parent);
     Tree buildTemplate(const std::string& name, LoadContext& outer, const std::string& ptr, GameObject* parent);
+    Tree buildDocument(const Json& doc, LoadContext& ctx, GameObject* parent);
+    GameObject& adopt(Tree tree, GameObject* parent, const Vec2* position, float rotation);
     void applyProperties(GameObject& obj, const Json& entry, LoadContext& ctx, const std::string& ptr, bool templated);
     void applyBehaviours(GameObject& obj, const Json& list, LoadContext& ctx, const std::string& ptr, bool merge);
     void applyChildren(GameObject& obj, const Json& list, LoadContext& ctx, const std::string& ptr);

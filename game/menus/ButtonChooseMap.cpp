@@ -6,6 +6,7 @@
 #include "game/audio/SoundMusicManager.h"
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
+#include "game/courses/PlayedCourse.h"
 #include "game/menus/Celebration.h"
 #include "game/menus/StartManager.h"
 #include "game/rewards/AdBtns.h"
@@ -54,6 +55,7 @@ void ButtonChooseMap::clickChooseMap() {
         if (FadeScript* fade = home.fadeScipt.get()) fade->showFade();
     });
     BadLogic::nameMap = indexMap;
+    PlayedCourse::clear();  // the shipped map, not a course of the player's own
     startRoutine(loadRound());
     cc::logInfo("Click ChooseMap");
 }

@@ -7,8 +7,9 @@
 #include "game/effects/CameraEffectBeforeGame.h"
 
 /// Builds the chosen map's course in the round scene: every map is one course template here, so
-/// the round scene is the same for all of them. The map index comes from BadLogic::nameMap (set by
-/// the map selection or --map) and names the round's best-score key as well.
+/// the round scene is the same for all of them; a chosen course file (PlayedCourse) is built from
+/// its pieces instead. The map index comes from BadLogic::nameMap (set by the map selection, --map
+/// or the course file) and names the round's best-score key as well.
 class MapManager : public cc::Behaviour {
 public:
     // Configuration (scene data).

@@ -9,6 +9,7 @@
 #include "game/core/BadLogic.h"
 #include "game/core/MaybeMissing.h"
 #include "game/core/PlayerControlManager.h"
+#include "game/editor/EditorSession.h"
 #include "game/effects/FireworkScript.h"
 #include "game/menus/VehicleSelectManager.h"
 #include "game/menus/VehiclesTrail.h"
@@ -188,7 +189,7 @@ void GUIManager::ClickAgain() {
 
 void GUIManager::ClickToMenu() {
     leaveEndPanelAds("ClickToMenu");
-    engine().loadScene("Home");
+    engine().loadScene(EditorSession::testing() ? "Editor" : "Home");  // a test round goes back to its editor
 }
 
 void GUIManager::OnClick_Vehicle() {

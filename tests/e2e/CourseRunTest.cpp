@@ -1,6 +1,6 @@
-// --course through the real binary: each shipped course file plays exactly the round --map plays
-// on its map, a copy of one under another name and author plays the same, and a course file that
-// fails its check or is laid out unlike its map is refused before anything is played.
+// --course through the real binary: each shipped course file, built from its pieces, plays exactly
+// the round --map plays on its map; a copy under another name and author plays the same, a course
+// laid out otherwise plays a round of its own, and a file that fails its check plays nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -56,19 +56,20 @@ TEST(CourseRun, ACopyUnderAnotherNameAndAuthorPlaysItsMap) {
     EXPECT_EQ(roundEnd("--course '" + copy + "'"), roundEnd("--map 3"));
 }
 
-TEST(CourseRun, ACourseLaidOutUnlikeItsMapIsRefusedNotPlayedAsTheMap) {
+TEST(CourseRun, ACourseLaidOutOtherwisePlaysARoundOfItsOwn) {
     ScratchDir dir;
-    std::string moved = editedCourse(dir, 3, R"("name": "Mesa0", "x": 70)", R"("name": "Mesa0", "x": 71)");
-    BinaryOutput run = runBinary("--headless --launch 1 --course '" + moved + "' 2>&1");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_THAT(::testing::PrintToString(run.lines), ::testing::HasSubstr("its pieces or backdrop differ from map 3's"));
+    std::string moved = editedCourse(dir, 3, R"("name": "Kicker0",
+      "x": 12.0)",
+                                     R"("name": "Kicker0",
+      "x": 9.0)");
+    std::string round = roundEnd("--course '" + moved + "'");
+    EXPECT_THAT(round, ::testing::HasSubstr("\"state\":"));
+    EXPECT_NE(round, roundEnd("--map 3"));
 }
 
 TEST(CourseRun, ABadCourseFileIsRefusedWithItsReasonAndNothingIsPlayed) {
     ScratchDir dir;
-    std::string path = (dir.path() / "nofinish.course.json").string();
-    std::ofstream(path) << R"({"format":1,"name":"Yard","map":0,"backdrop":"meadow","pieces":[)"
-                           R"({"kind":"launch_platform","name":"Deck","x":0,"y":1.5,"rotation":0}]})";
+    std::string path = editedCourse(dir, 3, R"("kind": "finish")", R"("kind": "scenery")");
     BinaryOutput run = runBinary("--headless --launch 1 --course '" + path + "' 2>&1");
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(::testing::PrintToString(run.lines), ::testing::HasSubstr("course file: no finish"));

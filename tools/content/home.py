@@ -252,6 +252,32 @@ def map_card(index):
     ], position=[x, y])
 
 
+MY_COURSES = "Canvas/MapSelection/MapPanel/MyCoursesTab"
+
+
+def my_courses_tab():
+    """The 我的赛道 tab, which lists the player's own courses over the maps, and the 编辑器 button."""
+    def tab(name, caption, handler, x, color):
+        return node(name, [rect([0, 1], [150, 56], [0.5, 0.5]), image(color, "button_pill"),
+                           {"type": "Button", "onClick": tapped([call(MY_COURSES, handler)])}], [
+            label("Label", caption, 26, (150, 56))], position=[x, -60])
+    return node("MyCoursesTab", [fill(), {"type": "MyCoursesPanel", "panel": "Canvas/MapSelection/MapPanel/MyCourses",
+                                         "content": "Canvas/MapSelection/MapPanel/MyCourses/Rows",
+                                         "rowTemplate": "editor/CourseRow", "rowHeight": 96}], [
+        tab("Courses", "我的赛道", "showList", 860, GREEN), tab("Editor", "编辑器", "openEditor", 1015, ORANGE)])
+
+
+def my_courses():
+    """The list of the player's own courses, over the maps while its tab is open."""
+    return node("MyCourses", [rect([0, 0], [-40, -150], [0.5, 0], anchor_max=[1, 1]), image("#0B1621F2")], [
+        label("Title", "我的赛道", 34, (400, 50), YELLOW, position=[0, -32], anchor=(0.5, 1)),
+        node("Close", [rect([1, 1], [130, 48], [0.5, 0.5]), image(BLUE, "button_pill"),
+                       {"type": "Button", "onClick": tapped([call(MY_COURSES, "hideList")])}], [
+            label("Label", "地图", 26, (130, 48))], position=[-80, -32]),
+        node("Rows", [rect([0, 1], [-20, 0], [0.5, 1], anchor_max=[1, 1])], position=[0, -64]),
+    ], active=False)
+
+
 def map_panel():
     rows = (len(MAPS) + COLUMNS - 1) // COLUMNS
     content_w = 40 + COLUMNS * (CARD_W + GAP_X)
@@ -280,6 +306,7 @@ def map_panel():
                           {"type": "Button", "onClick": tapped([call("HomeManager", "clickbackMap")])}], [
                 node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
                  position=[1140, -60]),
+            my_courses_tab(),
             # The wheel moves the cards a column a notch.
             node("Scroll", [rect([0, 0], [0, -150], [0.5, 0], anchor_max=[1, 1]), {"type": "ScrollView", "content": "Canvas/MapSelection/MapPanel/Scroll/Content",
                                                                          "horizontal": True, "vertical": False,
@@ -289,6 +316,7 @@ def map_panel():
                             {"type": "ScrollViewMap", "rectContent": "Canvas/MapSelection/MapPanel/Scroll/Content"}], [
                 node("Content", [rect([0, 1], [content_w, 20 + rows * (CARD_H + GAP_Y)], [0, 1])], cards),
             ]),
+            my_courses(),
         ]),
     ])
 

@@ -16,7 +16,19 @@ namespace {
 
 std::runtime_error sdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
-bool keyOf(SDL_Keycode sym, Key& out) {
+bool chordOf(SDL_Keycode sym, Uint16 mod, Key& out) {
+    if (!(mod & KMOD_CTRL)) return false;
+    if (sym == SDLK_z)
+        out = (mod & KMOD_SHIFT) ? Key::Redo : Key::Undo;
+    else if (sym == SDLK_y)
+        out = Key::Redo;
+    else
+        return false;
+    return true;
+}
+
+bool keyOf(SDL_Keycode sym, Uint16 mod, Key& out) {
+    if (chordOf(sym, mod, out)) return true;
     switch (sym) {
     case SDLK_r: out = Key::R; return true;
     case SDLK_SPACE: out = Key::Space; return true;
@@ -30,6 +42,8 @@ bool keyOf(SDL_Keycode sym, Key& out) {
     case SDLK_RIGHT: out = Key::Right; return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: out = Key::Enter; return true;
+    case SDLK_DELETE:
+    case SDLK_BACKSPACE: out = Key::Delete; return true;
     default: return false;
     }
 }
@@ -185,7 +199,7 @@ bool SdlWindow::pollEvents(Input& input) {
                 break;
             }
             Key k;
-            if (keyOf(sym, k)) input.pressKey(k);
+            if (keyOf(sym, e.key.keysym.mod, k)) input.pressKey(k);
             break;
         }
         case SDL_MOUSEMOTION: mapPointer(e.motion.x, e.motion.y, input, false); break;
