@@ -16,10 +16,12 @@ constexpr float kRing = 4;          // the focus ring's width in canvas units
 constexpr float kSidewaysCost = 2;  // a step off the arrow's line counts this much more than along it
 const Color kRingColor{1, 1, 1, 1};
 
-Button* buttonAtOrAbove(GameObject* o) {
-    for (; o; o = o->parent())
-        if (Button* b = o->getBehaviour<Button>(); b && b->enabled()) return b;
-    return nullptr;
+/// Whether what the pointer hits is the button's own object or one of its children (a card's lock
+/// badge over its middle still leaves the card on top).
+bool hitsOwnObject(const GameObject* hit, const Button& b) {
+    for (; hit; hit = hit->parent())
+        if (hit == &b.gameObject()) return true;
+    return false;
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ std::vector<UiFocus::Target> UiFocus::reachable(const std::vector<UiElement>& el
         Button* b = e.object->getBehaviour<Button>();
         if (!b || !b->usable() || !e.interactable || !e.blocksRaycasts) continue;
         const UiRect box = canvasBounds(e.frame);
-        if (buttonAtOrAbove(raycast(box.center())) == b || scrolledOutOfView(*e.object, box, raycast))
+        if (hitsOwnObject(raycast(box.center()), *b) || scrolledOutOfView(*e.object, box, raycast))
             out.push_back({b, box});
     }
     return out;

@@ -59,7 +59,8 @@ TEST_F(PanelScrolling, TheWheelAndTheArrowsMoveTheMapCardsIntoView) {
 
     // The arrows reach every card of the first row in turn, each scrolled into the panel's view.
     const UiRect view = boxOf("Canvas/MapSelection/MapPanel/Scroll");
-    key(Key::Down);  // the first arrow takes the topmost button, the back arrow; down reaches the cards
+    key(Key::Down);  // the first arrow takes the topmost button, in the header
+    key(Key::Down);  // and down reaches the cards
     for (int k = 0; k < 12 && focused() && focused()->gameObject().path().find("/Map7") == std::string::npos; ++k) {
         key(Key::Right);
         ASSERT_NE(focused(), nullptr);
