@@ -10,6 +10,7 @@
 #include "app/PrintableText.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/clock/Clock.h"
@@ -23,16 +24,10 @@ using namespace cc;
 
 namespace {
 
-bool parseKey(const std::string& name, Key& out) {
-    static const std::pair<const char*, Key> keys[] = {
-        {"R", Key::R},       {"Space", Key::Space}, {"E", Key::E},         {"Escape", Key::Escape}, {"Up", Key::Up},
-        {"Down", Key::Down}, {"Left", Key::Left},   {"Right", Key::Right}, {"Enter", Key::Enter},   {"S", Key::S}};
-    for (auto& [n, k] : keys)
-        if (name == n) {
-            out = k;
-            return true;
-        }
-    return false;
+std::string keyChoices() {
+    std::string out;
+    for (const std::string& name : keyNames()) out += (out.empty() ? "" : ", ") + name;
+    return out;
 }
 
 bool callsHandler(const std::vector<HandlerCall>& calls, const std::string& typeName, const std::string& handler) {
@@ -106,9 +101,7 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
         } else if (c.verb == "screenshot") {
             if (c.args.size() != 1) bad("screenshot needs one FILE");
         } else if (c.verb == "key") {
-            Key k;
-            if (c.args.size() != 1 || !parseKey(c.args[0], k))
-                bad("key needs one of R, Space, E, Escape, Up, Down, Left, Right, Enter");
+            if (c.args.size() != 1 || !keyNamed(c.args[0])) bad("key needs one of " + keyChoices());
         } else if (c.verb == "print") {
             bool one = c.args.size() == 1 && (c.args[0] == "scene" || c.args[0] == "audio");
             bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active" ||
@@ -211,9 +204,10 @@ void ScriptRunner::printCount(Engine& engine, const Command& c) const {
 
 void ScriptRunner::run(Engine& engine, const Command& c) {
     if (c.verb == "key") {
-        Key k;
-        parseKey(c.args[0], k);
+        // A tap: down and up within the frame.
+        const Key k = *keyNamed(c.args[0]);
         engine.input().pressKey(k);
+        engine.input().releaseKey(k);
     } else if (c.verb == "host") {
         // Through the bridge's own inbound checks, exactly as a message from the host app arrives.
         HostBridge* bridge = HostBridge::of(engine);

@@ -72,19 +72,20 @@ void UISystem::frameBegin() {
     if (in.pointerWentUp()) pointerUp(p, true);
     // A release taken by someone before us (a host overlay) still ends the press, but never clicks.
     else if (pointerIsDown_ && !in.pointerHeld()) pointerUp(p, false);
-    routeFocusKeys();
+    routeKeys();
 }
 
-void UISystem::routeFocusKeys() {
+void UISystem::routeKeys() {
     Input& in = engine_.input();
-    bool any = false;
-    for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter}) any = any || in.keyDown(k);
-    if (!any) return;
+    if (!KeyButtons::anyKeyMoved(in)) return;
     collectUiElements(engine_, elements_);
-    focus_.handleKeys(in, elements_, [this](Vec2 p) {
+    const UiRaycast raycast = [this](Vec2 p) {
         const UiElement* e = hitElement(p);
         return e ? e->object : nullptr;
-    });
+    };
+    focus_.handleKeys(in, elements_, raycast);
+    // The focused button has had its press; a key left over may be bound to a button of its own.
+    keyButtons_.handleKeys(in, elements_, raycast);
 }
 
 void UISystem::pointerDown(Vec2 p) {

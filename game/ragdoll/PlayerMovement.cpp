@@ -1,6 +1,5 @@
 #include "game/ragdoll/PlayerMovement.h"
 
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "game/core/BadLogic.h"
@@ -141,9 +140,6 @@ void PlayerMovement::_KinematicOfRg2dChils(bool status) {
 
 void PlayerMovement::update() {
     const float dt = engine().time().deltaTime;
-    // A test key: launch again with the stored ratio. A seated figure has no marker to push along.
-    if (engine().input().keyDown(cc::Key::Space) && directionI) _AddForceAtPosition();
-
     const float v = rg2d ? rg2d->velocity().length() : 0.0f;
     if (checking) detectRest(v, dt);
 

@@ -85,7 +85,6 @@ public:
 protected:
     void created() override;
     void start() override;
-    void update() override;
     void onDestroy() override;
 
 private:

@@ -37,7 +37,7 @@ TEST_F(UiFocusTest, ArrowsMoveToTheNearestButtonInTheirDirectionAndEnterClicksIt
         EXPECT_EQ(focused(), s.focus) << "after key " << int(s.key);
     }
     key(Key::Enter);
-    EXPECT_EQ(events, (std::vector<std::string>{"TopLeft.click"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"TopLeft.press", "TopLeft.click"}));
 }
 
 TEST_F(UiFocusTest, ADialogsBackdropKeepsTheButtonsBehindItOutOfReach) {
