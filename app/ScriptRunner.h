@@ -2,7 +2,8 @@
 // Drives a run from a script file, one command a line, as a player would:
 //   wait SECONDS                 real time, so it also passes while the game is halted
 //   press NAME / release NAME / click NAME
-//   key R|Space|E|Escape|S|Left|Right
+//   key NAME                     a tap (down and up) of a key: R, Space, E, Escape, Up, Down, Left,
+//                                Right, Enter, S or Pause
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
 //   print scene                  prints {"event":"scene","name":...}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
 
 namespace cc {
 
@@ -69,6 +70,12 @@ bool isSource(std::string_view v) {
     return dot != std::string_view::npos && isDigits(v.substr(0, dot)) && isDigits(v.substr(dot + 1));
 }
 
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) out.append(part);
+    return out;
+}
+
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -78,20 +85,20 @@ std::string_view trimmed(std::string_view s) {
 // Why one field ("a:b0") is wrong, or empty when it is fine.
 std::string fieldProblem(std::string_view field) {
     const size_t colon = field.find(':');
-    if (colon == std::string_view::npos) return "field \"" + std::string(field) + "\" has no ':'";
+    if (colon == std::string_view::npos) return join({"field \"", field, "\" has no ':'"});
     const std::string_view key = field.substr(0, colon), value = field.substr(colon + 1);
     if (std::ranges::find(kNotes, key) != kNotes.end())
-        return value.empty() ? "field \"" + std::string(key) + "\" has no value" : "";
-    if (!isTarget(key)) return "\"" + std::string(key) + "\" is no controller button or axis";
+        return value.empty() ? join({"field \"", key, "\" has no value"}) : "";
+    if (!isTarget(key)) return join({"\"", key, "\" is no controller button or axis"});
     if (!isSource(value))
-        return "\"" + std::string(value) + "\" for " + std::string(key) + " is no button, axis or hat";
+        return join({"\"", value, "\" for ", key, " is no button, axis or hat"});
     return "";
 }
 
 // Why a line is not a mapping, or empty when it is one.
 std::string lineProblem(std::string_view line) {
     if (line.size() > ControllerMappings::kMaxLineBytes)
-        return "longer than " + std::to_string(ControllerMappings::kMaxLineBytes) + " bytes";
+        return join({"longer than ", std::to_string(ControllerMappings::kMaxLineBytes), " bytes"});
     if (std::ranges::any_of(line, [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
         return "holds a control character";
     const size_t first = line.find(','), second = first == std::string_view::npos ? first : line.find(',', first + 1);
@@ -121,7 +128,7 @@ std::string lineProblem(std::string_view line) {
 ControllerMappings ControllerMappings::read(std::string_view text) {
     ControllerMappings out;
     if (text.size() > kMaxBytes) {
-        out.fileError = "larger than " + std::to_string(kMaxBytes) + " bytes";
+        out.fileError = join({"larger than ", std::to_string(kMaxBytes), " bytes"});
         return out;
     }
     int number = 0;

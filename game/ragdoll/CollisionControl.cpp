@@ -23,8 +23,8 @@ namespace {
 
 constexpr float kFlashStep = 0.1f;     // the bruise shows full, then half, each this long
 constexpr float kSkeletonTime = 1.0f;
-constexpr float kOutlineScale = 1.25f;  // the outline is the part's own shape this much larger, behind it
-const cc::Color kOutlineColor = cc::Color::rgba8(255, 225, 77, 255);
+constexpr float kOutlineScale = 1.35f;  // the outline is the part's own shape this much larger, behind it
+const cc::Color kOutlineColor = cc::Color::rgba8(40, 210, 255, 255);  // bright blue against the yellow figure
 constexpr float kSeatPlay = 10.0f;     // a seated part keeps within this many degrees of its seat angle
 
 /// The torso bends forward further than its limits say: each spine part adds its share.

@@ -1,7 +1,8 @@
 // A whole loop played with a game controller alone, in a real window: a virtual pad is plugged in
 // (SDL's hot-plug event opens it), and only its d-pad, A, B and Start are used, never the mouse:
 // home, the map panel, a map, the round's vehicle shop, a launch held on A, the end panel, back
-// home, the wheel, the daily rewards. The settings panel shows the controller's buttons.
+// home, the wheel, the daily rewards. The settings panel shows the controller's buttons; unplugged,
+// the pad is closed and lets go of what it held.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -132,6 +133,13 @@ TEST_F(ControllerLoop, HomeMapRoundEndPanelHomeWheelDailyWithThePadAlone) {
     shoot("controller-daily.png");
     tap(Pad::B);
     EXPECT_TRUE(waitFor([&] { return !active("Canvas/Daily"); }, 2)) << "B closes the daily rewards";
+
+    // Unplugged while a direction is held: the pad is closed and nothing stays held.
+    pad->setButton(Pad::Down, true);
+    frame();
+    pad.reset();
+    EXPECT_TRUE(waitFor([&] { return window.controllersConnected() == 0; }, 1)) << "the pad was not closed";
+    EXPECT_FALSE(engine.input().keyHeld(Key::Down));
 }
 
 }  // namespace

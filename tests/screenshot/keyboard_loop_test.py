@@ -42,9 +42,10 @@ def game_script(shots):
     return "\n".join(lines) + "\n"
 
 
-def start_display(work):
+def start_display(work, size="1280x720"):
+    """A private Xvfb screen of `size` with openbox on it; the environment that reaches it."""
     read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24", "-nolisten", "tcp"],
                             pass_fds=[write], stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
