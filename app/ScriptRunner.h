@@ -3,7 +3,7 @@
 //   wait SECONDS                 real time, so it also passes while the game is halted
 //   press NAME / release NAME / click NAME
 //   key NAME                     a tap (down and up) of a key: R, Space, E, Escape, Up, Down, Left,
-//                                Right, Enter, S or Pause
+//                                Right, Enter, S, Pause, F8 or F9
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
 //   print scene                  prints {"event":"scene","name":...}

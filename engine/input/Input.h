@@ -13,7 +13,8 @@
 namespace cc {
 
 /// The game's keys. Escape is "back" (a phone's back key, a controller's B), Pause the pause key (P, Start).
-enum class Key { R, Space, E, Escape, Up, Down, Left, Right, Enter, S, Pause, Count };
+/// F8 and F9 are the desktop's testing keys in a round (the end panel at once; the figure pushed again).
+enum class Key { R, Space, E, Escape, Up, Down, Left, Right, Enter, S, Pause, F8, F9, Count };
 
 /// What pressed a key last: the keyboard (or the mouse) or a game controller.
 enum class InputDevice { keyboard, controller };

@@ -3,9 +3,9 @@
 namespace cc {
 
 const std::vector<std::string>& keyNames() {
-    static const std::vector<std::string> names = {"R",    "Space", "E",     "Escape", "Up",   "Down",
-                                                   "Left", "Right", "Enter", "S",      "Pause"};
-    static_assert(size_t(Key::Count) == 11, "name every key");
+    static const std::vector<std::string> names = {"R",     "Space", "E", "Escape", "Up", "Down", "Left",
+                                                   "Right", "Enter", "S", "Pause",  "F8", "F9"};
+    static_assert(size_t(Key::Count) == 13, "name every key");
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "game/ragdoll/PlayerMovement.h"
 
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "game/core/BadLogic.h"
@@ -140,6 +141,8 @@ void PlayerMovement::_KinematicOfRg2dChils(bool status) {
 
 void PlayerMovement::update() {
     const float dt = engine().time().deltaTime;
+    // Desktop testing: launch again with the stored ratio. A seated figure has no marker to push along.
+    if (engine().input().keyDown(cc::Key::F9) && directionI) _AddForceAtPosition();
     const float v = rg2d ? rg2d->velocity().length() : 0.0f;
     if (checking) detectRest(v, dt);
 

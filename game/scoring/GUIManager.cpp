@@ -1,5 +1,6 @@
 #include "game/scoring/GUIManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/events/EventLine.h"
@@ -100,6 +101,14 @@ cc::Routine GUIManager::refreshBadgeLater() {
 }
 
 void GUIManager::onDestroy() { CoinManager::BalanceChanged.unsubscribe(balanceListener); }
+
+void GUIManager::update() {
+    // Desktop testing: the end panel without scoring, freezing or reports.
+    if (engine().input().keyDown(cc::Key::F8)) {
+        showEndGame();
+        if (MissionControl* m = missionControl.get()) m->ShowMissioEndgame();
+    }
+}
 
 void GUIManager::UpdateTextCoin() {
     if (cc::Text* t = txtCoinmain.get()) t->text = std::to_string(CoinManager::Balance());

@@ -85,6 +85,7 @@ public:
 protected:
     void created() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
 private:

@@ -23,6 +23,8 @@ bool keyOf(SDL_Keycode sym, Key& out) {
     case SDLK_e: out = Key::E; return true;
     case SDLK_s: out = Key::S; return true;
     case SDLK_p: out = Key::Pause; return true;
+    case SDLK_F8: out = Key::F8; return true;
+    case SDLK_F9: out = Key::F9; return true;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: out = Key::Escape; return true;
     case SDLK_UP: out = Key::Up; return true;
