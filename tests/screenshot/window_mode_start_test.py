@@ -75,11 +75,6 @@ def main():
     shots = sys.argv[2] if len(sys.argv) > 2 else work
     data = os.path.join(work, "data")
     xvfb, wm, env = start_display(work, "1280x800")
-    env["SDL_RENDER_DRIVER"] = "software"
-    # A full-screen window under the sanitizer build leaks a few bytes in a system library that is
-    # unloaded before the leak report, so it cannot be named in tests/lsan.supp; the other window
-    # tests still check for leaks.
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
     try:
         first = run(game, env, data, "await Canvas/SettingsButton 60\nclick Canvas/SettingsButton\nwait 0.5\n"
                     "click Canvas/Settings/Panel/Card/WindowMode/Button\nwait 1\nprint store FullScreen\n", work)
