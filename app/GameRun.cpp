@@ -41,6 +41,7 @@
 #include "game/courses/CourseShelf.h"
 #include "game/courses/PlayedCourse.h"
 #include "game/menus/MapManager.h"
+#include "game/settings/GameSettings.h"
 #include "game/share/ShareRenderer.h"
 #include "session/GameSession.h"
 
@@ -54,6 +55,7 @@ const char* const kHomeScene = "Home";
 const char* const kRoundScene = "Main";
 constexpr double kRoundTimeLimit = 180;  // frame-clock seconds a --launch run waits for its round to end
 constexpr long kReplaySettleFrames = 60;  // frames a replay's step is shown before its screenshot
+const char* const kControllerMappingsFile = "gamecontrollerdb.txt";  // beside the saves, read if present
 
 // Set by SIGINT or SIGTERM: the loop ends after its frame, and the run quits as if the window closed,
 // saving what is unsaved.
@@ -233,8 +235,9 @@ private:
         return s;
     }
 
-    /// Opens where the player left the window last time (or at its default size), full screen if it
-    /// was, unless --fullscreen or --windowed says otherwise.
+    /// Opens where the player left the window last time (or at its default size), full screen as the
+    /// settings panel last chose (else as the window was left), unless --fullscreen or --windowed
+    /// says otherwise. Controllers get the mappings of a gamecontrollerdb.txt in the data folder.
     SdlWindow* openWindow() {
         window_ = std::make_unique<SdlWindow>();
         window_->onGoingAway = [this] { session_->saveUnsavedProgress(); };
@@ -244,7 +247,8 @@ private:
         w.y = at.rect.y;
         w.width = at.rect.w;
         w.height = at.rect.h;
-        w.fullscreen = options_.fullscreen.value_or(at.fullscreen);
+        w.fullscreen = options_.fullscreen.value_or(GameSettings::fullScreen(at.fullscreen));
+        w.controllerMappings = (dataDir_ / kControllerMappingsFile).string();
         window_->open(w);
         return window_.get();
     }

@@ -10,6 +10,7 @@
 #include "app/PrintableText.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/clock/Clock.h"
@@ -18,22 +19,16 @@
 #include "engine/services/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 using namespace cc;
 
 namespace {
 
-bool parseKey(const std::string& name, Key& out) {
-    static const std::pair<const char*, Key> keys[] = {
-        {"R", Key::R},           {"Space", Key::Space}, {"E", Key::E},         {"Escape", Key::Escape}, {"Up", Key::Up},
-        {"Down", Key::Down},     {"Left", Key::Left},   {"Right", Key::Right}, {"Enter", Key::Enter},   {"S", Key::S},
-        {"Delete", Key::Delete}, {"Undo", Key::Undo},   {"Redo", Key::Redo}};
-    for (auto& [n, k] : keys)
-        if (name == n) {
-            out = k;
-            return true;
-        }
-    return false;
+std::string keyChoices() {
+    std::string out;
+    for (const std::string& name : keyNames()) out += (out.empty() ? "" : ", ") + name;
+    return out;
 }
 
 bool callsHandler(const std::vector<HandlerCall>& calls, const std::string& typeName, const std::string& handler) {
@@ -107,14 +102,12 @@ ScriptRunner ScriptRunner::fromText(const std::string& text, const std::string& 
         } else if (c.verb == "screenshot") {
             if (c.args.size() != 1) bad("screenshot needs one FILE");
         } else if (c.verb == "key") {
-            Key k;
-            if (c.args.size() != 1 || !parseKey(c.args[0], k))
-                bad("key needs one of R, Space, E, Escape, Up, Down, Left, Right, Enter");
+            if (c.args.size() != 1 || !keyNamed(c.args[0])) bad("key needs one of " + keyChoices());
         } else if (c.verb == "print") {
-            bool one = c.args.size() == 1 && (c.args[0] == "scene" || c.args[0] == "audio");
+            bool one = c.args.size() == 1 && (c.args[0] == "scene" || c.args[0] == "audio" || c.args[0] == "focus");
             bool two = c.args.size() == 2 && (c.args[0] == "store" || c.args[0] == "text" || c.args[0] == "active" ||
                                               c.args[0] == "count");
-            if (!one && !two) bad("print needs: store KEY, scene, audio, text PATH, active PATH or count CLASS");
+            if (!one && !two) bad("print needs: store KEY, scene, audio, focus, text PATH, active PATH or count CLASS");
         } else if (c.verb == "launch") {
             if (c.args.size() != 1 || !numberWithin(c.args[0], 0, 1)) bad("launch needs RATIO from 0 to 1");
         } else if (c.verb == "date") {
@@ -212,9 +205,10 @@ void ScriptRunner::printCount(Engine& engine, const Command& c) const {
 
 void ScriptRunner::run(Engine& engine, const Command& c) {
     if (c.verb == "key") {
-        Key k;
-        parseKey(c.args[0], k);
+        // A tap: down and up within the frame.
+        const Key k = *keyNamed(c.args[0]);
         engine.input().pressKey(k);
+        engine.input().releaseKey(k);
     } else if (c.verb == "host") {
         // Through the bridge's own inbound checks, exactly as a message from the host app arrives.
         HostBridge* bridge = HostBridge::of(engine);
@@ -244,6 +238,7 @@ void ScriptRunner::print(Engine& engine, const Command& c) {
         return;
     }
     if (what == "audio") return printAudio(engine);
+    if (what == "focus") return printFocus(engine);
     const std::string& path = c.args[1];
     GameObject* o = path.find('/') == std::string::npos ? engine.find(path) : engine.findPath(path);
     if (what == "active") {
@@ -256,6 +251,12 @@ void ScriptRunner::print(Engine& engine, const Command& c) {
     Text* label = o->getBehaviour<Text>();
     if (!label) fail(c, path + " has no text label");
     EventLine("text").field("path", path).field("text", label->text).print();
+}
+
+void ScriptRunner::printFocus(Engine& engine) {
+    const UISystem* ui = engine.system<UISystem>();
+    const Button* focused = ui ? ui->focused() : nullptr;
+    EventLine("focus").field("path", focused ? focused->gameObject().path() : "").print();
 }
 
 void ScriptRunner::printAudio(Engine& engine) {

@@ -2,11 +2,13 @@
 // Drives a run from a script file, one command a line, as a player would:
 //   wait SECONDS                 real time, so it also passes while the game is halted
 //   press NAME / release NAME / click NAME
-//   key R|Space|E|Escape|S|Left|Right|Up|Down|Enter|Delete|Undo|Redo
+//   key NAME                     a tap (down and up) of a key: R, Space, E, Escape, Up, Down, Left,
+//                                Right, Enter, S, Pause, F8, F9, Delete, Undo or Redo
 //   host OBJECT OPERATION JSON   a message from the host
 //   print store KEY              prints {"event":"store","key":...,"value":...}
 //   print scene                  prints {"event":"scene","name":...}
 //   print audio                  prints {"event":"audio","music":...,"effects":...}, the loudness in percent
+//   print focus                  prints {"event":"focus","path":...}, the button the keyboard's ring is on
 //   print text PATH              prints {"event":"text","path":...,"text":...}, the label's text
 //   print active PATH            prints {"event":"active","path":...,"active":true|false}, in the hierarchy
 //   launch RATIO                 on the round scene: hold the play button until the bar shows RATIO,
@@ -65,6 +67,7 @@ private:
     void printStore(cc::Engine& engine, const Command& c);
     /// The loudness of the music and of the effects in percent, as the sound plays them.
     static void printAudio(cc::Engine& engine);
+    static void printFocus(cc::Engine& engine);
     cc::GameObject& target(cc::Engine& engine, const Command& c) const;
     void printCount(cc::Engine& engine, const Command& c) const;
     [[noreturn]] void fail(const Command& c, const std::string& what) const;

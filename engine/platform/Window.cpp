@@ -14,6 +14,7 @@ void Window::windowChanged(WindowChange change, Input& input) {
         case WindowChange::focusGained: unfocused_ = false; break;
     }
     if (isPaused() && input.pointerHeld()) input.pointerRelease();
+    if (isPaused()) input.releaseAllKeys();
     if (!wasAway && (minimised_ || unfocused_) && onGoingAway) onGoingAway();
     if (wasPaused != isPaused() && onPausedChanged) onPausedChanged(isPaused());
 }

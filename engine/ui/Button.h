@@ -3,9 +3,11 @@
 // (wherever it is then), and a click when it comes up still on the button without the press
 // having turned into a scroll view drag. Content binds handlers to each (onClick, onPress,
 // onRelease); code adds listeners. A button that is not interactable ignores the pointer and is
-// drawn greyed out, with everything under it.
+// drawn greyed out, with everything under it. Keys bound to it (`keys`) press it as the pointer
+// would while the player could reach it with the pointer: down is a press and a click, up the release.
 #include <vector>
 
+#include "engine/input/KeyNames.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/TypeRegistry.h"
@@ -18,6 +20,8 @@ class Button : public Behaviour {
 public:
     bool interactable = true;
     std::vector<HandlerCall> onClick, onPress, onRelease;
+    /// The keys that press it (Escape on a panel's close button, Space on the play button).
+    std::vector<Key> keys;
     UIEvent clickListeners, pressListeners, releaseListeners;
     /// The graphic that darkens while pressed; the graphic on the button's own object if unset.
     Ref<Graphic> targetGraphic;
@@ -41,6 +45,7 @@ public:
             .field("onClick", &Button::onClick)
             .field("onPress", &Button::onPress)
             .field("onRelease", &Button::onRelease)
+            .field("keys", &Button::keys)
             .field("targetGraphic", &Button::targetGraphic);
     }
 

@@ -73,7 +73,7 @@ void UISystem::frameBegin() {
     // A release taken by someone before us (a host overlay) still ends the press, but never clicks.
     else if (pointerIsDown_ && !in.pointerHeld()) pointerUp(p, false);
     routeWheel(p);
-    routeFocusKeys();
+    routeKeys();
 }
 
 void UISystem::routeWheel(Vec2 p) {
@@ -85,17 +85,18 @@ void UISystem::routeWheel(Vec2 p) {
     if (s && s->wheelStep > 0) s->scrollWheel(in.takeWheel());
 }
 
-void UISystem::routeFocusKeys() {
+void UISystem::routeKeys() {
     Input& in = engine_.input();
-    bool any = false;
-    for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter}) any = any || in.keyDown(k);
-    if (!any) return;
+    if (!KeyButtons::anyKeyMoved(in)) return;
     collectUiElements(engine_, elements_);
-    Button* before = focus_.focused();
-    focus_.handleKeys(in, elements_, [this](Vec2 p) {
+    const UiRaycast raycast = [this](Vec2 p) {
         const UiElement* e = hitElement(p);
         return e ? e->object : nullptr;
-    });
+    };
+    Button* before = focus_.focused();
+    focus_.handleKeys(in, elements_, raycast);
+    // The focused button has had its press; a key left over may be bound to a button of its own.
+    keyButtons_.handleKeys(in, elements_, raycast);
     // A button the focus moved to inside a scroll view is brought into it.
     Button* now = focus_.focused();
     if (!now || now == before) return;

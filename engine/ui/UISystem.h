@@ -6,13 +6,15 @@
 // Only the topmost element that catches the pointer (a raycast-target graphic, a button, a scroll
 // view) is hit; the nearest button and scroll view at or above it handle the pointer. A press that
 // moves more than kDragThreshold canvas units inside a scroll view becomes a drag and no longer
-// clicks on release. The wheel goes to the scroll view under the pointer, and a button the arrow
-// keys focus inside a scroll view is scrolled into its view.
+// clicks on release. The wheel goes to the scroll view under the pointer. The keyboard reaches
+// buttons too: through the focus (UiFocus), which scrolls a button it moves to inside a scroll view
+// into its view, and through the keys bound to them (KeyButtons).
 #include <vector>
 
 #include "engine/render/Letterbox.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/KeyButtons.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPainter.h"
@@ -50,13 +52,14 @@ private:
     void pointerMove(Vec2 p);
     /// The wheel scrolls the scroll view under the pointer, which then takes it.
     void routeWheel(Vec2 p);
-    void routeFocusKeys();
+    void routeKeys();
     const UiElement* hitElement(Vec2 p) const;
     void hookPainter();
 
     Engine& engine_;
     UiPainter painter_;
     UiFocus focus_;
+    KeyButtons keyButtons_;
     std::vector<UiElement> elements_;
     int painterId_ = 0;
     Ref<Button> pressed_;

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ReachableButtons.h"
 
 namespace cc {
 
@@ -16,60 +16,25 @@ constexpr float kRing = 4;          // the focus ring's width in canvas units
 constexpr float kSidewaysCost = 2;  // a step off the arrow's line counts this much more than along it
 const Color kRingColor{1, 1, 1, 1};
 
-/// Whether what the pointer hits is the button's own object or one of its children (a card's lock
-/// badge over its middle still leaves the card on top).
-bool hitsOwnObject(const GameObject* hit, const Button& b) {
-    for (; hit; hit = hit->parent())
-        if (hit == &b.gameObject()) return true;
-    return false;
-}
-
 }  // namespace
 
-std::vector<UiFocus::Target> UiFocus::reachable(const std::vector<UiElement>& elements, const Raycast& raycast) const {
-    std::vector<Target> out;
-    for (const UiElement& e : elements) {
-        Button* b = e.object->getBehaviour<Button>();
-        if (!b || !b->usable() || !e.interactable || !e.blocksRaycasts) continue;
-        const UiRect box = canvasBounds(e.frame);
-        if (hitsOwnObject(raycast(box.center()), *b) || scrolledOutOfView(*e.object, box, raycast))
-            out.push_back({b, box});
-    }
-    return out;
-}
-
-bool UiFocus::scrolledOutOfView(const GameObject& object, const UiRect& box, const Raycast& raycast) {
-    const ScrollView* view = nullptr;
-    for (const GameObject* o = object.parent(); o && !view; o = o->parent())
-        if (const ScrollView* s = o->getBehaviour<ScrollView>(); s && s->enabled()) view = s;
-    if (!view) return false;
-    auto viewport = uiFrameOf(view->gameObject());
-    if (!viewport) return false;
-    const UiRect vb = canvasBounds(*viewport);
-    if (vb.contains(box.min) && vb.contains(box.max())) return false;  // in view: it must be on top itself
-    // Out of view, it is reachable while the view itself is on top: scrolling will bring it in.
-    for (const GameObject* top = raycast(vb.center()); top; top = top->parent())
-        if (top == &view->gameObject()) return true;
-    return false;
-}
-
-void UiFocus::move(Vec2 direction, const std::vector<Target>& targets) {
-    const Target* from = nullptr;
-    for (const Target& t : targets)
+void UiFocus::move(Vec2 direction, const std::vector<ReachableButton>& targets) {
+    const ReachableButton* from = nullptr;
+    for (const ReachableButton& t : targets)
         if (t.button == focused_.get()) from = &t;
     if (!from) {
         // The first arrow key: the button highest up, leftmost among those.
-        const Target* first = nullptr;
-        for (const Target& t : targets)
+        const ReachableButton* first = nullptr;
+        for (const ReachableButton& t : targets)
             if (!first || t.box.center().y > first->box.center().y + 1 ||
                 (std::abs(t.box.center().y - first->box.center().y) <= 1 && t.box.center().x < first->box.center().x))
                 first = &t;
         focused_ = first ? first->button : nullptr;
         return;
     }
-    const Target* best = nullptr;
+    const ReachableButton* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
-    for (const Target& t : targets) {
+    for (const ReachableButton& t : targets) {
         const Vec2 step = t.box.center() - from->box.center();
         const float along = step.x * direction.x + step.y * direction.y;
         if (t.button == from->button || along <= 0) continue;
@@ -83,16 +48,26 @@ void UiFocus::move(Vec2 direction, const std::vector<Target>& targets) {
 void UiFocus::handleKeys(Input& input, const std::vector<UiElement>& elements, const Raycast& raycast) {
     const std::pair<Key, Vec2> arrows[] = {
         {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
+    if (Button* held = pressed_.get(); held && input.keyUp(pressedBy_)) {
+        pressed_ = nullptr;
+        held->release();
+    }
     bool moved = false;
     for (const auto& [key, direction] : arrows)
         if (input.keyDown(key)) {
-            move(direction, reachable(elements, raycast));
+            move(direction, reachableButtons(elements, raycast));
             moved = true;
         }
-    if (moved || !input.keyDown(Key::Enter) || !focused_) return;
-    for (const Target& t : reachable(elements, raycast))
+    // Space presses too, but only a focused button: without one it is the round's key.
+    const Key press = input.keyDown(Key::Enter) ? Key::Enter : Key::Space;
+    if (moved || !input.keyDown(press) || !focused_) return;
+    for (const ReachableButton& t : reachableButtons(elements, raycast))
         if (t.button == focused_.get()) {
-            input.takeKey(Key::Enter);
+            // As a finger does: the press now, the release when the key comes up (a held launch).
+            input.takeKey(press);
+            pressed_ = t.button;
+            pressedBy_ = press;
+            t.button->press();
             t.button->click();
             return;
         }

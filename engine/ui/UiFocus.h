@@ -1,25 +1,24 @@
 #pragma once
-// The keyboard's way through the UI: the arrow keys move a visible focus to the nearest button in
-// their direction, Enter presses the focused one. Only a button the pointer could press now is
-// reachable: usable, and on top where its centre is (a dialog's backdrop covers what is behind it);
-// or scrolled out of its scroll view while that view is on top, for the view to bring it in.
+// The keyboard's way through the UI: the arrow keys (a controller's d-pad and stick) move a visible
+// focus to the nearest button in their direction, Enter or Space (a controller's A) presses the
+// focused one, and the key coming up releases it. Only a reachable button (ReachableButtons.h) can
+// have the focus.
 // The focus shows as a ring around its button from the first arrow key on.
 #include <functional>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ReachableButtons.h"
 #include "engine/ui/UiLayout.h"
 
 namespace cc {
 
-class Input;
-
 class UiFocus {
 public:
-    /// Which object the pointer would hit at a canvas point (UISystem::raycast).
-    using Raycast = std::function<GameObject*(Vec2)>;
+    using Raycast = UiRaycast;
 
     /// This frame's arrow keys and Enter, over the UI as laid out now.
     void handleKeys(Input& input, const std::vector<UiElement>& elements, const Raycast& raycast);
@@ -30,15 +29,11 @@ public:
     void clear() { focused_ = nullptr; }
 
 private:
-    struct Target {
-        Button* button;
-        UiRect box;
-    };
-    std::vector<Target> reachable(const std::vector<UiElement>& elements, const Raycast& raycast) const;
-    static bool scrolledOutOfView(const GameObject& object, const UiRect& box, const Raycast& raycast);
-    void move(Vec2 direction, const std::vector<Target>& targets);
+    void move(Vec2 direction, const std::vector<ReachableButton>& targets);
 
     Ref<Button> focused_;
+    Ref<Button> pressed_;  // pressed by the key below, until it comes up
+    Key pressedBy_ = Key::Enter;
 };
 
 }  // namespace cc

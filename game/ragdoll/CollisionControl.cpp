@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kFlashStep = 0.1f;     // the bruise shows full, then half, each this long
 constexpr float kSkeletonTime = 1.0f;
+constexpr float kOutlineScale = 1.35f;  // the outline is the part's own shape this much larger, behind it
+const cc::Color kOutlineColor = cc::Color::rgba8(40, 210, 255, 255);  // bright blue against the yellow figure
 constexpr float kSeatPlay = 10.0f;     // a seated part keeps within this many degrees of its seat angle
 
 /// The torso bends forward further than its limits say: each spine part adds its share.
@@ -164,7 +166,11 @@ cc::Routine CollisionControl::bruiseFlash() {
         }
     }
     showStatus();
-    if (showbone && sprHit) sprHit->setEnabled(true);
+    // With reduce motion on, a broken bone shows as a steady outline round the part, not a flash.
+    if (showbone && GameSettings::reduceMotion())
+        showBrokenOutline();
+    else if (showbone && sprHit)
+        sprHit->setEnabled(true);
     co_await cc::waitSeconds(kFlashStep);
 
     colorStatus.a = uint8_t(colorStatus.a / 2);
@@ -174,11 +180,24 @@ cc::Routine CollisionControl::bruiseFlash() {
     colorStatus.a = 0;
     showStatus();
     if (showbone) {
-        // With reduce motion on, a broken bone's picture stays on steadily instead of flashing.
-        if (sprHit && !GameSettings::reduceMotion()) sprHit->setEnabled(false);
+        if (sprHit) sprHit->setEnabled(false);
         showbone = false;
     }
     blockdame = false;
+}
+
+void CollisionControl::showBrokenOutline() {
+    const cc::SpriteRenderer* main = sprMain.get();
+    if (!main || brokenOutline) return;
+    cc::GameObject& outline = engine().createObject("BrokenOutline", &gameObject());
+    outline.transform().setLocalScale({kOutlineScale, kOutlineScale});
+    auto& picture = outline.addBehaviour<cc::SpriteRenderer>();
+    picture.sprite = main->sprite;
+    picture.color = kOutlineColor;
+    picture.flipX = main->flipX;
+    picture.flipY = main->flipY;
+    picture.sortingOrder = main->sortingOrder - 1;  // behind the part: only its rim shows
+    brokenOutline = &picture;
 }
 
 void CollisionControl::showBoneAll() { startRoutine(skeletonFlash()); }

@@ -13,7 +13,8 @@ class PlayerMovement;
 /// One body part of the figure. It sets its hinge's angle limits (normal, jump, or held around the
 /// seat pose on a vehicle) and judges every impact by the force its own hinge carries at that
 /// moment: damage score, a bruise flash whose strength shows the impact, and on hard impacts a
-/// broken bone (the bone picture flashes, the figure counts it, slow motion starts).
+/// broken bone (the bone picture flashes, the figure counts it, slow motion starts). With reduce
+/// motion on, the broken part gets a steady outline instead of the flashing bone picture.
 ///
 /// After a counted impact the part is deaf to new ones for 0.2 s of game time (longer in slow
 /// motion); during the 1 s whole-skeleton flash every part is.
@@ -50,6 +51,7 @@ public:
     bool blockdame = false;               // deaf to impacts while a flash runs
     bool isShowbomeAll = false;           // the whole-skeleton flash is showing here
     bool intro = false;                   // no HUD in the scene
+    cc::Ref<cc::SpriteRenderer> brokenOutline;  // the steady outline of a broken bone (reduce motion)
 
     void _setAngleNormal();
     void _setAngleOnJump();
@@ -85,6 +87,7 @@ private:
     int bodyPart_ = -1;  // this part's place in kBodyParts; -1 for an object the report does not name
     void setLimits(float lower, float upper);
     void showStatus();
+    void showBrokenOutline();
     cc::Routine bruiseFlash();
     /// Blood on the hardest impacts, dust and the hit sound on hard ones against a resting surface.
     void splash(const ImpactMeasure& impact, const cc::Collision& collision);

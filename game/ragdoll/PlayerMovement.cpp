@@ -142,9 +142,8 @@ void PlayerMovement::_KinematicOfRg2dChils(bool status) {
 
 void PlayerMovement::update() {
     const float dt = engine().time().deltaTime;
-    // A test key: launch again with the stored ratio. A seated figure has no marker to push along.
-    if (engine().input().keyDown(cc::Key::Space) && directionI) _AddForceAtPosition();
-
+    // Desktop testing: launch again with the stored ratio. A seated figure has no marker to push along.
+    if (engine().input().keyDown(cc::Key::F9) && directionI) _AddForceAtPosition();
     const float v = rg2d ? rg2d->velocity().length() : 0.0f;
     if (checking) detectRest(v, dt);
 

@@ -106,7 +106,7 @@ void GUIManager::onDestroy() { CoinManager::BalanceChanged.unsubscribe(balanceLi
 
 void GUIManager::update() {
     // Desktop testing: the end panel without scoring, freezing or reports.
-    if (engine().input().keyDown(cc::Key::E)) {
+    if (engine().input().keyDown(cc::Key::F8)) {
         showEndGame();
         if (MissionControl* m = missionControl.get()) m->ShowMissioEndgame();
     }

@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr const char* kKeyboardControls = "空格 发射 · E 弹射 · R 重来 · P 暂停 · Esc 返回";
+constexpr const char* kControllerControls = "A 发射 · Y 弹射 · X 重来 · Start 暂停 · B 返回";
+
 std::string percentText(int percent) { return std::to_string(percent) + "%"; }
 
 void showLevel(const cc::Ref<cc::Image>& fill, const cc::Ref<cc::Text>& value, int percent) {
@@ -35,6 +38,7 @@ void SettingsPanel::describe(cc::TypeInfo<SettingsPanel>& t) {
         .field("chargeValue", &SettingsPanel::chargeValue)
         .field("motionValue", &SettingsPanel::motionValue)
         .field("windowValue", &SettingsPanel::windowValue)
+        .field("controlsText", &SettingsPanel::controlsText)
         .handler("Open", &SettingsPanel::Open)
         .handler("Close", &SettingsPanel::Close)
         .handler("MusicDown", &SettingsPanel::MusicDown)
@@ -46,9 +50,7 @@ void SettingsPanel::describe(cc::TypeInfo<SettingsPanel>& t) {
         .handler("SwitchLanguage", &SettingsPanel::SwitchLanguage)
         .handler("SwitchChargeMode", &SettingsPanel::SwitchChargeMode)
         .handler("SwitchReduceMotion", &SettingsPanel::SwitchReduceMotion)
-        .handler("SwitchWindowMode", &SettingsPanel::SwitchWindowMode)
-        // Before whatever else hears Escape, so closing the panel is all it does.
-        .executionOrder(-100);
+        .handler("SwitchWindowMode", &SettingsPanel::SwitchWindowMode);
 }
 
 void SettingsPanel::start() {
@@ -58,11 +60,13 @@ void SettingsPanel::start() {
 }
 
 void SettingsPanel::update() {
-    if (isOpen() && engine().input().takeKey(cc::Key::Escape)) Close();
+    if (engine().input().lastDevice() != controlsShownFor_) showControls();
 }
 
 void SettingsPanel::Open() {
     show();
+    // Over whatever opened it: the pause layer goes to the top of the HUD when the round pauses.
+    gameObject().setAsLastSibling();
     setActive(panel, true);
 }
 
@@ -138,4 +142,10 @@ void SettingsPanel::show() {
     setText(chargeValue, GameSettings::tapToCharge() ? "点击两次" : "按住");
     setText(motionValue, GameSettings::reduceMotion() ? "开" : "关");
     setText(windowValue, fullScreenNow() ? "全屏" : "窗口");
+    showControls();
+}
+
+void SettingsPanel::showControls() {
+    controlsShownFor_ = engine().input().lastDevice();
+    setText(controlsText, controlsShownFor_ == cc::InputDevice::controller ? kControllerControls : kKeyboardControls);
 }

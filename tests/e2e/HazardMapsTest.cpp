@@ -73,10 +73,10 @@ TEST(HazardMaps, TheLaunchSetsOffCratesAndMeteorsFallAndExplode) {
 }
 
 TEST(HazardMaps, TheArrowVolleyStopsAtAHundred) {
-    // Space pushes the figure again each second, so it never comes to rest and the round goes on.
+    // F9 pushes the figure again each second, so it never comes to rest and the round goes on.
     std::string script;
     for (int s = 0; s < 32; ++s) {
-        script += "wait 1\nkey Space\n";
+        script += "wait 1\nkey F9\n";
         if (s == 5 || s == 28 || s == 31) script += "print count ArrowScript\n";
     }
     ScratchDir data;

@@ -23,8 +23,8 @@ const std::string kDialCard = "Canvas/Dial/Panel/Card/";
 const std::string kDialPop = "Canvas/Dial/Panel/RewardPanel/Card/";
 
 // From the home screen into the round scene and back, counting three rounds: map 0 is bought (for
-// nothing) and chosen, the end panel comes up with E and its retry button counts one more, a launch
-// brings the in-round reset button, which counts another, and E and the menu button lead home.
+// nothing) and chosen, the end panel comes up with F8 and its retry button counts one more, a launch
+// brings the in-round reset button, which counts another, and F8 and the menu button lead home.
 const char* kChooseMap0 =
     "click @StartManager.clickPlay\n"
     "wait 0.5\n"
@@ -32,7 +32,7 @@ const char* kChooseMap0 =
     "click Canvas/MapSelection/MapPanel/Scroll/Content/Map0\n"
     "wait 1.5\n";
 const char* kRetryResetAndGoHome =
-    "key E\n"
+    "key F8\n"
     "wait 1\n"
     "click @GUIManager.ClickAgain\n"
     "wait 0.5\n"
@@ -42,12 +42,12 @@ const char* kRetryResetAndGoHome =
     "wait 0.5\n"
     "click Canvas/ResetButton\n"
     "wait 0.5\n"
-    "key E\n"
+    "key F8\n"
     "wait 1\n"
     "click @GUIManager.ClickToMenu\n"
     "wait 1\n";
 const char* kRoundTripHome =
-    "key E\n"
+    "key F8\n"
     "wait 1\n"
     "click @GUIManager.ClickToMenu\n"
     "wait 1\n";

@@ -43,7 +43,7 @@ std::string threeVideos() {
 TEST(ShopRun, BuyWithCoinsToastVideosAndLaunchTheBoughtVehicle) {
     const std::string slot = std::string(kShop) + "Pages/Content/";
     std::string script =
-        "key E\nwait 0.2\nclick @ScoreEndGame.CoinCall\nwait 0.2\nclick @GUIManager.ClickAgain\n"
+        "key F8\nwait 0.2\nclick @ScoreEndGame.CoinCall\nwait 0.2\nclick @GUIManager.ClickAgain\n"
         "print store COIN\nwait 1\nprint text Canvas/ControlPanel/VehicleButton/Badge/Count\n"
         "click Canvas/ControlPanel/VehicleButton\nwait 0.5\n"
         "click " + slot + "Page1/Slot1/Unlock\nprint store COIN\nprint store 强力椅unlocked\nprint store Vehicleown\n"

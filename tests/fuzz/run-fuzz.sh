@@ -11,6 +11,7 @@
 #   replay_file_fuzzer      replay files and bodies  fuzz/corpus/replay_file
 #   text_table_fuzzer       the English text table   content/text, fuzz/corpus/text_table
 #   course_file_fuzzer      course files             fuzz/corpus/course_file, content/courses
+#   controller_mappings_fuzzer  gamecontrollerdb.txt files  fuzz/corpus/controller_mappings
 set -eu
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build/fuzz}"
@@ -26,7 +27,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPI
     -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCRASHCOURSE_FUZZ=ON -DCRASHCOURSE_TESTS=OFF >/dev/null
 cmake --build "$build" --target host_inbound_fuzzer settings_file_fuzzer content_loaders_fuzzer \
-    replay_file_fuzzer text_table_fuzzer course_file_fuzzer
+    replay_file_fuzzer text_table_fuzzer course_file_fuzzer controller_mappings_fuzzer
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -56,3 +57,4 @@ fuzz content_loaders_fuzzer 10 200000 "$root/fuzz/corpus/content_loaders" "$root
 fuzz replay_file_fuzzer "${CRASHCOURSE_REPLAY_FUZZ_SECONDS:-10}" 100000 "$root/fuzz/corpus/replay_file"
 fuzz text_table_fuzzer 10 300000 "$root/fuzz/corpus/text_table" "$root/content/text"
 fuzz course_file_fuzzer 10 100000 "$root/fuzz/corpus/course_file" "$root/content/courses"
+fuzz controller_mappings_fuzzer 10 100000 "$root/fuzz/corpus/controller_mappings"

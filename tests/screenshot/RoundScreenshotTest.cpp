@@ -14,6 +14,7 @@
 #include "game/core/BadLogic.h"
 #include "game/core/PlayerControlManager.h"
 #include "game/effects/SlowMotionCue.h"
+#include "game/ragdoll/CollisionControl.h"
 #include "game/ragdoll/PlayerMovement.h"
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/scoring/CrashReport.h"
@@ -29,6 +30,8 @@ bool near(Rgba8 p, Rgba8 want, int tolerance = 14) { return sameColour(p, want, 
 bool white(Rgba8 p) { return p.r > 225 && p.g > 225 && p.b > 225; }
 bool gold(Rgba8 p) { return p.r > 210 && p.g > 160 && p.g < 215 && p.b < 90; }
 bool grass(Rgba8 p) { return p.g > 150 && p.r < 150 && p.b < 110; }
+/// The steady outline of a broken bone (reduce motion), bright blue against the yellow figure.
+bool outlineBlue(Rgba8 p) { return p.b > 120 && p.g > 0.7f * p.b && p.r < 0.25f * p.b; }
 // Colours judged by their proportions, so that they hold under the slow-motion tint too.
 /// The course's ground: the grass on top of the floor, the dirt under it, the wooden ramps.
 bool ground(Rgba8 p) {
@@ -378,6 +381,34 @@ TEST_F(RoundScreenshot, ReduceMotionKeepsTheViewStillThroughSlowMotion) {
     RgbaImage img = shoot("round-slow-motion-reduced.png");
     double edge = brightness(img, 0, 200, 6, 520), inside = brightness(img, 300, 200, 306, 520);
     EXPECT_GT(edge, inside * 0.85) << "edge " << edge << ", inside " << inside;
+}
+
+// With reduce motion on, a broken bone is outlined in a steady colour instead of flashing its
+// picture: the outline is there just after the break and still there after the flash would have
+// ended.
+TEST_F(RoundScreenshot, ReduceMotionOutlinesABrokenBoneSteadily) {
+    store->setInt("ReduceMotion", 1);
+    launchAtFullPower();
+    auto outlined = [&] {
+        for (CollisionControl* part : engine.findAll<CollisionControl>())
+            if (part->brokenOutline) return true;
+        return false;
+    };
+    ASSERT_TRUE(runUntil(outlined, 10)) << "no bone broke in the round";
+    auto outlinePixels = [](const RgbaImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                n += !underHud(x, y) && outlineBlue(img.at(x, y));
+        return n;
+    };
+    const int justBroken = outlinePixels(shoot("round-broken-outline.png"));
+    for (CollisionControl* part : engine.findAll<CollisionControl>()) EXPECT_FALSE(part->sprHit && part->sprHit->enabled())
+        << "a bone picture flashed";
+    runUntil([] { return false; }, 1.0);  // well past the flash, in slow motion's game time too
+    const int later = outlinePixels(shoot("round-broken-outline-later.png"));
+    EXPECT_GT(justBroken, 20) << "no outline drawn";
+    EXPECT_GT(later, 20) << "the outline went: " << justBroken << " pixels, then " << later;
 }
 
 }  // namespace

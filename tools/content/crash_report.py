@@ -82,9 +82,9 @@ def part_list():
     return node("List", [fill()], rows)
 
 
-def button(name, caption, colour, handler, x):
+def button(name, caption, colour, handler, x, keys=()):
     return node(name, [rect((0.5, 0), (316, 60), (0.5, 0)), image(colour, radius=20),
-                       {"type": "Button", "onClick": [call(ROOT, handler)]}],
+                       {"type": "Button", "onClick": [call(ROOT, handler)]} | ({"keys": list(keys)} if keys else {})],
                 [label("Label", caption, 28, (300, 60))], position=[x, 20])
 
 
@@ -94,7 +94,7 @@ def page():
     best = node("Best", [rect((0.5, 0), (680, 40), (0.5, 0)), text("", 26, GOLD)], position=[0, 86])
     return node("Page", [rect((0.5, 0.5), CARD), image(INK, radius=28)], [
         header, silhouette(), part_list(), best,
-        button("Back", "返回成绩", BLUE, "ShowScores", -168),
+        button("Back", "返回成绩", BLUE, "ShowScores", -168, keys=["Escape"]),
         button("Replay", "慢放回放", "#8E5BBE", "PlayBestMoment", 168),
     ], active=False)
 

@@ -303,7 +303,7 @@ def map_panel():
                           {"type": "ShowNativePatch"}], [
             label("Header", "选择地图", 52, (600, 80), YELLOW, position=[0, -60], anchor=(0.5, 1)),
             node("Back", [rect([0, 1], [96, 96], [0.5, 0.5]), image(BLUE, "circle"),
-                          {"type": "Button", "onClick": tapped([call("HomeManager", "clickbackMap")])}], [
+                          {"type": "Button", "keys": ["Escape"], "onClick": tapped([call("HomeManager", "clickbackMap")])}], [
                 node("Icon", [rect([0.5, 0.5], [56, 56]), image(None, "icon_arrow_left", raycast=False)])],
                  position=[1140, -60]),
             my_courses_tab(),

@@ -154,7 +154,7 @@ def close_button(on_click=None):
 
 
 def button_icon(name, position, size, on_click):
-    b = {"type": "Button"}
+    b = {"type": "Button", "keys": ["Escape"]}
     if on_click:
         b["onClick"] = on_click
     return node(name, [rect((1, 1), size), image(BLUE, sprite="circle"), b], [
@@ -436,7 +436,7 @@ def offers():
         button("Open", (0, -220), (280, 84), GREEN, "拆红包", 38, [
             call(o + "/RedPacket", "StopButtonOnClick"), call(o, "SetRedPacket"), call(o, "Gift_Show"),
             call(o + "/Gift", "Reward", RED_PACKET_COINS), call(o + "/Shop/Card", "setTrigger", "PacketTaken")]),
-        node("Close", [rect((0.5, 0.5), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "onClick": [
+        node("Close", [rect((0.5, 0.5), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "keys": ["Escape"], "onClick": [
             call(o + "/RedPacket", "StopButtonOnClick"), call(o, "RedPacket_Hide")]}], [
             node("Icon", [rect((0.5, 0.5), (36, 36)), image(sprite="icon_close", raycast=False)])], position=(190, 230)),
     ], active=False)
@@ -455,7 +455,7 @@ def offers():
             node("Amount", [rect((0, 0.5), (220, 110), pivot=(0, 0.5)), text("", 80, GOLD, "left")], position=(104, 0)),
         ], position=(0, 30), active=False),
         node("Congrats", [rect((0.5, 0.5), (600, 64)), text("恭喜获得金币！", 48)], position=(0, -120), active=False),
-        node("Close", [rect((1, 1), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "onClick": [
+        node("Close", [rect((1, 1), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "keys": ["Escape"], "onClick": [
             call(o, "Gift_Hide")]}], [
             node("Icon", [rect((0.5, 0.5), (36, 36)), image(sprite="icon_close", raycast=False)])], position=(-60, -60)),
     ], active=False)

@@ -3,7 +3,8 @@
   content/sprites/settings.json                 the gear icon
   content/templates/settings/SettingsPanel.json  the panel: music and effects loudness sliders, the
                                                  language, the charge mode, reduce motion, the
-                                                 window mode and the controls
+                                                 window mode and the controls (keyboard or
+                                                 controller, whichever was used last)
   content/templates/settings/GearButton.json     the round gear button that opens it
 
 The panel's root ("Settings") stays active and carries the SettingsPanel behaviour; its child
@@ -37,7 +38,8 @@ SWITCHES = [("Language", "语言", "SwitchLanguage", "languageValue"),
 SLIDERS = [("Music", "音乐音量", "Music", "musicFill", "musicValue", "musicTrack"),
            ("Sound", "音效音量", "Sound", "soundFill", "soundValue", "soundTrack")]
 
-CONTROLS = "空格 发射 · R 重来 · Esc 返回"
+# The controls as the keyboard plays them; SettingsPanel shows the controller's form while one is in use.
+CONTROLS = "空格 发射 · E 弹射 · R 重来 · P 暂停 · Esc 返回"
 
 
 def gear_picture():
@@ -85,11 +87,11 @@ def switch_row(index, name, caption, handler):
 
 def controls_row():
     y = FIRST_ROW_Y - ROW_STEP * (len(SLIDERS) + len(SWITCHES))
-    return row("Controls", "操作", y, [label("Keys", CONTROLS, 24, (470, 56), position=(140, 0), align="left")])
+    return row("Controls", "操作", y, [label("Keys", CONTROLS, 20, (600, 56), position=(70, 0), align="left")])
 
 
 def close_button():
-    return node("Close", [rect((1, 1), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "onClick": [call(ROOT, "Close")]}], [
+    return node("Close", [rect((1, 1), (64, 64)), image(BLUE, sprite="circle"), {"type": "Button", "keys": ["Escape"], "onClick": [call(ROOT, "Close")]}], [
         node("Icon", [rect((0.5, 0.5), (36, 36)), image(sprite="icon_close", raycast=False)]),
     ], position=(-8, -8))
 
@@ -106,6 +108,7 @@ def panel():
     for i, (name, caption, handler, value_field) in enumerate(SWITCHES):
         rows.append(switch_row(i, name, caption, handler))
         behaviour[value_field] = "%s/%s/Button/Value" % (CARD, name)
+    behaviour["controlsText"] = CARD + "/Controls/Keys"
     rows.append(controls_row())
     return {"root": node(ROOT, [fill(), behaviour], [
         node("Panel", dim_backdrop(), [card(CARD_SIZE, "设置", [close_button()] + rows)], active=False),

@@ -39,8 +39,10 @@ def icon(name, sprite, size, position=None):
     return node(name, [rect((0.5, 0.5), size), image(sprite=sprite, raycast=False)], position=position)
 
 
-def button(name, size, color, position, children, anchor=(0.5, 0.5), pivot=None, on_click=None, active=True):
+def button(name, size, color, position, children, anchor=(0.5, 0.5), pivot=None, on_click=None, active=True, keys=None):
     b = {"type": "Button"}
+    if keys:
+        b["keys"] = keys
     if on_click:
         b["onClick"] = on_click
     return node(name, [rect(anchor, size, pivot), image(color, radius=18), b], children, position, active)
@@ -154,7 +156,7 @@ def shop():
         ], [
             card((1010, 610), "选择载具", [
                 button("Close", (64, 64), BLUE, (-6, -6), [icon("Icon", "icon_close", (34, 34))],
-                       anchor=(1, 1), pivot=(0.5, 0.5)),
+                       anchor=(1, 1), pivot=(0.5, 0.5), keys=["Escape"]),
                 node("Pages", [
                     rect((0.5, 0.5), (PAGE_W, PAGE_H)),
                     image("#00000000"),
@@ -178,7 +180,8 @@ def trial():
     ], [
         node("Header", [rect((0.5, 1), (276, 56), (0.5, 1)), image(GOLD, radius=18, raycast=False)],
              [label("Title", "免费试驾", 34, (276, 56), INK)], position=(0, -12)),
-        button("Close", (52, 52), BLUE, (-4, -4), [icon("Icon", "icon_close", (28, 28))], anchor=(1, 1), pivot=(0.5, 0.5)),
+        button("Close", (52, 52), BLUE, (-4, -4), [icon("Icon", "icon_close", (28, 28))], anchor=(1, 1), pivot=(0.5, 0.5),
+               keys=["Escape"]),
     ] + picture_frame(34) + [
         button("Left", (44, 80), "#2A9D8F", (-128, 34), [icon("Icon", "icon_arrow_left", (36, 36))]),
         button("Right", (44, 80), "#2A9D8F", (128, 34), [icon("Icon", "icon_arrow_right", (36, 36))]),

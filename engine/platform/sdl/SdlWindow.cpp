@@ -34,6 +34,9 @@ bool keyOf(SDL_Keycode sym, Uint16 mod, Key& out) {
     case SDLK_SPACE: out = Key::Space; return true;
     case SDLK_e: out = Key::E; return true;
     case SDLK_s: out = Key::S; return true;
+    case SDLK_p: out = Key::Pause; return true;
+    case SDLK_F8: out = Key::F8; return true;
+    case SDLK_F9: out = Key::F9; return true;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: out = Key::Escape; return true;
     case SDLK_UP: out = Key::Up; return true;
@@ -110,6 +113,7 @@ void SdlWindow::open(const WindowOptions& options) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw sdlError("no SDL renderer for the window");
     if (options.fullscreen) setFullscreen(true);
+    controllers_.start(options.controllerMappings);
 }
 
 void SdlWindow::setFullscreen(bool on) {
@@ -187,11 +191,13 @@ bool SdlWindow::pollEvents(Input& input) {
     bool quit = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (controllers_.handle(e, input)) continue;
         switch (e.type) {
         case SDL_QUIT: quit = true; break;
         case SDL_WINDOWEVENT: handleWindowEvent(e.window.event, input); break;
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
+            input.setLastDevice(InputDevice::keyboard);
             SDL_Keycode sym = e.key.keysym.sym;
             bool altEnter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
             if (sym == SDLK_F11 || altEnter) {
@@ -202,8 +208,20 @@ bool SdlWindow::pollEvents(Input& input) {
             if (keyOf(sym, e.key.keysym.mod, k)) input.pressKey(k);
             break;
         }
+        case SDL_KEYUP: {
+            const SDL_Keycode sym = e.key.keysym.sym;
+            Key k;
+            if (keyOf(sym, e.key.keysym.mod, k)) input.releaseKey(k);
+            // A chord's letter lets go of it even when Ctrl came up first.
+            if (sym == SDLK_z || sym == SDLK_y) {
+                input.releaseKey(Key::Undo);
+                input.releaseKey(Key::Redo);
+            }
+            break;
+        }
         case SDL_MOUSEMOTION: mapPointer(e.motion.x, e.motion.y, input, false); break;
         case SDL_MOUSEBUTTONDOWN:
+            input.setLastDevice(InputDevice::keyboard);
             if (e.button.button == SDL_BUTTON_LEFT) mapPointer(e.button.x, e.button.y, input, true);
             break;
         case SDL_MOUSEBUTTONUP:

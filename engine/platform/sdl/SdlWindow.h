@@ -1,8 +1,9 @@
 #pragma once
 // The game's window on SDL2 (the desktop's cc::Window): resizable (1280x720 by default), high-DPI
 // aware (on a screen of more pixels than window units it draws every pixel), vsynced; F11 and
-// Alt+Enter toggle fullscreen. Its events feed the engine's Input: R, Space, E and Escape (and the
-// Android back key) as "went down this frame", the mouse (touch arrives as mouse events) mapped
+// Alt+Enter toggle fullscreen. Its events feed the engine's Input: R, Space, E, P and Escape (and the
+// Android back key), the arrows and Enter going down and up, game controllers' buttons as the
+// keys they stand for (SdlControllers), the mouse (touch arrives as mouse events) mapped
 // through the letterbox into canvas coordinates. While it is minimised or in the background the
 // game is paused: the loop runs no frames until it returns.
 //
@@ -14,6 +15,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/sdl/SdlControllers.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -31,6 +33,8 @@ struct WindowOptions {
     bool pauseWhenUnfocused = true;
     /// An SDL render driver name ("software", "opengl"); empty lets SDL choose.
     std::string renderDriver;
+    /// A gamecontrollerdb.txt to add controller mappings from, when it exists; empty for none.
+    std::string controllerMappings;
 };
 
 class SdlWindow : public Window {
@@ -64,6 +68,7 @@ public:
     std::unique_ptr<RenderBackend> createRenderBackend(const std::string& fontPath) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    int controllersConnected() const { return controllers_.connected(); }
 
 private:
     void initVideo();
@@ -76,6 +81,7 @@ private:
     bool fullscreen_ = false;
     ScreenRect windowed_;  // the rectangle the window had before it went full screen
     bool videoInitialised_ = false;
+    SdlControllers controllers_;
 };
 
 }  // namespace cc

@@ -310,15 +310,22 @@ TEST(CollisionControl, TheBoneShowsForTheFlashAndTheLimitsGoBackToNormal) {
     EXPECT_FALSE(w.parts[0]->showbone);
 }
 
-// With reduce motion on, a broken bone's picture stays on instead of flashing, and a blow that
-// would flash the whole skeleton leaves it dark; the deaf windows keep their lengths.
-TEST(CollisionControl, WithReduceMotionTheBoneStaysShownAndTheSkeletonDoesNotFlash) {
+// With reduce motion on, a broken bone never flashes its picture: the part gets a steady outline of
+// its own shape behind it, which stays; a blow that would flash the whole skeleton leaves it dark;
+// the deaf windows keep their lengths.
+TEST(CollisionControl, WithReduceMotionABrokenBoneIsOutlinedAndTheSkeletonDoesNotFlash) {
     HangingFigure w({HangingPart{"a"}, HangingPart{"b", 2.1e5f, 1000}});
     w.store.setInt("ReduceMotion", 1);
     w.parts[0]->maxForce = w.force(0) / 2;
     w.hit(0);
+    EXPECT_FALSE(w.boneShown(0)) << "the bone picture flashed";
+    const SpriteRenderer* outline = w.parts[0]->brokenOutline.get();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->sprite, w.parts[0]->sprMain->sprite) << "the outline is the part's own shape";
+    EXPECT_LT(outline->sortingOrder, w.parts[0]->sprMain->sortingOrder) << "drawn behind the part";
     w.seconds(1.0);
-    EXPECT_TRUE(w.boneShown(0)) << "the broken bone stays marked";
+    EXPECT_TRUE(outline->isActiveAndEnabled()) << "the outline stays";
+    EXPECT_FALSE(w.boneShown(0));
     EXPECT_FALSE(w.parts[0]->blockdame);
 
     w.hit(1);

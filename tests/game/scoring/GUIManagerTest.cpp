@@ -111,10 +111,10 @@ TEST_F(GUIManagerTest, EndPanelShowsOnRealTimeWhileTheGameIsHaltedAndHidesOnRetr
     EXPECT_EQ(animator->currentState(), "Showing");
 }
 
-TEST_F(GUIManagerTest, EKeyShowsTheEndPanelWithoutHaltingTheGame) {
+TEST_F(GUIManagerTest, TheF8TestingKeyShowsTheEndPanelWithoutHaltingTheGame) {
     buildHud();
     engine.frame(1.0 / 60);
-    engine.input().pressKey(Key::E);
+    engine.input().pressKey(Key::F8);
     engine.frame(1.0 / 60);
     EXPECT_TRUE(endGame->gameObject().activeSelf());
     EXPECT_EQ(engine.time().timeScale, 1);
