@@ -77,12 +77,13 @@ TEST_F(HazardScreenshot, FireworksBurstBesideTheEndPanel) {
     FireworkScript* fireworks = engine.findFirst<FireworkScript>();
     ASSERT_TRUE(fireworks);
     EXPECT_TRUE(fireworks->spr->enabled());
-    // Left of the card below the record banner, the yellow burst; right of it below the report
-    // button, the blue one.
+    // Left of the card below the record banner, the yellow burst; right of it below the report,
+    // replay and save buttons, the blue one, and nothing of it over them.
     auto yellow = [](Rgba8 p) { return p.r > 220 && p.g > 180 && p.b < 140; };
     auto blue = [](Rgba8 p) { return p.b > 200 && p.g > 160 && p.r < 150; };
     EXPECT_GT(countPixels(img, 0, 400, 290, 720, yellow), 400);
-    EXPECT_GT(countPixels(img, 990, 240, 1280, 720, blue), 400);
+    EXPECT_GT(countPixels(img, 990, 400, 1280, 720, blue), 400);
+    EXPECT_EQ(countPixels(img, 990, 140, 1280, 400, blue), 0);
 }
 
 }  // namespace

@@ -89,11 +89,11 @@ def target_picture():
 def fireworks_picture():
     """Bursts of light either side of the end panel's card, drawn once, on a 16:9 frame so that
     the HUD image stretched over the screen keeps them round (40 canvas pixels a unit). They keep
-    clear of the card, of the record banner at its upper left and of the report button at its
-    upper right: on the left below the banner, on the right below the button."""
+    clear of the card, of the record banner at its upper left and of the report, replay and save
+    buttons at its upper right: on the left below the banner, on the right below the buttons."""
     shapes = [box((-16, 9), (0.01, 0.01), "#00000000"), box((16, -9), (0.01, 0.01), "#00000000")]
-    for (cx, cy, rad, col) in ((-12.5, -4.0, 1.9, "#FFD54F"), (12.5, 0.0, 1.9, "#4FC3F7"), (-14.25, -7.25, 1.0, "#F06292"),
-                               (13.75, -5.0, 1.5, "#AED581")):
+    for (cx, cy, rad, col) in ((-12.5, -4.0, 1.9, "#FFD54F"), (12.5, -3.6, 1.7, "#4FC3F7"), (-14.25, -7.25, 1.0, "#F06292"),
+                               (13.9, -7.6, 1.2, "#AED581")):
         for i in range(14):
             a = 2 * math.pi * i / 14
             a0, a1 = (cx + math.cos(a) * rad * 0.35, cy + math.sin(a) * rad * 0.35), (cx + math.cos(a) * rad, cy + math.sin(a) * rad)
