@@ -201,7 +201,7 @@ void PlayerMovement::endScoredRound(ScoreManager& score) {
     BadLogic::playing = false;
     withManager(GUIManager::Instance, [](GUIManager& hud) { hud.OnEndGame(); });
     const RoundFigures round = figures(score, vehicle);
-    if (RoundRecording* recording = RoundRecording::of(engine())) recording->roundEnded(round.total, round.vehicle);
+    if (RoundRecording* recording = RoundRecording::of(engine())) recording->roundEnded(round);
     const std::vector<NewRecord> records = MapRecords::keep(BadLogic::nameMap, round, score.beatBestScore());
     withManager(CrashReport::Instance, [&](CrashReport& report) { report.Show(round, records); });
     RoundEnded::tell(round);

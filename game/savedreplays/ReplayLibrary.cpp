@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Log.h"
 #include "engine/services/replay/ByteReader.h"
 #include "engine/services/replay/ReplayFile.h"
 #include "engine/services/storage/SettingsStore.h"
@@ -83,7 +84,9 @@ std::string ReplayLibrary::keepIfBest(const cc::ReplayRecord& record) const {
         try {
             if (cc::loadReplay(file).header.score >= record.header.score) return {};
         } catch (const cc::ReplayError&) {
-            // A kept best that cannot be read any more is no record to beat.
+            // A kept best that cannot be read any more is no record to beat; it is set aside, not
+            // overwritten, and stays in the list as damaged until the player deletes it.
+            if (std::string problem = setAside(file); !problem.empty()) return problem;
         }
     }
     try {
@@ -94,6 +97,18 @@ std::string ReplayLibrary::keepIfBest(const cc::ReplayRecord& record) const {
         return {};
     } catch (const std::exception& e) {
         return e.what();
+    }
+}
+
+std::string ReplayLibrary::setAside(const fs::path& file) {
+    for (int n = 1;; ++n) {
+        const fs::path aside = file.parent_path() / (file.stem().string() + "-damaged-" + std::to_string(n) + kExtension);
+        if (fs::exists(aside)) continue;
+        std::error_code error;
+        fs::rename(file, aside, error);
+        if (error) return "best replay " + file.string() + " cannot be set aside: " + error.message();
+        cc::logWarning("best replay " + file.string() + " is damaged; set aside as " + aside.filename().string());
+        return {};
     }
 }
 

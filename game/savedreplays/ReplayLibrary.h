@@ -49,6 +49,8 @@ public:
 
 private:
     void addFolder(const std::filesystem::path& dir, bool best, std::vector<SavedReplay>& out) const;
+    /// Renames a damaged file beside itself (NAME-damaged-N), so nothing is written over it.
+    static std::string setAside(const std::filesystem::path& file);
 
     std::filesystem::path folder_;
 };

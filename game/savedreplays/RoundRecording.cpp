@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Log.h"
 #include "engine/services/replay/ReplayFrames.h"
@@ -11,6 +12,7 @@
 #include "game/ragdoll/SlowMotionManager.h"
 #include "game/savedreplays/ReplayLibrary.h"
 #include "game/savedreplays/RoundReplayHeader.h"
+#include "game/scoring/RoundEndLine.h"
 
 RoundRecording::RoundRecording(cc::Engine& engine)
     : engine_(engine), recorder_(engine.addSystem<cc::ReplayRecorder>(engine)) {}
@@ -31,12 +33,13 @@ void RoundRecording::roundStarts() {
     in.ratio = -1;  // played by hand: the record plays back, but cannot be played again to check it
 }
 
-void RoundRecording::roundEnded(int score, const std::string& vehicle) {
+void RoundRecording::roundEnded(const RoundFigures& round) {
     if (!recorder_.recording()) return;
     recorder_.stop();
     cc::ReplayRecord& record = recorder_.record();
-    record.inputs.vehicle = vehicle;
-    completeReplayHeader(engine_, record, score);
+    record.inputs.vehicle = round.vehicle;
+    record.roundEnd = roundEndLine(round, engine_.system<cc::PhysicsWorld>()).text();
+    completeReplayHeader(engine_, record, round.total);
     finished_ = true;
     if (std::optional<ReplayLibrary> library = ReplayLibrary::of(engine_)) {
         std::string problem = library->keepIfBest(record);

@@ -12,6 +12,7 @@
 
 #include "engine/scene/EngineSystem.h"
 #include "engine/services/replay/ReplayRecord.h"
+#include "game/scoring/RoundFigures.h"
 
 namespace cc {
 class Engine;
@@ -26,9 +27,9 @@ public:
 
     /// A new attempt begins: the record so far is dropped and recording starts again.
     void roundStarts();
-    /// The round ended with `score` on `vehicle` (empty on foot): recording stops, the record's
-    /// header is completed, and the map's best replay is replaced when this round beat it.
-    void roundEnded(int score, const std::string& vehicle);
+    /// The round ended with what it counted: recording stops, the record's header and its round_end
+    /// line are completed, and the map's best replay is replaced when this round beat it.
+    void roundEnded(const RoundFigures& round);
     /// The record of the round that ended last; null while a round is being played or before any
     /// round ended.
     const cc::ReplayRecord* finished() const;

@@ -115,6 +115,9 @@ TEST_F(RoundReplayTest, SaveKeepsTheRoundOnceAndTheBestOfTheMapIsKeptByItself) {
     EXPECT_EQ(record.header.vehicle, "");
     EXPECT_EQ(record.header.score, total);
     EXPECT_EQ(record.header.steps, best.header.steps);
+    // It keeps the round's own line, for a replay played back headless to say what the round counted.
+    EXPECT_EQ(record.roundEnd.rfind("{\"event\":\"round_end\",\"damage\":", 0), 0u) << record.roundEnd;
+    EXPECT_NE(record.roundEnd.find("\"total\":" + std::to_string(total) + ","), std::string::npos) << record.roundEnd;
     EXPECT_EQ(saved[0].filename().string().rfind("map0-onfoot-" + std::to_string(total) + "-", 0), 0u);
 
     // The next round starts a new record: 保存 is offered again once it ends.

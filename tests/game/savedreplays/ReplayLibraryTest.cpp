@@ -86,9 +86,17 @@ TEST(ReplayLibrary, TheBestOfAMapIsReplacedOnlyWhenBeaten) {
         EXPECT_EQ(library.keepIfBest(roundOn(2, c.score, kJan4 + 60)), "");
         EXPECT_EQ(loadReplay(library.bestOf(2)).header.score, c.bestAfter);
         EXPECT_FALSE(fs::exists(library.bestOf(3))) << "another map's best is not touched";
-        size_t saved = 0;
-        for (const SavedReplay& r : library.list()) saved += r.best ? 0 : 1;
+        size_t saved = 0, damaged = 0;
+        for (const SavedReplay& r : library.list()) {
+            saved += r.best ? 0 : 1;
+            damaged += r.header ? 0 : 1;
+        }
         EXPECT_EQ(saved, 0u) << "keeping a best saves nothing else";
+        const bool wasDamaged = c.kept.rfind("CCREPLAY but", 0) == 0;
+        EXPECT_EQ(damaged, wasDamaged ? 1u : 0u) << "a damaged best is set aside, listed, not written over";
+        if (wasDamaged) {
+            EXPECT_EQ(readText(library.bestOf(2).parent_path() / "map2-damaged-1.ccreplay"), c.kept);
+        }
     }
 }
 
