@@ -135,7 +135,7 @@ TEST_F(ReplayWindow, TheFocusRingWalksTheControlsBesideTheViewersKeysAndBackQuit
     const std::string replay = recordRound();
     const std::string controls = "ReplayPanel/Panel/Controls/";
     std::ofstream(data.path() / "script.txt")
-        << "wait 1\n"
+        << "await ShareCanvas/Share/ShareButton 60\nwait 0.5\n"  // the viewer open, its share button up
            "key Up\nwait 0.2\n"    // the ring comes up on the highest button, 分享 in its corner,
            "key Left\nwait 0.2\n"  // and walks over to play and pause
            "key Enter\nwait 0.2\n"
