@@ -68,8 +68,14 @@ void CourseEditor::handleKeys() {
     if (input.takeKey(cc::Key::R)) clickRotate();
     const std::pair<cc::Key, cc::Vec2> arrows[] = {
         {cc::Key::Left, {-1, 0}}, {cc::Key::Right, {1, 0}}, {cc::Key::Up, {0, 1}}, {cc::Key::Down, {0, -1}}};
+    bool nudged = false;
     for (const auto& [key, step] : arrows)
-        if (input.takeKey(key)) draft().nudge(int(step.x), int(step.y));
+        if (input.takeKey(key) && draft().selected()) {
+            draft().nudge(int(step.x), int(step.y));
+            nudged = true;
+        }
+    // The arrows moved the piece, not the keyboard's ring over the editor's buttons.
+    if (cc::UISystem* ui = engine().system<cc::UISystem>(); ui && nudged) ui->clearFocus();
 }
 
 void CourseEditor::handlePointer() {
