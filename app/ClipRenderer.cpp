@@ -93,14 +93,17 @@ std::string ClipRenderer::mapName() {
 // Every step's frame is the viewer moved on from the start of the round one recorded step at a
 // time, each step one undrawn engine frame of the step's length: so what follows the figure with a
 // lag of its own (the camera) is where it was in the game, and a frame shows the same however it
-// was reached. A step before the last one drawn starts the round's scene again.
+// was reached. A step before the last one drawn starts the round's scene again. A record that holds
+// the view the round drew at every step needs none of that: the viewer draws each step's own view.
 void ClipRenderer::moveOnTo(uint32_t step) {
-    if (stepsPlayed_ > step + 1) {
-        setUpRound();
-        stepsPlayed_ = 0;
+    if (record_.cameras.empty()) {
+        if (stepsPlayed_ > step + 1) {
+            setUpRound();
+            stepsPlayed_ = 0;
+        }
+        window_->setDrawing(false);
+        for (; stepsPlayed_ <= step; ++stepsPlayed_) showStep(stepsPlayed_, record_.header.stepSeconds);
     }
-    window_->setDrawing(false);
-    for (; stepsPlayed_ <= step; ++stepsPlayed_) showStep(stepsPlayed_, record_.header.stepSeconds);
     window_->setDrawing(true);
 }
 

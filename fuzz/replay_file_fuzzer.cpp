@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> again = cc::encodeReplay(record);
     const cc::ReplayRecord reread = cc::decodeReplay(again.data(), again.size());
     if (reread.format != record.format || reread.steps != record.steps || reread.bodyNames != record.bodyNames ||
-        reread.lookOwners != record.lookOwners || reread.roundEnd != record.roundEnd || reread.marks != record.marks)
+        reread.lookOwners != record.lookOwners || reread.roundEnd != record.roundEnd || reread.marks != record.marks ||
+        reread.cameras != record.cameras)
         std::abort();
     return 0;
 }

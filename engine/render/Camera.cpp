@@ -48,6 +48,7 @@ void Camera::onEnable() { enabledCameras().push_back(this); }
 void Camera::onDisable() { std::erase(enabledCameras(), this); }
 
 float Camera::drawnHalfHeight() const {
+    if (pinned_) return pinnedHalfHeight_ > 1e-4f ? pinnedHalfHeight_ : 1e-4f;
     float zoom = 1;
     for (const Effect& e : effects_) zoom *= e.zoom;
     float size = viewSize / (zoom > 1e-3f ? zoom : 1e-3f);
@@ -55,6 +56,7 @@ float Camera::drawnHalfHeight() const {
 }
 
 Vec2 Camera::drawnCentre() const {
+    if (pinned_) return pinnedCentre_;
     Vec2 centre = transform().position();
     for (const Effect& e : effects_) centre = centre + e.shift;
     return centre;

@@ -35,6 +35,15 @@ public:
     float drawnHalfHeight() const;
     /// The centre of the view as drawn: the position plus the effects' shifts.
     Vec2 drawnCentre() const;
+    /// Draws the view from this centre at this half height whatever the position, size and effects
+    /// say (a replay showing the view the player had), until unpinned.
+    void pinView(Vec2 centre, float halfHeight) {
+        pinned_ = true;
+        pinnedCentre_ = centre;
+        pinnedHalfHeight_ = halfHeight;
+    }
+    void unpinView() { pinned_ = false; }
+    bool viewPinned() const { return pinned_; }
 
     float aspect() const { return kCanvasWidth / kCanvasHeight; }
     /// Half the visible width in world units.
@@ -59,6 +68,9 @@ private:
     Affine2 worldToCanvasMap() const;
 
     std::array<Effect, kEffectSlots> effects_{};
+    bool pinned_ = false;
+    Vec2 pinnedCentre_;
+    float pinnedHalfHeight_ = 1;
 };
 
 }  // namespace cc

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/services/replay/ReplayViewer.h"
 
 void ReplayCamera::take(cc::Engine& engine) {
     camera_ = cc::Camera::main(engine);
@@ -36,12 +37,26 @@ void ReplayCamera::letGo() {
     if (free_) return;
     free_ = true;
     if (cc::FollowCamera* follow = follow_.get()) follow->setEnabled(false);
+    cc::Camera* camera = camera_.get();
+    if (!camera) return;
+    // Free from the view the viewer showed: the recorded one, once its effects are taken out again.
+    if (camera->viewPinned()) {
+        const cc::Vec2 centre = camera->drawnCentre();
+        const float halfHeight = camera->drawnHalfHeight();
+        camera->unpinView();
+        camera->transform().setPosition(camera->transform().position() + centre - camera->drawnCentre());
+        camera->viewSize *= halfHeight / camera->drawnHalfHeight();
+    }
+    cc::ReplayViewer::of(camera->engine()).setCameraFree(true);
 }
 
 void ReplayCamera::follow() {
     if (!free_) return;
     free_ = false;
-    if (cc::Camera* camera = camera_.get()) camera->viewSize = followViewSize_;
+    if (cc::Camera* camera = camera_.get()) {
+        camera->viewSize = followViewSize_;
+        cc::ReplayViewer::of(camera->engine()).setCameraFree(false);
+    }
     if (cc::FollowCamera* follow = follow_.get()) follow->setEnabled(true);
 }
 

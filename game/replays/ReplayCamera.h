@@ -1,7 +1,8 @@
 #pragma once
-// The replay viewer's camera: the scene's main camera following the figure as in play (in real
-// time, since the viewer holds the round's time still), or free: dragged to pan and zoomed with the
-// wheel around the pointer, until it is sent back to following.
+// The replay viewer's camera: the scene's main camera drawing the view the round drew (or, for a
+// record without one, following the figure as in play, in real time, since the viewer holds the
+// round's time still), or free: dragged to pan and zoomed with the wheel around the pointer, until
+// it is sent back to following.
 #include "engine/camera/FollowCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"

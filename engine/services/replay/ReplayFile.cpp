@@ -49,6 +49,18 @@ ReplayHeader readHeaderFields(ByteReader& in) {
     return h;
 }
 
+/// The camera's views, each as its change from the one before (mostly a few millimetres).
+void writeCameras(ByteWriter& out, const std::vector<ReplayCameraView>& views) {
+    out.varint(views.size());
+    ReplayCameraView last;
+    for (const ReplayCameraView& v : views) {
+        out.zigzag(int64_t(v.xMm) - last.xMm);
+        out.zigzag(int64_t(v.yMm) - last.yMm);
+        out.zigzag(int64_t(v.halfHeightMm) - last.halfHeightMm);
+        last = v;
+    }
+}
+
 void writeBody(ByteWriter& out, const ReplayRecord& r) {
     const ReplayInputs& i = r.inputs;
     out.zigzag(i.map);
@@ -79,6 +91,7 @@ void writeBody(ByteWriter& out, const ReplayRecord& r) {
     }
     out.varint(r.steps.size());
     out.bytes(r.steps.data(), r.steps.size());
+    if (r.format >= 3) writeCameras(out, r.cameras);
 }
 
 int32_t smallNumber(ByteReader& in, const char* what) {
@@ -119,6 +132,30 @@ void readMarks(ByteReader& in, ReplayRecord& r) {
     }
 }
 
+int32_t addDelta(ByteReader& in, int32_t last, const char* what) {
+    const int64_t v = int64_t(last) + in.zigzag(what);
+    if (v < INT32_MIN || v > INT32_MAX) in.fail(std::string(what) + " that keeps the value within 32 bits");
+    return int32_t(v);
+}
+
+/// None, or one view a step; a half height of 0 is a step the round drew without a camera.
+void readCameras(ByteReader& in, ReplayRecord& r) {
+    const size_t count = size_t(in.varintUpTo(r.header.steps, "the number of camera views, at most the steps"));
+    if (count != 0 && count != r.header.steps) in.fail("no camera views or one for each of the " +
+                                                       std::to_string(r.header.steps) + " steps");
+    r.cameras.reserve(count);
+    ReplayCameraView last;
+    for (size_t n = 0; n < count; ++n) {
+        ReplayCameraView v;
+        v.xMm = addDelta(in, last.xMm, "a camera view's x change");
+        v.yMm = addDelta(in, last.yMm, "a camera view's y change");
+        v.halfHeightMm = addDelta(in, last.halfHeightMm, "a camera view's height change");
+        if (v.halfHeightMm < 0) in.fail("a camera view's half height of at least 0 mm");
+        r.cameras.push_back(v);
+        last = v;
+    }
+}
+
 void readBody(ByteReader& in, ReplayRecord& r) {
     using namespace replay_limits;
     ReplayInputs& i = r.inputs;
@@ -144,6 +181,7 @@ void readBody(ByteReader& in, ReplayRecord& r) {
     const size_t streamSize = size_t(in.varintUpTo(kMaxBodyBytes, "the step stream's size"));
     const uint8_t* stream = in.bytes(streamSize, "the step stream");
     r.steps.assign(stream, stream + streamSize);
+    if (r.format >= 3) readCameras(in, r);
     in.expectEnd(kBody);
 }
 

@@ -20,6 +20,8 @@
 //   marks     the moments a viewer jumps to, by step: the launch, each bone break, each explosion,
 //             the eject, each hard hit (with the damage it did), in step order
 //   roundEnd  the round_end line the round printed, as it printed it
+//   cameras   from format 3 on, for every step, the view the main camera drew after it: its centre
+//             and half height to 1 mm, shake and framing included; empty when the round had none
 //
 // Reading frames: ReplayFrames (ReplayFrames.h) gives every body's pose at a step index, from
 // 0 to header.steps - 1. The file itself: ReplayFile.h.
@@ -27,11 +29,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Math.h"
+
 namespace cc {
 
 /// The replay file format this build writes; it reads every one from 1 up to it. Format 1 had no
-/// sprite looks and wrote every body in every delta step.
-constexpr uint16_t kReplayFormatVersion = 2;
+/// sprite looks and wrote every body in every delta step; format 2 had no camera.
+constexpr uint16_t kReplayFormatVersion = 3;
 
 struct ReplayHeader {
     std::string build;         // the game's version and commit ("1.0.0 3fcf25e")
@@ -71,6 +75,14 @@ struct ReplayLookOwner {
     bool operator==(const ReplayLookOwner&) const = default;
 };
 
+struct ReplayCameraView {
+    int32_t xMm = 0, yMm = 0;  // the centre of the view
+    int32_t halfHeightMm = 0;  // half the visible height; 0 where the round drew no camera
+    Vec2 centre() const { return {float(xMm) / 1000.0f, float(yMm) / 1000.0f}; }
+    float halfHeight() const { return float(halfHeightMm) / 1000.0f; }
+    bool operator==(const ReplayCameraView&) const = default;
+};
+
 struct ReplayRecord {
     uint16_t format = kReplayFormatVersion;  // the file format it was written in (ReplayFile.h); older ones read too
     ReplayHeader header;
@@ -82,6 +94,7 @@ struct ReplayRecord {
     std::vector<uint64_t> secondHashes;
     std::vector<ReplayMark> marks;
     std::string roundEnd;
+    std::vector<ReplayCameraView> cameras;  // one a step, or none (before format 3)
 };
 
 }  // namespace cc

@@ -5,6 +5,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +25,7 @@ constexpr size_t kBodiesReserved = 4096;
 constexpr size_t kLooksReserved = 8192;
 constexpr size_t kSecondsReserved = 3600;
 constexpr size_t kMarksReserved = 4096;
+constexpr size_t kViewsReserved = 50 * 60 * 10;  // ten minutes of steps
 // The most bytes one body takes in a step (id or gap, x, y, angle as varints), one look (its gap
 // and the look), and a step's own bytes.
 constexpr size_t kMaxBytesPerBody = 4 * 10;
@@ -62,6 +64,8 @@ void ReplayRecorder::begin() {
     record_.bodyNames.reserve(kBodiesReserved);
     record_.secondHashes.reserve(kSecondsReserved);
     record_.marks.reserve(kMarksReserved);
+    record_.cameras.reserve(kViewsReserved);
+    viewsNoted_ = 0;
     ids_.clear();
     ids_.reserve(kBodiesReserved);
     bodyLooks_.clear();
@@ -204,8 +208,19 @@ void ReplayRecorder::fixedStep(float) {
     if (keyframe)
         record_.secondHashes.push_back(
             ReplayFrames::keyframeHash(record_.steps.data() + start, record_.steps.size() - start));
+    // Until its frame's cameras have moved, a step has the view of the step before.
+    record_.cameras.push_back(record_.cameras.empty() ? ReplayCameraView{} : record_.cameras.back());
     ++record_.header.steps;
     current_ = 1 - current_;
+}
+
+void ReplayRecorder::lateFrame() {
+    if (!recording_ || viewsNoted_ == record_.cameras.size()) return;
+    const Camera* camera = Camera::main(engine_);
+    if (!camera) return;
+    const Vec2 centre = camera->drawnCentre();
+    const ReplayCameraView view{millimetres(centre.x), millimetres(centre.y), millimetres(camera->drawnHalfHeight())};
+    for (; viewsNoted_ < record_.cameras.size(); ++viewsNoted_) record_.cameras[viewsNoted_] = view;
 }
 
 }  // namespace cc

@@ -10,6 +10,9 @@
 // (asleep, or waiting out of the simulation) costs a comparison and no bytes. Its buffers are reserved by begin() and grow in blocks of
 // several megabytes, so a recorded step allocates nothing; only a body never seen before adds its
 // name and its sprites to the record.
+//
+// After every frame's late update (once the cameras have moved) it notes the view the main camera
+// draws, for each step recorded in that frame: the view that showed the step's result.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -37,6 +40,7 @@ public:
     void stop() { recording_ = false; }
     bool recording() const { return recording_; }
     void fixedStep(float dt) override;
+    void lateFrame() override;
     /// Notes a moment of the round at the step being recorded; nothing while not recording.
     void mark(ReplayMarkKind kind, int32_t value = 0);
 
@@ -86,6 +90,7 @@ private:
     std::vector<SeenBody> seen_, previousSeen_;  // this step's bodies and the last step's
     ReplayFrame frames_[2];
     int current_ = 0;
+    size_t viewsNoted_ = 0;  // steps whose camera view a frame has noted
 };
 
 }  // namespace cc

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
@@ -25,9 +26,31 @@ void ReplayViewer::open(const ReplayRecord& record, uint32_t step, float speed, 
     playhead_->setSpeed(speed);
     if (playing) playhead_->play();
     framesShown_ = 0;
+    cameraFree_ = false;
+}
+
+void ReplayViewer::setCameraFree(bool free) {
+    cameraFree_ = free;
+    if (free) unpinCamera();
+}
+
+void ReplayViewer::unpinCamera() {
+    if (Camera* camera = Camera::main(engine_)) camera->unpinView();
+}
+
+void ReplayViewer::showRecordedView(uint32_t step) {
+    Camera* camera = Camera::main(engine_);
+    if (!camera || cameraFree_ || step >= record_->cameras.size()) return;
+    const ReplayCameraView& view = record_->cameras[step];
+    if (view.halfHeightMm == 0) {
+        camera->unpinView();
+        return;
+    }
+    camera->pinView(view.centre(), view.halfHeight());
 }
 
 void ReplayViewer::release() {
+    unpinCamera();
     puppet_.reset();
     playhead_.reset();
     record_ = nullptr;
@@ -83,6 +106,7 @@ void ReplayViewer::frameBegin() {
         playhead_->advance(time.unscaledDeltaTime, puppet_->shown().timeScaleValue());
     }
     puppet_->show(playhead_->step());
+    showRecordedView(playhead_->step());
     ++framesShown_;
 }
 

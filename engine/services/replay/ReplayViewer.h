@@ -14,6 +14,9 @@
 // behaviours see them, moves the playhead by the frame's real time and places the bodies of its
 // step (ReplayPuppet). While a UI button holds the keyboard focus, Left and Right are the focus
 // ring's instead, so the arrows walk the viewer's controls once the ring is up.
+//
+// Unless the camera is set free, the main camera draws the view the round drew at the step shown
+// (records from before the camera was recorded leave the camera to follow as it does).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +50,9 @@ public:
     ReplayPlayhead* playhead() { return playhead_ ? &*playhead_ : nullptr; }
     /// The record open; null when closed.
     const ReplayRecord* record() const { return isOpen() ? record_ : nullptr; }
+    /// A free camera (dragged, zoomed) draws its own view; a following one the recorded view.
+    void setCameraFree(bool free);
+    bool cameraFree() const { return cameraFree_; }
     /// Frames shown since it opened.
     long framesShown() const { return framesShown_; }
 
@@ -59,6 +65,9 @@ private:
     bool focusRingUp() const;
     /// Lets go of the record and puts the scene's time scale back.
     void release();
+    /// Pins the main camera to the recorded view of `step`, where the record has one.
+    void showRecordedView(uint32_t step);
+    void unpinCamera();
 
     Engine& engine_;
     std::unique_ptr<ReplayPuppet> puppet_;
@@ -67,6 +76,7 @@ private:
     std::function<void()> closed_;
     float timeScaleBefore_ = 1;
     long framesShown_ = 0;
+    bool cameraFree_ = false;
 };
 
 }  // namespace cc

@@ -218,6 +218,10 @@ TEST(Replays, DamagedTruncatedAndFutureFilesAreRefusedWithTheirReason) {
     brokenStream.steps[0] = 'X';  // the first step's kind
     ReplayRecord wrongHash = record;
     wrongHash.secondHashes[1] ^= 1;
+    ReplayRecord fewViews = record;
+    fewViews.cameras.resize(3);
+    ReplayRecord negativeView = record;
+    negativeView.cameras[5].halfHeightMm = -1;
     struct Case {
         const char* what;
         std::vector<uint8_t> file;
@@ -226,7 +230,7 @@ TEST(Replays, DamagedTruncatedAndFutureFilesAreRefusedWithTheirReason) {
         {"not a replay", changed(good, [](auto& f) { f[0] = 'X'; }), {"at byte 0 of the file", "not a replay"}},
         {"a newer format",
          changed(good, [](auto& f) { f[8] = kReplayFormatVersion + 1; }),
-         {"version 3", "newer game", "reads up to version 2"}},
+         {"version 4", "newer game", "reads up to version 3"}},
         {"cut inside the header", std::vector<uint8_t>(good.begin(), good.begin() + 20), {"of the file", "data ends"}},
         {"cut inside the body", std::vector<uint8_t>(good.begin(), good.end() - 10), {"the packed body", "data ends"}},
         {"bytes after the end", changed(good, [](auto& f) { f.push_back(0); }), {"1 more bytes follow"}},
@@ -239,6 +243,10 @@ TEST(Replays, DamagedTruncatedAndFutureFilesAreRefusedWithTheirReason) {
         {"a second that does not match its hash",
          encodeReplay(wrongHash),
          {"of the step stream", "to match its second's hash"}},
+        {"camera views for some steps only",
+         encodeReplay(fewViews),
+         {"of the unpacked body", "one for each of the 130 steps"}},
+        {"a view of negative height", encodeReplay(negativeView), {"half height of at least 0 mm"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
