@@ -44,15 +44,20 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     return names;
 }
 
+/// A full-power round on foot saved with --save-replay in `scratch`, read back.
+ReplayRecord recordedRound(const std::filesystem::path& scratch) {
+    const std::string replay = (scratch / "round.ccreplay").string();
+    const int status = runBinary("--headless --launch 1 --seed 1 --save-replay '" + replay + "' --data-dir '" +
+                                 (scratch / "data").string() + "' >/dev/null 2>&1")
+                           .status;
+    EXPECT_EQ(status, 0) << "the round to share was not recorded";
+    return loadReplay(replay);
+}
+
 class ShareExport : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string replay = (scratch_ / "round.ccreplay").string();
-        ASSERT_EQ(runBinary("--headless --launch 1 --seed 1 --save-replay '" + replay + "' --data-dir '" +
-                            (scratch_ / "data").string() + "' >/dev/null 2>&1")
-                      .status,
-                  0);
-        record_ = loadReplay(replay);
+        record_ = recordedRound(scratch_.path());
     }
 
     ClipShareRequest request(double from, double to, int width, const char* extension) {
@@ -120,12 +125,7 @@ TEST_F(ShareExport, CancelledOrFailedClipsLeaveNothing) {
 class ShareInRound : public RoundSceneFixture {
 protected:
     void SetUp() override {
-        const std::string replay = (scratch_ / "round.ccreplay").string();
-        ASSERT_EQ(runBinary("--headless --launch 1 --seed 1 --save-replay '" + replay + "' --data-dir '" +
-                            (scratch_ / "data").string() + "' >/dev/null 2>&1")
-                      .status,
-                  0);
-        record_ = loadReplay(replay);
+        record_ = recordedRound(scratch_.path());
         std::filesystem::create_directories(home_ / "Pictures");
         if (const char* home = std::getenv("HOME")) homeBefore_ = home;
         ::setenv("HOME", home_.c_str(), 1);
